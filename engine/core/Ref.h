@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+// A checked handle to an engine object: reads as empty once its target is destroyed,
+// so code that keeps it across frames never reaches freed memory.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) : ptr_(target) {
+        if (target) life_ = static_cast<const Object*>(target)->GetLife();
+    }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : ptr_(other.ptr_), life_(other.life_) {}
+
+    // The target, or nullptr once it is gone.
+    T* Get() const {
+        if (!ptr_) return nullptr;
+        auto life = life_.lock();
+        return (life && life->alive) ? ptr_ : nullptr;
+    }
+    bool IsAlive() const { return Get() != nullptr; }
+    explicit operator bool() const { return IsAlive(); }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+
+    // The raw address the handle was made from, for identity only (never dereference).
+    const void* Address() const { return ptr_; }
+
+    template <class U>
+    Ref<U> Cast() const {
+        Ref<U> r;
+        if (T* p = Get()) {
+            if (U* u = dynamic_cast<U*>(p)) {
+                r.ptr_ = u;
+                r.life_ = life_;
+            }
+        }
+        return r;
+    }
+
+    void Reset() {
+        ptr_ = nullptr;
+        life_.reset();
+    }
+
+    // Handles are equal when they were made from the same object; two empty handles are equal,
+    // and a handle to a destroyed object equals an empty one.
+    friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
+
+private:
+    template <class U>
+    friend class Ref;
+    T* ptr_ = nullptr;
+    std::weak_ptr<Life> life_;
+};
+
+}  // namespace engine
