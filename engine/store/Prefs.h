@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/store/StoreError.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The player's key-value preference store: one SQLite file in the data folder, each key holding
+// either a 64-bit integer or a text. Every write is committed at once (WAL journal), so a killed
+// process loses nothing it wrote. A file that is not a healthy store is refused with a
+// StoreError and left untouched.
+class Prefs {
+public:
+    // The file name of the store inside its data folder.
+    static constexpr const char* FileName = "prefs.sqlite3";
+
+    // One stored value: an integer or a text.
+    using Value = std::variant<int64_t, std::string>;
+    struct Entry {
+        std::string key;
+        Value value;
+    };
+
+    // Opens the store in folder, creating the folder and an empty store when they are missing.
+    static std::unique_ptr<Prefs> Open(const std::filesystem::path& folder);
+    // Opens an existing store for reading only; never creates or changes anything on disk.
+    static std::unique_ptr<Prefs> OpenReadOnly(const std::filesystem::path& folder);
+
+    // $XDG_DATA_HOME/soulmarch, or ~/.local/share/soulmarch when that is unset.
+    static std::filesystem::path DefaultFolder();
+
+    // The process-wide store that game code uses; throws StoreError when none is installed.
+    static Prefs& Current();
+    static bool HasCurrent();
+    // Installs store as the current one (nullptr closes it) and returns the one it replaces.
+    static std::unique_ptr<Prefs> SetCurrent(std::unique_ptr<Prefs> store);
+
+    ~Prefs();
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    bool IsReadOnly() const { return readOnly_; }
+
+    // The integer under key, or fallback when the key is missing or holds a text.
+    int64_t GetInt(std::string_view key, int64_t fallback = 0) const;
+    // The text under key, or fallback when the key is missing or holds an integer.
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    std::optional<Value> Find(std::string_view key) const;
+    bool HasKey(std::string_view key) const;
+
+    // Writes replace whatever the key held, of either kind.
+    void SetInt(std::string_view key, int64_t value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Moves the journal into the main file; writes are already durable before this.
+    void Flush();
+    void Save() { Flush(); }
+
+    // Every entry, sorted by key (byte order).
+    std::vector<Entry> Entries() const;
+
+private:
+    Prefs(sqlite3* db, std::filesystem::path path, bool readOnly);
+    static std::unique_ptr<Prefs> OpenFile(const std::filesystem::path& file, bool readOnly, bool fresh);
+
+    [[noreturn]] void Fail(const std::string& what) const;
+    void RequireWritable() const;
+    void Exec(const char* sql) const;
+    sqlite3_stmt* Prepare(const char* sql) const;
+    void CheckHealth();
+
+    sqlite3* db_ = nullptr;
+    std::filesystem::path path_;
+    bool readOnly_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,316 @@
+#include "engine/store/Prefs.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "tests/engine/store/TempFolder.h"
+
+using engine::Prefs;
+using engine::StoreError;
+
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+class PrefsTest : public ::testing::Test {
+protected:
+    std::filesystem::path StoreFile() const { return folder.path() / Prefs::FileName; }
+    TempFolder folder;
+};
+
+}  // namespace
+
+TEST_F(PrefsTest, OddKeysAndValuesRoundTripAcrossReopen) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"plain", "value"},
+        {"", "empty key"},
+        {"empty value", ""},
+        {"quote'single", "it's"},
+        {"quote\"double", "say \"hi\""},
+        {"'; DROP TABLE prefs; --", "'); DELETE FROM prefs; --"},
+        {"percent%_and?1", "?1 ?2 :name @x $y"},
+        {"back\\slash", "C:\\path\\"},
+        {"line\nbreak\ttab", "multi\r\nline"},
+        {"unicode \xC3\xA9\xE2\x98\x83 \xF0\x9F\x98\x80", "\xE6\x97\xA5\xE6\x9C\xAC"},
+        {std::string("nul\0inside", 10), std::string("a\0b", 3)},
+        {"long", std::string(100000, 'x')},
+        {"json", R"({"a":[1,2,{"b":"c"}]})"},
+    };
+    {
+        auto store = Prefs::Open(folder.path());
+        for (const auto& [key, value] : cases) store->SetString(key, value);
+        store->SetInt("min", INT64_MIN);
+        store->SetInt("max", INT64_MAX);
+        store->SetInt("ticks", 638000000000000000);
+    }
+    auto store = Prefs::Open(folder.path());
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(store->HasKey(key));
+        EXPECT_EQ(store->GetString(key, "missing"), value);
+    }
+    EXPECT_EQ(store->GetInt("min"), INT64_MIN);
+    EXPECT_EQ(store->GetInt("max"), INT64_MAX);
+    EXPECT_EQ(store->GetInt("ticks"), 638000000000000000);
+    EXPECT_EQ(store->Entries().size(), cases.size() + 3);
+    EXPECT_FALSE(store->HasKey("nul"));  // the key with a NUL is not cut short
+}
+
+TEST_F(PrefsTest, KeyHoldsOneKindAndGettersFallBack) {
+    auto store = Prefs::Open(folder.path());
+    EXPECT_EQ(store->GetInt("k", 7), 7);
+    EXPECT_EQ(store->GetString("k", "none"), "none");
+    EXPECT_FALSE(store->HasKey("k"));
+
+    store->SetInt("k", 5);
+    EXPECT_EQ(store->GetInt("k", 7), 5);
+    EXPECT_EQ(store->GetString("k", "none"), "none");
+
+    store->SetString("k", "12");
+    EXPECT_EQ(store->GetInt("k", 7), 7);  // a text is never read as a number
+    EXPECT_EQ(store->GetString("k"), "12");
+    ASSERT_EQ(store->Entries().size(), 1u);
+
+    store->SetInt("k", 1);
+    EXPECT_EQ(store->GetString("k", "none"), "none");
+    EXPECT_EQ(store->GetInt("k"), 1);
+
+    store->SetInt("other", 2);
+    store->DeleteKey("k");
+    EXPECT_FALSE(store->HasKey("k"));
+    EXPECT_TRUE(store->HasKey("other"));
+    store->DeleteKey("never there");
+
+    store->SetString("third", "x");
+    store->DeleteAll();
+    EXPECT_TRUE(store->Entries().empty());
+}
+
+TEST_F(PrefsTest, EntriesComeSortedByKey) {
+    auto store = Prefs::Open(folder.path());
+    store->SetString("b", "two");
+    store->SetInt("a", 1);
+    store->SetInt("C", 3);
+    auto entries = store->Entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].key, "C");
+    EXPECT_EQ(entries[1].key, "a");
+    EXPECT_EQ(std::get<int64_t>(entries[1].value), 1);
+    EXPECT_EQ(entries[2].key, "b");
+    EXPECT_EQ(std::get<std::string>(entries[2].value), "two");
+}
+
+TEST_F(PrefsTest, KilledProcessLosesNothingWritten) {
+    constexpr int kCount = 200;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        auto store = Prefs::Open(folder.path());
+        for (int i = 0; i < kCount; ++i) {
+            store->SetInt("int" + std::to_string(i), i * 1000003LL);
+            store->SetString("text" + std::to_string(i), "value \"" + std::to_string(i) + "\"");
+        }
+        store->SetInt("int0", -1);  // an overwrite must survive too
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    for (bool readOnly : {true, false}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "read-write");
+        auto store = readOnly ? Prefs::OpenReadOnly(folder.path()) : Prefs::Open(folder.path());
+        EXPECT_EQ(store->GetInt("int0", 99), -1);
+        for (int i = 1; i < kCount; ++i) {
+            ASSERT_EQ(store->GetInt("int" + std::to_string(i), -99), i * 1000003LL) << i;
+        }
+        for (int i = 0; i < kCount; ++i) {
+            ASSERT_EQ(store->GetString("text" + std::to_string(i)), "value \"" + std::to_string(i) + "\"") << i;
+        }
+    }
+}
+
+TEST_F(PrefsTest, FlushEmptiesTheJournal) {
+    auto store = Prefs::Open(folder.path());
+    for (int i = 0; i < 50; ++i) store->SetInt("k" + std::to_string(i), i);
+    const auto wal = folder.path() / (std::string(Prefs::FileName) + "-wal");
+    ASSERT_TRUE(std::filesystem::exists(wal));
+    EXPECT_GT(std::filesystem::file_size(wal), 0u);
+    store->Flush();
+    EXPECT_EQ(std::filesystem::file_size(wal), 0u);
+    EXPECT_EQ(store->GetInt("k49"), 49);
+}
+
+namespace {
+
+// A well-formed SQLite database that is not a preference store.
+void MakeForeignDatabase(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE scores (name TEXT, points INTEGER);"
+                               "INSERT INTO scores VALUES ('ann', 3);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// A database whose prefs table has another layout.
+void MakeWrongLayout(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (k TEXT, v BLOB);", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// A real store with one of its pages overwritten by noise.
+void MakeDamagedStore(const std::filesystem::path& file) {
+    {
+        auto store = Prefs::Open(file.parent_path());
+        for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(100, 'v'));
+        store->Flush();
+    }
+    std::string bytes = ReadBytes(file);
+    ASSERT_GT(bytes.size(), 3 * 4096u);
+    for (size_t i = 4096 + 8; i < 2 * 4096; ++i) bytes[i] = static_cast<char>((i * 131) & 0xFF);
+    WriteBytes(file, bytes);
+}
+
+}  // namespace
+
+TEST_F(PrefsTest, RefusesDamagedFilesAndLeavesThemUntouched) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+    };
+    const Case cases[] = {
+        {"plain text", [](const std::filesystem::path& f) { WriteBytes(f, "this is not a database\n"); }},
+        {"header then noise",
+         [](const std::filesystem::path& f) { WriteBytes(f, std::string("SQLite format 3\0", 16) + std::string(8000, '\x5a')); }},
+        {"foreign database", MakeForeignDatabase},
+        {"wrong table layout", MakeWrongLayout},
+        {"damaged page", MakeDamagedStore},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder own;
+        const auto file = own.path() / Prefs::FileName;
+        c.make(file);
+        const std::string before = ReadBytes(file);
+        ASSERT_FALSE(before.empty());
+        for (bool readOnly : {false, true}) {
+            try {
+                readOnly ? Prefs::OpenReadOnly(own.path()) : Prefs::Open(own.path());
+                ADD_FAILURE() << "opened a damaged store";
+            } catch (const StoreError& e) {
+                EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+            }
+        }
+        EXPECT_EQ(ReadBytes(file), before);
+    }
+}
+
+TEST_F(PrefsTest, ReadOnlyNeverCreatesOrWrites) {
+    const auto missing = folder.path() / "nothing-here";
+    EXPECT_THROW(Prefs::OpenReadOnly(missing), StoreError);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+
+    const auto odd = folder.path() / "odd name %3F?#";
+    const auto file = odd / Prefs::FileName;
+    {
+        auto store = Prefs::Open(odd);
+        store->SetInt("a", 1);
+    }
+    const std::string before = ReadBytes(file);
+    auto store = Prefs::OpenReadOnly(odd);
+    EXPECT_TRUE(store->IsReadOnly());
+    EXPECT_EQ(store->GetInt("a"), 1);
+    EXPECT_THROW(store->SetInt("a", 2), StoreError);
+    EXPECT_THROW(store->SetString("b", "x"), StoreError);
+    EXPECT_THROW(store->DeleteKey("a"), StoreError);
+    EXPECT_THROW(store->DeleteAll(), StoreError);
+    store->Flush();
+    EXPECT_EQ(store->GetInt("a"), 1);
+    store.reset();
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-shm"));
+}
+
+TEST_F(PrefsTest, OpenCreatesMissingFolders) {
+    const auto nested = folder.path() / "a" / "b";
+    auto store = Prefs::Open(nested);
+    store->SetInt("x", 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(nested / Prefs::FileName));
+}
+
+TEST_F(PrefsTest, CurrentStoreIsInstalledAndReplaced) {
+    auto previous = Prefs::SetCurrent(nullptr);
+    EXPECT_FALSE(Prefs::HasCurrent());
+    EXPECT_THROW(Prefs::Current(), StoreError);
+
+    Prefs::SetCurrent(Prefs::Open(folder.path()));
+    ASSERT_TRUE(Prefs::HasCurrent());
+    Prefs::Current().SetString("k", "v");
+    EXPECT_EQ(Prefs::Current().GetString("k"), "v");
+
+    auto removed = Prefs::SetCurrent(std::move(previous));
+    ASSERT_NE(removed, nullptr);
+    EXPECT_EQ(removed->GetString("k"), "v");
+}
+
+namespace {
+
+// Sets or clears one environment variable for the length of a scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+}  // namespace
+
+TEST(PrefsDefaultFolder, FollowsXdgDataHomeThenHome) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/data/xdg", "/home/ann", "/data/xdg/soulmarch"},
+        {nullptr, "/home/ann", "/home/ann/.local/share/soulmarch"},
+        {"", "/home/ann", "/home/ann/.local/share/soulmarch"},
+        {"relative/dir", "/home/ann", "/home/ann/.local/share/soulmarch"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xdg ? c.xdg : "(unset)");
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(Prefs::DefaultFolder(), std::filesystem::path(c.expected));
+    }
+}
