@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "src/data/json/RecordReader.h"
+
+namespace Code::Data::GameplayData {
+
+// Unit category icons by name. Each value is a sprite name.
+class UnitCategoryIconCollection {
+public:
+    static constexpr const char* Path = "Data/SO/DataCollection/UnitCategoryIconCollection";
+
+    // Loads the data asset at path; throws engine::AssetError naming the path when it is
+    // missing or an entry does not read.
+    static UnitCategoryIconCollection Load(const std::string& path = Path);
+    // Reads a document; source names it in errors.
+    static UnitCategoryIconCollection FromJson(const Json& document, const std::string& source);
+
+    std::map<std::string, std::string> categoryIcons;
+};
+
+}  // namespace Code::Data::GameplayData
