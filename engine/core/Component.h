@@ -81,6 +81,8 @@ public:
 
 private:
     friend class SceneObject;
+    friend void Destroy(Component* component);
+    friend void DestroyImmediate(Component* component);
     friend class Engine;
     friend class EngineState;
 
@@ -90,6 +92,11 @@ private:
     bool started_ = false;
     bool destroying_ = false;
     bool enableCalled_ = false;
+    // Added while a template or scene is being built; created when the build ends.
+    bool pendingCreate_ = false;
+    bool tearing_ = false;
+    int routineCount_ = 0;
+    int invokeCount_ = 0;
     std::unordered_map<std::string, std::function<void()>> operations_;
 };
 

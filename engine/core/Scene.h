@@ -24,6 +24,8 @@ public:
 private:
     friend class Engine;
     friend class EngineState;
+    friend class SceneObject;
+    friend class Scenes;
     explicit Scene(uint64_t id) : id_(id) {}
     uint64_t id_ = 0;
 };

@@ -24,6 +24,8 @@ private:
     bool done_ = false;
     bool allowActivation_ = true;
     int framesLoading_ = 0;
+    // Frames the load takes to reach 0.9.
+    int loadFrames_ = 2;
 };
 
 }  // namespace engine

@@ -118,6 +118,8 @@ private:
     friend class Transform;
     friend class Component;
     friend SceneObject* CreateObject(std::string name, Transform* parent);
+    friend void DestroyImmediate(SceneObject* object);
+    friend void DestroyImmediate(Component* component);
 
     explicit SceneObject(std::string name);
     void AttachComponent(std::unique_ptr<Component> component);
