@@ -1,0 +1,70 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <type_traits>
+
+namespace Code::Core {
+
+// The key the bus files a record type under: a small number given to each record type on first use.
+using EventTypeId = uint32_t;
+
+namespace detail {
+inline EventTypeId NextEventTypeId() {
+    static std::atomic<EventTypeId> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace detail
+
+// The key of record type T; the same for every record of that type.
+template <class T>
+EventTypeId EventTypeOf() {
+    static const EventTypeId id = detail::NextEventTypeId();
+    return id;
+}
+
+// The mark of every event record. A receiver gets its copy of a record as an IEvent and tells
+// the types apart with Is/As.
+class IEvent {
+public:
+    EventTypeId GetEventType() const { return type_; }
+
+    template <class T>
+    bool Is() const {
+        return type_ == EventTypeOf<T>();
+    }
+    // The record as its own type, or nullptr when it is a record of another type.
+    template <class T>
+    T* As() {
+        return Is<T>() ? static_cast<T*>(this) : nullptr;
+    }
+    template <class T>
+    const T* As() const {
+        return Is<T>() ? static_cast<const T*>(this) : nullptr;
+    }
+
+protected:
+    explicit IEvent(EventTypeId type) : type_(type) {}
+    // Records copy as their own type only, never sliced down to the mark.
+    IEvent(const IEvent&) = default;
+    IEvent& operator=(const IEvent&) = default;
+    ~IEvent() = default;
+
+private:
+    EventTypeId type_;
+};
+
+// Base of each record type T (struct OnX : Event<OnX>): stamps the record with T's key. Only T
+// itself can derive from Event<T>, so a key always names the record's real type.
+template <class T>
+class Event : public IEvent {
+private:
+    Event() : IEvent(EventTypeOf<T>()) {}
+    friend T;
+};
+
+// A type that can travel on the bus: a copyable record that derives from Event of itself.
+template <class T>
+concept EventRecord = std::is_base_of_v<Event<T>, T> && std::is_copy_constructible_v<T>;
+
+}  // namespace Code::Core
