@@ -1,9 +1,9 @@
 #include "engine/pool/PoolLog.h"
 
-#include <cstdio>
+#include "engine/core/Log.h"
 
 namespace engine::detail {
 
-void PoolLogRefusal(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
+void PoolLogRefusal(const std::string& message) { Log::Error(message); }
 
 }  // namespace engine::detail
