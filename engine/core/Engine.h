@@ -47,8 +47,8 @@ private:
 
 // When Engine::Run stops on its own.
 struct RunLimits {
-    std::optional<int64_t> frames;
-    std::optional<double> seconds;  // real seconds of engine time (virtual in headless mode)
+    std::optional<int64_t> frames{};
+    std::optional<double> seconds{};  // real seconds of engine time (virtual in headless mode)
 };
 
 // The engine instance: owns the scenes and their objects, the clock, input, routines, delayed
