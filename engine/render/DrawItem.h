@@ -29,8 +29,11 @@ struct DrawItem {
     Vector2 position;
     // End point of a line.
     Vector2 end;
-    // Rectangle or sprite size; a circle's radius is size.x.
-    Vector2 size = {1.f, 1.f};
+    // Rectangle or sprite size; a circle's radius is size.x. A sprite of size zero takes its
+    // catalogue size (world units) or texture size (screen pixels).
+    Vector2 size = {0.f, 0.f};
+    // Sprite size multiplier (the transform's scale).
+    Vector2 scale = {1.f, 1.f};
     // Degrees, counter-clockwise.
     float rotation = 0.f;
     // Outline and line width.

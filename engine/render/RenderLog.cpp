@@ -1,9 +1,9 @@
 #include "engine/render/RenderLog.h"
 
-#include <cstdio>
+#include "engine/core/Log.h"
 
 namespace engine {
 
-void RenderLogWarning(const std::string& message) { std::fprintf(stderr, "[warning] render: %s\n", message.c_str()); }
+void RenderLogWarning(const std::string& message) { Log::Warning(message); }
 
 }  // namespace engine

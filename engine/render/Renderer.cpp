@@ -149,13 +149,11 @@ void Renderer::DrawSprite(const DrawItem& item, const ScreenItem& at) {
     SpriteTexture& sprite = sprites_->Get(item.sprite);
     // A sprite without its own size takes the catalogue's, in world units or texture pixels.
     Vector2 size = at.size;
-    if (item.size.x <= 0.f || item.size.y <= 0.f) {
-        Vector2 natural = item.space == DrawSpace::World
-                              ? sprite.def.size * at.scale
-                              : Vector2{static_cast<float>(sprite.def.pixelWidth), static_cast<float>(sprite.def.pixelHeight)};
-        size = {natural.x * std::fabs(item.size.x == 0.f ? 1.f : item.size.x),
-                natural.y * std::fabs(item.size.y == 0.f ? 1.f : item.size.y)};
-    }
+    if (item.size.x <= 0.f || item.size.y <= 0.f)
+        size = item.space == DrawSpace::World
+                   ? sprite.def.size * at.scale
+                   : Vector2{static_cast<float>(sprite.def.pixelWidth), static_cast<float>(sprite.def.pixelHeight)};
+    size = {size.x * std::fabs(item.scale.x), size.y * std::fabs(item.scale.y)};
     if (size.x < 0.01f || size.y < 0.01f) return;
     Vector2 pivot = item.pivot.x < 0.f ? sprite.def.pivot : item.pivot;
     if (item.flipX) pivot.x = 1.f - pivot.x;
