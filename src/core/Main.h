@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "src/core/AppTiming.h"
+#include "src/core/BaseManager.h"
+#include "src/core/EventBus.h"
+#include "src/core/Notification.h"
+#include "src/core/RoutineRunner.h"
+
+namespace Code::Core {
+
+// The entry component of the first scene and the owner of every long-lived object: it builds
+// the bus, the state machines, the clocks and the managers on its first frame, walks them each
+// frame, fixed step and end of frame, and hands them the application's focus, pause and quit.
+class Main : public engine::Component {
+public:
+    // The one entry component; empty once it is gone.
+    static engine::Ref<Main> Instance;
+    // Published with the new focus state at every focus change, before anything else.
+    static Notification<bool> OnAppFocused;
+
+    // Scene references, set by the scene that carries Main before its first frame.
+    // MainUI (the interface root, UIHelper) joins with the interface root.
+    // MainGameplaySystem (the battle host) joins with the battle.
+
+    std::unique_ptr<Code::Core::EventBus> EventBus;
+    // WindowStateManager and GameStateManager (the two state machines) join with the screens.
+    engine::Ref<Code::Core::RoutineRunner> RoutineRunner;
+    // CurrencyManager joins with the managers.
+    std::unique_ptr<Code::Core::AppTiming> AppTiming;
+    // RewardManager, UnitManager, StageManager, SettingsManager, UnlockManager, PopUpManager,
+    // TutorialManager, AnalyticsManager, AltarManager, ItemManager, IdleRewardManager,
+    // DungeonManager, HeroManager and TalentManager join with the managers, each as a
+    // std::unique_ptr field of its own name; SoundManager (a scene reference) with the sound player.
+
+    Main();
+    ~Main() override;
+
+    // Compares the stored "GameVersion" with the running version and stores the running one
+    // when they differ.
+    void CheckVersion();
+    // Makes the state machines, the clocks and the managers, in their fixed creation order.
+    void CreateObjects();
+    // Initialises them in their fixed initialisation order and fills the manager list.
+    void InitObjects();
+
+    // Starts a routine on the routine runner of the running Main; an empty handle when there is
+    // no runner.
+    static engine::RoutineHandle Routine(engine::Routine routine);
+
+    bool IsInitialised() const { return _initialised; }
+    // The managers that take part in the walks, in initialisation order.
+    const std::vector<Code::Managers::BaseManager*>& Managers() const { return managers; }
+
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnFixedStep() override;
+    void OnEndOfFrame() override;
+    void OnFocusChanged(bool hasFocus) override;
+    void OnPauseChanged(bool paused) override;
+    void OnQuit() override;
+
+protected:
+    // The managers' part of the creation and initialisation orders; a test build of Main puts
+    // its own managers in their place.
+    virtual void CreateManagers();
+    virtual void InitManagers();
+    // Initialises one manager and appends it to the walk list.
+    void InitManager(Code::Managers::BaseManager& manager);
+
+private:
+    enum class Walk { Update, FixedUpdate, LateUpdate };
+
+    void FrameWalk(Walk walk);
+    void PauseWalk();
+    void ResumeWalk();
+
+    bool _initialised = false;
+    std::vector<Code::Managers::BaseManager*> managers;
+};
+
+}  // namespace Code::Core
