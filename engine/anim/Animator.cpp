@@ -1,0 +1,243 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/FrameTime.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+namespace {
+
+// Advances every live, enabled animator of the running engine once a frame.
+struct AnimatorDriver {
+    std::vector<Ref<Animator>> animators;
+    HookToken hook;
+
+    AnimatorDriver() {
+        if (Engine* engine = Engine::Current()) hook = engine->AddHook(EnginePhase::Frame, [this] { Tick(); }, 10);
+    }
+
+    void Tick() {
+        std::erase_if(animators, [](const Ref<Animator>& a) { return !a.IsAlive(); });
+        // Animators added during the walk (by an event handler) start next frame.
+        std::vector<Ref<Animator>> walk = animators;
+        float dt = FrameTime::DeltaTime();
+        for (const Ref<Animator>& ref : walk) {
+            Animator* animator = ref.Get();
+            if (animator && animator->IsActiveAndEnabled()) animator->Update(dt);
+        }
+    }
+};
+
+const std::string kNoState;
+const std::vector<AnimatorParameterData> kNoParameters;
+
+}  // namespace
+
+int32_t Animator::StringToHash(std::string_view name) {
+    uint32_t h = 2166136261u;
+    for (char c : name) {
+        h ^= static_cast<uint8_t>(c);
+        h *= 16777619u;
+    }
+    return static_cast<int32_t>(h);
+}
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+void Animator::OnCreated() {
+    if (Engine* engine = Engine::Current()) engine->Extension<AnimatorDriver>().animators.emplace_back(this);
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorControllerData> controller) {
+    controller_ = std::move(controller);
+    state_ = -1;
+    Rebind();
+}
+
+const std::vector<AnimatorParameterData>& Animator::GetParameters() const {
+    return controller_ ? controller_->parameters : kNoParameters;
+}
+
+bool Animator::HasParameter(std::string_view name, AnimatorParameterType type) const {
+    for (const auto& p : GetParameters())
+        if (p.type == type && p.name == name) return true;
+    return false;
+}
+
+Animator::Value* Animator::Find(int32_t id, AnimatorParameterType type) {
+    auto it = values_.find(id);
+    return (it != values_.end() && it->second.type == type) ? &it->second : nullptr;
+}
+
+const Animator::Value* Animator::Find(int32_t id, AnimatorParameterType type) const {
+    auto it = values_.find(id);
+    return (it != values_.end() && it->second.type == type) ? &it->second : nullptr;
+}
+
+void Animator::SetTrigger(int32_t id) {
+    if (Value* v = Find(id, AnimatorParameterType::Trigger)) v->set = true;
+}
+
+void Animator::ResetTrigger(int32_t id) {
+    if (Value* v = Find(id, AnimatorParameterType::Trigger)) v->set = false;
+}
+
+bool Animator::IsTriggerSet(std::string_view name) const {
+    const Value* v = Find(StringToHash(name), AnimatorParameterType::Trigger);
+    return v && v->set;
+}
+
+void Animator::SetFloat(int32_t id, float value) {
+    if (Value* v = Find(id, AnimatorParameterType::Float)) v->number = value;
+}
+
+float Animator::GetFloat(int32_t id) const {
+    const Value* v = Find(id, AnimatorParameterType::Float);
+    return v ? v->number : 0.f;
+}
+
+void Animator::SetInteger(int32_t id, int value) {
+    if (Value* v = Find(id, AnimatorParameterType::Int)) v->number = static_cast<float>(value);
+}
+
+int Animator::GetInteger(int32_t id) const {
+    const Value* v = Find(id, AnimatorParameterType::Int);
+    return v ? static_cast<int>(v->number) : 0;
+}
+
+void Animator::SetBool(int32_t id, bool value) {
+    if (Value* v = Find(id, AnimatorParameterType::Bool)) v->set = value;
+}
+
+bool Animator::GetBool(int32_t id) const {
+    const Value* v = Find(id, AnimatorParameterType::Bool);
+    return v && v->set;
+}
+
+void Animator::Rebind() {
+    values_.clear();
+    if (!controller_) {
+        state_ = -1;
+        return;
+    }
+    for (const auto& p : controller_->parameters) {
+        Value v;
+        v.type = p.type;
+        v.number = p.defaultValue;
+        v.set = p.type == AnimatorParameterType::Bool && p.defaultValue != 0.f;
+        values_[StringToHash(p.name)] = v;
+    }
+    // A state's trigger works even when the parameter list forgot to declare it.
+    for (const auto& s : controller_->states)
+        if (!s.trigger.empty()) values_.try_emplace(StringToHash(s.trigger), Value{AnimatorParameterType::Trigger, 0.f, false});
+    int first = StateIndex(controller_->defaultState);
+    Enter(first >= 0 ? first : (controller_->states.empty() ? -1 : 0));
+}
+
+int Animator::StateIndex(std::string_view name) const {
+    if (!controller_ || name.empty()) return -1;
+    for (size_t i = 0; i < controller_->states.size(); ++i)
+        if (controller_->states[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void Animator::Enter(int state) {
+    state_ = state;
+    time_ = 0.f;
+    raisedTo_ = -1.f;
+    holding_ = false;
+    ++pass_;
+}
+
+const std::string& Animator::GetCurrentStateName() const {
+    if (!controller_ || state_ < 0) return kNoState;
+    return controller_->states[static_cast<size_t>(state_)].name;
+}
+
+bool Animator::TakeTransition() {
+    const auto& states = controller_->states;
+    for (size_t i = 0; i < states.size(); ++i) {
+        if (states[i].trigger.empty()) continue;
+        Value* v = Find(StringToHash(states[i].trigger), AnimatorParameterType::Trigger);
+        if (!v || !v->set) continue;
+        if (static_cast<int>(i) == state_ && !states[i].canRetrigger) continue;
+        v->set = false;
+        Enter(static_cast<int>(i));
+        return true;
+    }
+    return false;
+}
+
+bool Animator::RaiseEvents(float from, float to, uint64_t pass) {
+    const auto& events = controller_->states[static_cast<size_t>(state_)].clip.events;
+    std::vector<const AnimationEventData*> due;
+    for (const auto& e : events)
+        if (e.time > from && e.time <= to) due.push_back(&e);
+    if (due.empty()) return true;
+    std::stable_sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->time < b->time; });
+    // Names are copied: a handler may swap the controller and free the clip data.
+    std::vector<std::string> names;
+    for (auto* e : due) names.push_back(e->function);
+    Ref<Animator> self(this);
+    for (const std::string& name : names) {
+        std::vector<Ref<Component>> receivers;
+        for (Component* c : GetObject().GetComponents<Component>()) receivers.emplace_back(c);
+        for (const Ref<Component>& r : receivers) {
+            Component* c = r.Get();
+            if (c && !c->IsDestroying()) c->OnAnimationEvent(name);
+            if (!self || pass_ != pass) return false;
+        }
+    }
+    return true;
+}
+
+void Animator::Update(float deltaTime) {
+    if (!controller_ || state_ < 0) return;
+    TakeTransition();
+    if (deltaTime <= 0.f || holding_) return;
+    const AnimatorStateData& state = controller_->states[static_cast<size_t>(state_)];
+    float rate = speed_;
+    if (!state.speedParameter.empty()) rate *= std::max(GetFloat(state.speedParameter), 0.f);
+    float advance = deltaTime * rate;
+    if (advance <= 0.f) return;
+    float length = std::max(state.clip.length, 0.f);
+    uint64_t pass = pass_;
+    if (state.clip.loop && length > 0.f) {
+        // Each pass through the clip raises its events once; a long frame may finish several.
+        for (int guard = 0; advance > 0.f && guard < 1000; ++guard) {
+            float to = time_ + advance;
+            if (to < length) {
+                time_ = to;
+                if (!RaiseEvents(raisedTo_, to, pass)) return;
+                raisedTo_ = to;
+                return;
+            }
+            advance = to - length;
+            time_ = length;
+            if (!RaiseEvents(raisedTo_, length, pass)) return;
+            time_ = 0.f;
+            raisedTo_ = -1.f;
+            pass = ++pass_;
+            if (advance <= 0.f) return;
+        }
+        return;
+    }
+    float to = std::min(time_ + advance, length);
+    time_ = to;
+    if (!RaiseEvents(raisedTo_, to, pass)) return;
+    raisedTo_ = to;
+    if (time_ >= length) {
+        int next = StateIndex(state.next);
+        if (next >= 0)
+            Enter(next);
+        else
+            holding_ = true;
+    }
+}
+
+}  // namespace engine
