@@ -5,10 +5,16 @@
 
 namespace Code::Core {
 
+namespace {
+// Slots are handed out program-wide, so one key means the same slot on every bus.
+uint32_t g_nextSlot = 0;
+}  // namespace
+
 void EventBus::RegisterType(EventTypeId typeId, IBaseEventReceiver* receiver, int32_t priority) {
     if (!receiver) return;
-    if (typeId >= _receivers.size()) _receivers.resize(typeId + 1);
-    std::unique_ptr<TypeEntry>& slot = _receivers[typeId];
+    if (typeId->slot == EventTypeKey::kNoSlot) typeId->slot = g_nextSlot++;
+    if (typeId->slot >= _receivers.size()) _receivers.resize(typeId->slot + 1);
+    std::unique_ptr<TypeEntry>& slot = _receivers[typeId->slot];
     if (!slot) slot = std::make_unique<TypeEntry>();
     TypeEntry& type = *slot;
 
@@ -60,7 +66,7 @@ void EventBus::UnregisterType(EventTypeId typeId, IBaseEventReceiver* receiver) 
                       [receiver](const Entry& e) { return e.receiver == receiver || !e.IsLive(); });
     std::erase_if(type->buckets, [](const Bucket& bucket) { return bucket.entries.empty(); });
     type->sawGoneReceiver = false;
-    if (type->buckets.empty()) _receivers[typeId].reset();
+    if (type->buckets.empty()) _receivers[typeId->slot].reset();
 }
 
 bool EventBus::IsRegistered(const TypeEntry& type, const IBaseEventReceiver* receiver) {

@@ -89,7 +89,7 @@ private:
     };
 
     TypeEntry* Find(EventTypeId type) const {
-        return type < _receivers.size() ? _receivers[type].get() : nullptr;
+        return type->slot < _receivers.size() ? _receivers[type->slot].get() : nullptr;
     }
     void RegisterType(EventTypeId type, IBaseEventReceiver* receiver, int32_t priority);
     void UnregisterType(EventTypeId type, IBaseEventReceiver* receiver);
@@ -97,7 +97,7 @@ private:
     // Drops the entries of receivers that are gone; buckets stay.
     static void PurgeGone(TypeEntry& type);
 
-    // Per record type (indexed by its key; empty where nothing is registered), the buckets.
+    // Per record type (at its key's slot; empty where nothing is registered), the buckets.
     std::vector<std::unique_ptr<TypeEntry>> _receivers;
 };
 

@@ -1,26 +1,25 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <type_traits>
 
 namespace Code::Core {
 
-// The key the bus files a record type under: a small number given to each record type on first use.
-using EventTypeId = uint32_t;
+// The identity of one record type. The bus gives it a slot in its tables on first use.
+struct EventTypeKey {
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
+    uint32_t slot = kNoSlot;
+};
 
-namespace detail {
-inline EventTypeId NextEventTypeId() {
-    static std::atomic<EventTypeId> next{0};
-    return next.fetch_add(1, std::memory_order_relaxed);
-}
-}  // namespace detail
-
-// The key of record type T; the same for every record of that type.
 template <class T>
-EventTypeId EventTypeOf() {
-    static const EventTypeId id = detail::NextEventTypeId();
-    return id;
+inline constinit EventTypeKey eventTypeKey{};
+
+// The key of record type T: the same for every record of that type, distinct for each type.
+using EventTypeId = EventTypeKey*;
+
+template <class T>
+constexpr EventTypeId EventTypeOf() {
+    return &eventTypeKey<T>;
 }
 
 // The mark of every event record. A receiver gets its copy of a record as an IEvent and tells

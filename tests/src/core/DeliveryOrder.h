@@ -55,7 +55,7 @@ public:
     }
     void Add(const std::string& receiver, Core::EventTypeId type) {
         auto it = names_.find(type);
-        entries_.push_back({receiver, it != names_.end() ? it->second : "#" + std::to_string(type)});
+        entries_.push_back({receiver, it != names_.end() ? it->second : "an unnamed record"});
     }
     const std::vector<Delivery>& Entries() const { return entries_; }
     void Clear() { entries_.clear(); }
