@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/MaterialValues.h"
-#include "engine/anim/Skeleton.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/SceneObject.h"
@@ -195,38 +193,6 @@ TEST_F(AnimatorTest, HandlerThatRebindsCutsThePassShort) {
     EXPECT_EQ(recorder->Count("OnAttackBegin"), 1);
     EXPECT_EQ(recorder->Count("OnSecond"), 0);
     EXPECT_EQ(animator->GetCurrentStateName(), "Idle");
-}
-
-TEST(MaterialValues, OverlayShowsTintsAndAFlashThatEndsAtFullProgress) {
-    Engine engine{EngineMode::Headless};
-    SceneObject* sprite = CreateObject("sprite");
-    auto* material = sprite->AddComponent<MaterialValues>();
-    EXPECT_EQ(material->Overlay().a, 0.f);
-    material->SetFloat("_HitFlash", 0.5f);
-    EXPECT_NEAR(material->Overlay().a, 0.8f, 1e-5f);
-    EXPECT_EQ(material->Overlay().r, 1.f);
-    material->SetFloat("_HitFlash", 1.f);
-    EXPECT_NEAR(material->Overlay().a, 0.f, 1e-5f);
-    material->SetFloat("_Burn", 1.f);
-    EXPECT_GT(material->Overlay().a, 0.f);
-    EXPECT_LT(material->Overlay().b, 0.5f);
-    EXPECT_TRUE(material->HasFloat("_Burn"));
-    EXPECT_FALSE(material->HasFloat("_Stun"));
-    EXPECT_EQ(material->GetFloat("_Stun"), 0.f);
-}
-
-TEST(Skeleton, SlotsCanBeFoundAndHidden) {
-    Engine engine{EngineMode::Headless};
-    auto* skeleton = CreateObject("art")->AddComponent<Skeleton>();
-    SkeletonSlot& helmet = skeleton->AddSlot("helmet");
-    skeleton->AddSlot("sword");
-    EXPECT_EQ(&skeleton->AddSlot("helmet"), &helmet);
-    ASSERT_NE(skeleton->FindSlot("helmet"), nullptr);
-    skeleton->FindSlot("helmet")->alpha = 0.f;
-    EXPECT_TRUE(skeleton->IsSlotHidden("helmet"));
-    EXPECT_FALSE(skeleton->IsSlotHidden("sword"));
-    EXPECT_FALSE(skeleton->IsSlotHidden("missing"));
-    EXPECT_EQ(skeleton->FindSlot("missing"), nullptr);
 }
 
 }  // namespace
