@@ -15,7 +15,8 @@ namespace engine {
 
 namespace {
 
-constexpr double kTimeEpsilon = 1e-9;
+// Delays arrive as floats; a wait ends when the clock is this close to its end.
+constexpr double kTimeEpsilon = 1e-6;
 // Rounds of deferred destroys one frame runs (destroys requested by OnDestroyed included).
 constexpr int kDestroyRounds = 16;
 
