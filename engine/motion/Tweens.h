@@ -28,6 +28,12 @@ concept ColorTarget = std::derived_from<T, Object> && requires(T& t, Color c) {
     t.SetColor(c);
 };
 
+// An engine object whose colour is a public field (its alpha fades through the field).
+template <class T>
+concept ColorFieldTarget = std::derived_from<T, Object> && !AlphaTarget<T> && !ColorTarget<T> && requires(T& t) {
+    { t.color } -> std::convertible_to<Color>;
+};
+
 // Creates tweens on the main tween manager. Every tween starts on the next frame update,
 // with the default ease, on scaled time, unless its handle says otherwise.
 class Tweens {
@@ -82,12 +88,26 @@ public:
                   [ref](float a) { if (T* t = ref.Get()) t->SetAlpha(a); }, end, duration)
             .SetTarget(target);
     }
+    template <ColorFieldTarget T>
+    static Tween Fade(T& target, float end, float duration) {
+        Ref<T> ref(&target);
+        return To([ref] { T* t = ref.Get(); return t ? static_cast<Color>(t->color).a : 0.f; },
+                  [ref](float a) { if (T* t = ref.Get()) t->color.a = a; }, end, duration)
+            .SetTarget(target);
+    }
     // Tweens an object's whole colour, alpha included.
     template <ColorTarget T>
     static Tween ColorTo(T& target, Color end, float duration) {
         Ref<T> ref(&target);
         return To([ref] { T* t = ref.Get(); return t ? static_cast<Color>(t->GetColor()) : Color(); },
                   [ref](Color c) { if (T* t = ref.Get()) t->SetColor(c); }, end, duration)
+            .SetTarget(target);
+    }
+    template <ColorFieldTarget T>
+    static Tween ColorTo(T& target, Color end, float duration) {
+        Ref<T> ref(&target);
+        return To([ref] { T* t = ref.Get(); return t ? static_cast<Color>(t->color) : Color(); },
+                  [ref](Color c) { if (T* t = ref.Get()) t->color = c; }, end, duration)
             .SetTarget(target);
     }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/motion/HasAlpha.h"
 #include "engine/motion/TweenManager.h"
 #include "engine/motion/Tweens.h"
 
@@ -116,6 +117,39 @@ TEST_F(TransformTweenTest, DestroyedObjectEndsItsTweensUntouched) {
     Frames(60);
     EXPECT_FALSE(move.IsActive());
     EXPECT_EQ(completes, 0);
+}
+
+// A label-like component fading through the alpha interface.
+struct Label : Component, HasAlpha {
+    float alpha = 1.f;
+    float GetAlpha() const override { return alpha; }
+    void SetAlpha(float a) override { alpha = a; }
+};
+
+// A sprite-like component whose colour is a public field.
+struct Tinted : Component {
+    Color color = Color::White();
+};
+
+TEST_F(TransformTweenTest, FadeAndColourReachAlphaInterfaceAndColourField) {
+    auto* label = object->AddComponent<Label>();
+    auto* tinted = object->AddComponent<Tinted>();
+    Tweens::Fade(*label, 0.2f, 0.5f);
+    Tweens::Fade(*tinted, 0.f, 0.5f).SetEase(Ease::Linear);
+    Frames(15);
+    EXPECT_NEAR(tinted->color.a, 0.5f, 0.02f);
+    Frames(20);
+    EXPECT_FLOAT_EQ(label->alpha, 0.2f);
+    EXPECT_EQ(tinted->color, Color(1.f, 1.f, 1.f, 0.f));
+    Tweens::ColorTo(*tinted, Color(1.f, 0.f, 0.f, 1.f), 0.2f);
+    Frames(15);
+    EXPECT_EQ(tinted->color, Color(1.f, 0.f, 0.f, 1.f));
+    // Destroying the component ends its fade untouched.
+    Tween fade = Tweens::Fade(*label, 1.f, 1.f);
+    Frames(5);
+    DestroyImmediate(label);
+    Frames(5);
+    EXPECT_FALSE(fade.IsActive());
 }
 
 }  // namespace
