@@ -45,6 +45,15 @@ public:
     template <EventRecord T>
     void Raise(const T& event);
 
+    // Called just before each delivery with the receiver and its copy of the record, so a test
+    // can check orders of delivery among the game's own receivers. nullptr stops it.
+    using DeliveryObserver = void (*)(void* context, const IBaseEventReceiver& receiver,
+                                      const IEvent& event);
+    void SetDeliveryObserver(DeliveryObserver observer, void* context) {
+        _observer = observer;
+        _observerContext = context;
+    }
+
 private:
     struct Entry {
         IBaseEventReceiver* receiver;
@@ -99,6 +108,8 @@ private:
 
     // Per record type (at its key's slot; empty where nothing is registered), the buckets.
     std::vector<std::unique_ptr<TypeEntry>> _receivers;
+    DeliveryObserver _observer = nullptr;
+    void* _observerContext = nullptr;
 };
 
 template <EventRecord T>
@@ -119,6 +130,7 @@ void EventBus::Raise(const T& event) {
             }
             IBaseEventReceiver* receiver = entry.receiver;
             T copy(event);
+            if (_observer) _observer(_observerContext, *receiver, copy);
             receiver->OnEvent(copy);
         }
     }

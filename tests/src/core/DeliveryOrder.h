@@ -93,4 +93,36 @@ private:
     std::string name_;
 };
 
+// Watches every delivery a bus makes to any receiver, for checking the order in which the game's
+// own receivers get a record. Receivers are named by address; unnamed ones appear as "?".
+class DeliveryWatch {
+public:
+    explicit DeliveryWatch(Core::EventBus& bus) : bus_(bus) { bus_.SetDeliveryObserver(&Observe, this); }
+    ~DeliveryWatch() { bus_.SetDeliveryObserver(nullptr, nullptr); }
+    DeliveryWatch(const DeliveryWatch&) = delete;
+    DeliveryWatch& operator=(const DeliveryWatch&) = delete;
+
+    void Name(const Core::IBaseEventReceiver* receiver, std::string name) {
+        receivers_[receiver] = std::move(name);
+    }
+    // Makes T's name known; record types not named appear as "an unnamed record".
+    template <class T>
+    void NameType() {
+        log_.NameType<T>();
+    }
+    const std::vector<Delivery>& Entries() const { return log_.Entries(); }
+    void Clear() { log_.Clear(); }
+
+private:
+    static void Observe(void* context, const Core::IBaseEventReceiver& receiver, const Core::IEvent& event) {
+        auto* self = static_cast<DeliveryWatch*>(context);
+        auto it = self->receivers_.find(&receiver);
+        self->log_.Add(it != self->receivers_.end() ? it->second : "?", event.GetEventType());
+    }
+
+    Core::EventBus& bus_;
+    DeliveryLog log_;
+    std::map<const Core::IBaseEventReceiver*, std::string> receivers_;
+};
+
 }  // namespace Code::Tests

@@ -339,5 +339,31 @@ TEST_F(BusFixture, AFailureInANestedRaiseUnwindsBothRaises) {
     EXPECT_NO_THROW(R("B").Listen<Ping>(bus, 9));
 }
 
+// --- watching deliveries ----------------------------------------------------------------------
+
+TEST_F(BusFixture, AWatchSeesEveryDeliveryInOrderNestedOnesIncluded) {
+    struct Plain : Core::IBaseEventReceiver {
+        std::function<void()> react;
+        void OnEvent(IEvent&) override {
+            if (react) react();
+        }
+    } stats, state, spawner, stranger;
+    bus.Register<Ping>(&state, 1);
+    bus.Register<Ping>(&stats, 0);
+    bus.Register<Pong>(&spawner, 0);
+    bus.Register<Pong>(&stranger, 4);
+    stats.react = [&] { bus.Raise(Pong()); };
+
+    DeliveryWatch watch(bus);
+    watch.NameType<Ping>();
+    watch.NameType<Pong>();
+    watch.Name(&stats, "StatsSystem");
+    watch.Name(&state, "UnitStateSystem");
+    watch.Name(&spawner, "SpawnSystem");
+    bus.Raise(Ping(1));
+    EXPECT_EQ(watch.Entries(), (std::vector{Got<Ping>("StatsSystem"), Got<Pong>("SpawnSystem"),
+                                            Got<Pong>("?"), Got<Ping>("UnitStateSystem")}));
+}
+
 }  // namespace
 }  // namespace Code::Tests
