@@ -315,8 +315,8 @@ struct BoundsQuery final : b2QueryCallback {
     float radius = 0.f;
 
     bool ReportFixture(b2Fixture* fixture) override {
-        Collider2D* collider = ColliderOf(fixture);
-        if (!(mask & (1 << collider->GetLayer()))) return true;
+        // The fixture's category is the collider's layer bit, kept current by SetLayer.
+        if (!(mask & fixture->GetFilterData().categoryBits)) return true;
         const b2Shape* other = fixture->GetShape();
         const b2Transform& bodyXf = fixture->GetBody()->GetTransform();
         bool overlaps;
@@ -328,7 +328,7 @@ struct BoundsQuery final : b2QueryCallback {
         } else {
             overlaps = b2TestOverlap(shape, 0, other, 0, xf, bodyXf);
         }
-        if (overlaps) out->push_back(collider);
+        if (overlaps) out->push_back(ColliderOf(fixture));
         return true;
     }
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/pool/ObjectPool.h"
 
 namespace {
@@ -69,10 +70,15 @@ TEST_F(PoolFixture, BeyondMaximumSizeAReleasedObjectIsDestroyed) {
 }
 
 TEST_F(PoolFixture, DoubleAndForeignReleasesAreRefusedAndNeverHandOutTwice) {
+    int errors = 0;
+    engine::LogSinkToken sink = engine::Log::AddSink([&](const engine::LogMessage& m) {
+        if (m.level == engine::LogLevel::Error) ++errors;
+    });
     auto pool = MakePool(10, 10);
     engine::Ref<Pooled> a = pool.Get();
     ASSERT_TRUE(pool.Release(a));
     EXPECT_FALSE(pool.Release(a));
+    EXPECT_EQ(errors, 1);
     EXPECT_EQ(pool.CountInactive(), 1);
 
     Pooled stranger;

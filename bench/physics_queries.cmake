@@ -1,0 +1,1 @@
+soulmarch_benchmark(physics_queries_bench ${CMAKE_CURRENT_LIST_DIR}/PhysicsQueriesBench.cpp DEPS engine_physics)
