@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "src/core/GameRandom.h"
+#include "engine/platform/Random.h"
 
 namespace Code::Core {
 
@@ -14,7 +14,7 @@ public:
     template <class List>
     static void Shuffle(List& list) {
         Shuffle(list, [](int32_t minInclusive, int32_t maxExclusive) {
-            return GameRandom::Range(minInclusive, maxExclusive);
+            return engine::Random::Range(minInclusive, maxExclusive);
         });
     }
 

@@ -1,8 +1,6 @@
 #include "src/core/LocalTime.h"
 
-#include <chrono>
-#include <ctime>
-
+#include "engine/platform/Clock.h"
 #include "fmt/format.h"
 
 namespace Code::Core {
@@ -63,26 +61,7 @@ bool ReadNumber(std::string_view text, size_t pos, size_t digits, int& out) {
 
 }  // namespace
 
-namespace {
-std::optional<int64_t>& NowOverride() {
-    static std::optional<int64_t> ticks;
-    return ticks;
-}
-}  // namespace
-
-void LocalTime::SetNowOverride(std::optional<int64_t> ticks) { NowOverride() = ticks; }
-
-int64_t LocalTime::NowTicks() {
-    if (NowOverride()) return *NowOverride();
-    auto now = std::chrono::system_clock::now();
-    auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
-    std::time_t seconds = static_cast<std::time_t>(micros / 1000000);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    auto ticks = FromFields(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                            local.tm_sec < 60 ? local.tm_sec : 59);
-    return ticks.value_or(0) + (micros % 1000000) * 10;
-}
+int64_t LocalTime::NowTicks() { return engine::Clock::Now().Ticks(); }
 
 std::optional<int64_t> LocalTime::FromFields(int year, int month, int day, int hour, int minute, int second) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -14,10 +14,8 @@ public:
     static constexpr int64_t TicksPerSecond = 10000000LL;
     static constexpr int64_t TicksPerMillisecond = 10000LL;
 
-    // The local date and time now.
+    // The local date and time now, from the platform clock.
     static int64_t NowTicks();
-    // Fixes the clock at a moment (tests); nullopt returns to the real clock.
-    static void SetNowOverride(std::optional<int64_t> ticks);
 
     // "yyyy-MM-dd HH:mm:ss".
     static std::string ToText(int64_t ticks);

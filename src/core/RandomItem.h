@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "src/core/GameRandom.h"
+#include "engine/platform/Random.h"
 #include "src/core/WeightedRandomComparer.h"
 
 namespace Code::Core {
@@ -16,7 +16,7 @@ public:
     // from the heaviest record to the lightest.
     template <class T>
     static T* GetRandomItemFromListWithWeight(std::vector<T>& list) {
-        return GetRandomItemFromListWithWeight(list, [](float total) { return GameRandom::Range(0.0f, total); });
+        return GetRandomItemFromListWithWeight(list, [](float total) { return engine::Random::Range(0.0f, total); });
     }
 
     // The same with the roll drawn by roll(total), a real from 0 to total, both ends included.

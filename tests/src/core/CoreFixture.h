@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
+#include "engine/platform/Clock.h"
 #include "src/core/LocalTime.h"
 
 namespace coretest {
@@ -32,12 +33,13 @@ protected:
         std::filesystem::remove_all(folder_);
         previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_ / "prefs"));
         now_ = *Code::Core::LocalTime::FromFields(2026, 3, 14, 9, 26, 53);
-        Code::Core::LocalTime::SetNowOverride(now_);
+        engine::Clock::SetLocalOffset(engine::TimeSpan());
+        engine::Clock::SetFixedUtc(engine::DateTime::FromTicks(now_));
         engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
     }
     void TearDown() override {
         engine_.reset();
-        Code::Core::LocalTime::SetNowOverride(std::nullopt);
+        engine::Clock::Reset();
         engine::Prefs::SetCurrent(std::move(previousStore_));
         std::filesystem::remove_all(folder_);
         logToken_.Release();
@@ -46,8 +48,9 @@ protected:
 
     engine::Prefs& Store() { return engine::Prefs::Current(); }
     void Advance(double seconds) {
-        now_ += static_cast<int64_t>(seconds * Code::Core::LocalTime::TicksPerSecond);
-        Code::Core::LocalTime::SetNowOverride(now_);
+        int64_t span = static_cast<int64_t>(seconds * Code::Core::LocalTime::TicksPerSecond);
+        now_ += span;
+        engine::Clock::Advance(engine::TimeSpan::FromTicks(span));
     }
     bool Logged(const std::string& line) {
         std::lock_guard lock(logMutex_);
