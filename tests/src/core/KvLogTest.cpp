@@ -181,3 +181,25 @@ TEST(Reporter, PublishesToSubscribersInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KvLog, InitForwardsEngineMessagesToSubscribers) {
+    bool echo = engine::Log::IsEchoToStderr();
+    engine::Log::SetEchoToStderr(false);
+    KvLog::Init();
+    KvLog::Init();
+    EXPECT_EQ(KvLog::MainThreadId, KvLog::CurrentThreadId());
+    std::vector<std::string> received;
+    uint64_t id = KvLog::AddLogMessageReceivedThreaded(
+        [&](const std::string& message, const std::string&, engine::LogLevel type) {
+            if (type == engine::LogLevel::Warning) received.push_back(message);
+        });
+    engine::Log::Warning("forwarded once");
+    KvLog::RemoveLogMessageReceivedThreaded(id);
+    engine::Log::Warning("not forwarded");
+    engine::Log::SetEchoToStderr(echo);
+    EXPECT_EQ(received, std::vector<std::string>{"forwarded once"});
+}
+
+}  // namespace
