@@ -579,6 +579,12 @@ void EngineState::WalkComponents(Walk walk) {
 }
 
 void EngineState::RunFrame(double unscaledDeltaSeconds) {
+    if (inFrame) throw std::logic_error("RunFrame called from inside a frame");
+    struct FrameScope {
+        bool& flag;
+        explicit FrameScope(bool& f) : flag(f) { flag = true; }
+        ~FrameScope() { flag = false; }
+    } scope(inFrame);
     ++frame;
     double d = std::isfinite(unscaledDeltaSeconds) ? std::max(0.0, unscaledDeltaSeconds) : 0.0;
     d = std::min(d, static_cast<double>(maxDelta));

@@ -162,6 +162,7 @@ public:
     void RunFrame(double unscaledDeltaSeconds);
 
     bool quitDelivered = false;
+    bool inFrame = false;
 
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> extensions;
 };

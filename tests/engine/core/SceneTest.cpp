@@ -119,3 +119,40 @@ TEST_F(SceneLoading, ReparentingMovesObjectsInAndOutOfTheKeptSet) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's page change: a kept-alive runner loads with activation held, allows it at 0.9
+// and runs the page entry when the load is done.
+struct PageLoader : Component {
+    std::vector<std::string>* journal = nullptr;
+    std::shared_ptr<SceneLoadOperation> loading;
+    Routine Load(std::string name) {
+        loading = Scenes::LoadAsync(name);
+        loading->SetAllowActivation(false);
+        while (!loading->IsDone()) {
+            if (loading->GetProgress() >= 0.9f) loading->SetAllowActivation(true);
+            co_await NextFrame{};
+        }
+        loading.reset();
+        journal->push_back("entry");
+    }
+};
+
+TEST_F(SceneLoading, RoutineOnKeptRunnerSeesLoadThroughToEntry) {
+    SceneObject* main = CreateObject("Main");
+    main->SetKeepAlive();
+    auto* loader = main->AddComponent<PageLoader>();
+    loader->journal = &journal;
+    loader->StartRoutine(loader->Load("Gameplay"));
+    EXPECT_NE(loader->loading, nullptr);
+    for (int i = 0; i < 10 && loader->loading; ++i) engine_->RunFrame();
+    EXPECT_EQ(loader->loading, nullptr);
+    const Strings expected{"build Gameplay", "gameplayView.created", "gameplayView.enabled"};
+    ASSERT_GE(journal.size(), 4u);
+    EXPECT_EQ(Strings(journal.begin(), journal.begin() + 3), expected);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "entry"), 1);
+    EXPECT_EQ(Scenes::GetActiveScene().GetName(), "Gameplay");
+}
+
+}  // namespace
