@@ -40,14 +40,16 @@ void TweenManager::Update(float scaledDeltaTime, float unscaledDeltaTime) {
     size_t count = tweens_.size();
     for (size_t i = 0; i < count && i < tweens_.size(); ++i) {
         std::shared_ptr<TweenCore> tween = tweens_[i];
-        if (tween->killed || tween->nested || tween->paused) continue;
+        if (tween->killed || tween->nested) continue;
         if (tween->TargetGone()) {
             // The target is gone: drop the tween without running anything that could reach it.
             tween->killed = true;
             tween->onKill = nullptr;
             continue;
         }
-        tween->Advance(tween->ignoreTimeScale ? unscaledDeltaTime : scaledDeltaTime);
+        if (tween->paused) continue;
+        // Completed outside the walk (Complete on its handle): only its end remains.
+        if (!tween->complete) tween->Advance(tween->ignoreTimeScale ? unscaledDeltaTime : scaledDeltaTime);
         if (tween->complete && !tween->killed) tween->Kill(false);
     }
     --walking_;

@@ -276,10 +276,15 @@ TEST_F(TweenTest, TargetDestroyedMidFlightIsNeverTouched) {
     float other = 0.f;
     seq.Append(Tweens::Value(0.f, 1.f, 1.f, [raw](float v) { raw->alpha = v; }).SetTarget(*raw))
         .Join(Tweens::Value(0.f, 1.f, 1.f, [&](float v) { other = v; }).SetEase(Ease::Linear));
+    Tween paused = Tweens::Value(0.f, 1.f, 1.f, [raw](float v) { raw->alpha = v; }).SetTarget(*raw);
+    paused.Pause();
     Run(0.3f);
     sprite.reset();
     Run(1.f);  // any write through `raw` here is a use after free
     EXPECT_FALSE(solo.IsActive());
+    EXPECT_FALSE(paused.IsActive());
+    paused.Resume();
+    Run(0.1f);
     EXPECT_EQ(completes, 0);
     EXPECT_EQ(kills, 0);
     EXPECT_EQ(other, 1.f);
