@@ -37,14 +37,21 @@ std::shared_ptr<AnimatorControllerData> UnitController() {
     data->parameters.push_back({"AimX", AnimatorParameterType::Float, 0.f});
     data->parameters.push_back({"IsChanneling", AnimatorParameterType::Bool, 0.f});
     data->parameters.push_back({"SpinCount", AnimatorParameterType::Int, 0.f});
-    data->states.push_back({"Idle", {"idle", 1.f, true, {}}, "IdleTrigger"});
-    data->states.push_back({"Walk", {"walk", 0.5f, true, {{0.25f, "OnStep"}}}, "WalkTrigger"});
-    AnimatorStateData attack{"Attack", {"attack", 1.f, false, {{0.2f, "OnAttackBegin"}, {0.6f, "OnAttack"}}}, "AttackTrigger"};
+    auto state = [](std::string name, AnimationClipData clip, std::string trigger) {
+        AnimatorStateData s;
+        s.name = std::move(name);
+        s.clip = std::move(clip);
+        s.trigger = std::move(trigger);
+        return s;
+    };
+    data->states.push_back(state("Idle", {"idle", 1.f, true, {}}, "IdleTrigger"));
+    data->states.push_back(state("Walk", {"walk", 0.5f, true, {{0.25f, "OnStep"}}}, "WalkTrigger"));
+    AnimatorStateData attack = state("Attack", {"attack", 1.f, false, {{0.2f, "OnAttackBegin"}, {0.6f, "OnAttack"}}}, "AttackTrigger");
     attack.speedParameter = "AttackSpeedMultiplier";
     attack.next = "Idle";
     data->states.push_back(attack);
-    data->states.push_back({"Death", {"death", 1.f, false, {{0.5f, "OnDeath"}}}, "DeathTrigger"});
-    AnimatorStateData special{"Special", {"spin", 0.4f, true, {{0.f, "OnSpecialAttack"}}}, "SpecialTrigger"};
+    data->states.push_back(state("Death", {"death", 1.f, false, {{0.5f, "OnDeath"}}}, "DeathTrigger"));
+    AnimatorStateData special = state("Special", {"spin", 0.4f, true, {{0.f, "OnSpecialAttack"}}}, "SpecialTrigger");
     special.canRetrigger = true;
     data->states.push_back(special);
     data->defaultState = "Idle";

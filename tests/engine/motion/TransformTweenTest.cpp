@@ -88,7 +88,9 @@ TEST_F(TransformTweenTest, JumpHopsAndLandsOnTheEnd) {
     for (int i = 0; i < 61; ++i) {
         engine.RunFrame();
         highest = std::fmax(highest, t.GetPosition().y);
-        if (i == 29) EXPECT_NEAR(t.GetPosition().y, 2.f, 0.25f);  // between the two hops
+        if (i == 29) {
+            EXPECT_NEAR(t.GetPosition().y, 2.f, 0.25f);  // between the two hops
+        }
     }
     EXPECT_NEAR(highest, 5.f, 0.1f);
     EXPECT_EQ(t.GetPosition(), Vector3(5.f, 2.f, 0.f));
