@@ -33,13 +33,14 @@ public:
         if (auto c = Settable()) c->curve = std::make_shared<AnimationCurve>(curve);
         return self();
     }
+    // Delay and loops are fixed once the tween is placed in a sequence, whose timeline they shape.
     Self& SetDelay(float seconds) {
-        if (auto c = Settable()) c->delay = seconds > 0.f ? seconds : 0.f;
+        if (auto c = Settable(); c && !c->nested) c->delay = seconds > 0.f ? seconds : 0.f;
         return self();
     }
     // loops = -1 plays for ever.
     Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
-        if (auto c = Settable()) {
+        if (auto c = Settable(); c && !c->nested) {
             c->loops = loops;
             c->loopType = type;
         }
