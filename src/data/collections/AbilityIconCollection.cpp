@@ -4,7 +4,9 @@
 
 namespace Code::Data::GameplayData {
 
-AbilityIconCollection AbilityIconCollection::Load(const std::string& path) { return FromJson(engine::DataAssets::Load(path), path); }
+AbilityIconCollection AbilityIconCollection::Load(const std::string& path) {
+    return FromJson(engine::DataAssets::Load(path), path);
+}
 
 AbilityIconCollection AbilityIconCollection::FromJson(const Json& document, const std::string& source) {
     AbilityIconCollection collection;

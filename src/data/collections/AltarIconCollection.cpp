@@ -4,7 +4,9 @@
 
 namespace Code::Data::GameplayData {
 
-AltarIconCollection AltarIconCollection::Load(const std::string& path) { return FromJson(engine::DataAssets::Load(path), path); }
+AltarIconCollection AltarIconCollection::Load(const std::string& path) {
+    return FromJson(engine::DataAssets::Load(path), path);
+}
 
 AltarIconCollection AltarIconCollection::FromJson(const Json& document, const std::string& source) {
     AltarIconCollection collection;

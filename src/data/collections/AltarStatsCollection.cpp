@@ -4,12 +4,15 @@
 
 namespace Code::Data::GameplayData {
 
-AltarStatsCollection AltarStatsCollection::Load(const std::string& path) { return FromJson(engine::DataAssets::Load(path), path); }
+AltarStatsCollection AltarStatsCollection::Load(const std::string& path) {
+    return FromJson(engine::DataAssets::Load(path), path);
+}
 
 AltarStatsCollection AltarStatsCollection::FromJson(const Json& document, const std::string& source) {
     AltarStatsCollection collection;
-    RecordReader::ReadDocument(document, source,
-                               [&](const Json& doc) { RecordReader::Field(doc, "altarStatsSourceData", collection.altarStatsSourceData); });
+    RecordReader::ReadDocument(document, source, [&](const Json& doc) {
+        RecordReader::Field(doc, "altarStatsSourceData", collection.altarStatsSourceData);
+    });
     return collection;
 }
 

@@ -13,7 +13,8 @@ DungeonEndBackgroundCollection DungeonEndBackgroundCollection::FromJson(const Js
     DungeonEndBackgroundCollection collection;
     RecordReader::ReadDocument(document, source, [&](const Json& doc) {
         RecordReader::PairsField<DungeonType, std::string>(doc, "winBackgrounds", collection.winBackgrounds);
-        RecordReader::PairsField<DungeonType, std::string>(doc, "loseBackgrounds", collection.loseBackgrounds);
+        RecordReader::PairsField<DungeonType, std::string>(doc, "loseBackgrounds",
+                                                           collection.loseBackgrounds);
     });
     return collection;
 }

@@ -4,12 +4,16 @@
 
 namespace Code::Data::GameplayData {
 
-EnemyProjectileCollection EnemyProjectileCollection::Load(const std::string& path) { return FromJson(engine::DataAssets::Load(path), path); }
+EnemyProjectileCollection EnemyProjectileCollection::Load(const std::string& path) {
+    return FromJson(engine::DataAssets::Load(path), path);
+}
 
-EnemyProjectileCollection EnemyProjectileCollection::FromJson(const Json& document, const std::string& source) {
+EnemyProjectileCollection EnemyProjectileCollection::FromJson(const Json& document,
+                                                              const std::string& source) {
     EnemyProjectileCollection collection;
-    RecordReader::ReadDocument(document, source,
-                               [&](const Json& doc) { RecordReader::Field(doc, "enemyProjectiles", collection.enemyProjectiles); });
+    RecordReader::ReadDocument(document, source, [&](const Json& doc) {
+        RecordReader::Field(doc, "enemyProjectiles", collection.enemyProjectiles);
+    });
     return collection;
 }
 

@@ -1,7 +1,7 @@
 #include "src/data/collections/ProjectColorCollection.h"
 
 #include "engine/assets/DataAssets.h"
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -17,7 +17,8 @@ ProjectColorCollection ProjectColorCollection::FromJson(const Json& document, co
         RecordReader::Field(doc, "buttonColors", c.buttonColors);
         RecordReader::PairsField<RewardType, engine::Color>(doc, "rewardBgColors", c.rewardBgColors);
         RecordReader::PairsField<UnitType, engine::Color>(doc, "heroColors", c.heroColors);
-        RecordReader::PairsField<UnitCategory, engine::Color>(doc, "unitCategoryColors", c.unitCategoryColors);
+        RecordReader::PairsField<UnitCategory, engine::Color>(doc, "unitCategoryColors",
+                                                              c.unitCategoryColors);
         RecordReader::Fields(doc, "SliderOffColor", c.SliderOffColor, "SliderOnColor", c.SliderOnColor,
                              "lockedSlotColor", c.lockedSlotColor, "unlockedSlotColor", c.unlockedSlotColor,
                              "inactiveButtonColor", c.inactiveButtonColor);
@@ -26,7 +27,7 @@ ProjectColorCollection ProjectColorCollection::FromJson(const Json& document, co
 }
 
 const ItemColorData* ProjectColorCollection::GetRarityColorData(std::string_view rarity) const {
-    std::optional<RarityType> parsed = ParseEnum<RarityType>(rarity);
+    std::optional<RarityType> parsed = engine::EnumFromText<RarityType>(rarity);
     if (!parsed) return nullptr;
     auto it = itemColors.find(*parsed);
     return it == itemColors.end() ? nullptr : &it->second;

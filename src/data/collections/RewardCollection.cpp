@@ -4,12 +4,15 @@
 
 namespace Code::Data::GameplayData {
 
-RewardCollection RewardCollection::Load(const std::string& path) { return FromJson(engine::DataAssets::Load(path), path); }
+RewardCollection RewardCollection::Load(const std::string& path) {
+    return FromJson(engine::DataAssets::Load(path), path);
+}
 
 RewardCollection RewardCollection::FromJson(const Json& document, const std::string& source) {
     RewardCollection collection;
-    RecordReader::ReadDocument(document, source,
-                               [&](const Json& doc) { RecordReader::Field(doc, "rewardCollection", collection.rewardCollection); });
+    RecordReader::ReadDocument(document, source, [&](const Json& doc) {
+        RecordReader::Field(doc, "rewardCollection", collection.rewardCollection);
+    });
     return collection;
 }
 

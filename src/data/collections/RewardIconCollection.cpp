@@ -4,7 +4,9 @@
 
 namespace Code::Data::GameplayData {
 
-RewardIconCollection RewardIconCollection::Load(const std::string& path) { return FromJson(engine::DataAssets::Load(path), path); }
+RewardIconCollection RewardIconCollection::Load(const std::string& path) {
+    return FromJson(engine::DataAssets::Load(path), path);
+}
 
 RewardIconCollection RewardIconCollection::FromJson(const Json& document, const std::string& source) {
     RewardIconCollection collection;

@@ -4,12 +4,15 @@
 
 namespace Code::Data::GameplayData {
 
-TalentCollection TalentCollection::Load(const std::string& path) { return FromJson(engine::DataAssets::Load(path), path); }
+TalentCollection TalentCollection::Load(const std::string& path) {
+    return FromJson(engine::DataAssets::Load(path), path);
+}
 
 TalentCollection TalentCollection::FromJson(const Json& document, const std::string& source) {
     TalentCollection collection;
-    RecordReader::ReadDocument(document, source,
-                               [&](const Json& doc) { RecordReader::Field(doc, "talentSourceData", collection.talentSourceData); });
+    RecordReader::ReadDocument(document, source, [&](const Json& doc) {
+        RecordReader::Field(doc, "talentSourceData", collection.talentSourceData);
+    });
     return collection;
 }
 

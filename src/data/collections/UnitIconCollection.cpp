@@ -4,7 +4,9 @@
 
 namespace Code::Data::GameplayData {
 
-UnitIconCollection UnitIconCollection::Load(const std::string& path) { return FromJson(engine::DataAssets::Load(path), path); }
+UnitIconCollection UnitIconCollection::Load(const std::string& path) {
+    return FromJson(engine::DataAssets::Load(path), path);
+}
 
 UnitIconCollection UnitIconCollection::FromJson(const Json& document, const std::string& source) {
     UnitIconCollection collection;

@@ -4,12 +4,15 @@
 
 namespace Code::Data::GameplayData {
 
-UnlockableCollection UnlockableCollection::Load(const std::string& path) { return FromJson(engine::DataAssets::Load(path), path); }
+UnlockableCollection UnlockableCollection::Load(const std::string& path) {
+    return FromJson(engine::DataAssets::Load(path), path);
+}
 
 UnlockableCollection UnlockableCollection::FromJson(const Json& document, const std::string& source) {
     UnlockableCollection collection;
-    RecordReader::ReadDocument(document, source,
-                               [&](const Json& doc) { RecordReader::Field(doc, "Unlockables", collection.Unlockables); });
+    RecordReader::ReadDocument(document, source, [&](const Json& doc) {
+        RecordReader::Field(doc, "Unlockables", collection.Unlockables);
+    });
     return collection;
 }
 

@@ -4,9 +4,12 @@
 
 namespace Code::Data::GameplayData {
 
-UtilityCardIconCollection UtilityCardIconCollection::Load(const std::string& path) { return FromJson(engine::DataAssets::Load(path), path); }
+UtilityCardIconCollection UtilityCardIconCollection::Load(const std::string& path) {
+    return FromJson(engine::DataAssets::Load(path), path);
+}
 
-UtilityCardIconCollection UtilityCardIconCollection::FromJson(const Json& document, const std::string& source) {
+UtilityCardIconCollection UtilityCardIconCollection::FromJson(const Json& document,
+                                                              const std::string& source) {
     UtilityCardIconCollection collection;
     RecordReader::ReadDocument(document, source, [&](const Json& doc) {
         RecordReader::NamedField<std::string>(doc, "utilityCardIcons", collection.utilityCardIcons);

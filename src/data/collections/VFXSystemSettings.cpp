@@ -10,8 +10,8 @@ VFXSystemSettings VFXSystemSettings::Load(const std::string& path) {
 
 VFXSystemSettings VFXSystemSettings::FromJson(const Json& document, const std::string& source) {
     VFXSystemSettings settings;
-    RecordReader::ReadDocument(document, source,
-                               [&](const Json& doc) { RecordReader::Field(doc, "vfxPairs", settings.vfxPairs); });
+    RecordReader::ReadDocument(
+        document, source, [&](const Json& doc) { RecordReader::Field(doc, "vfxPairs", settings.vfxPairs); });
     return settings;
 }
 

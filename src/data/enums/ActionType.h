@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -22,22 +22,22 @@ enum class ActionType : int32_t {
     PierceChance = 11,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<ActionType> {
-    static constexpr EnumEntry<ActionType> entries[] = {
-        {ActionType::None, "None"},
-        {ActionType::Spawn, "Spawn"},
-        {ActionType::Health, "Health"},
-        {ActionType::Damage, "Damage"},
-        {ActionType::BlockChance, "BlockChance"},
-        {ActionType::DoubleAttackChance, "DoubleAttackChance"},
-        {ActionType::AttackSpeed, "AttackSpeed"},
-        {ActionType::Gem, "Gem"},
-        {ActionType::CritChance, "CritChance"},
-        {ActionType::EnemyDebuff, "EnemyDebuff"},
-        {ActionType::DamageReduction, "DamageReduction"},
-        {ActionType::PierceChance, "PierceChance"},
+struct engine::EnumNames<Code::Data::GameplayData::ActionType> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::ActionType> entries[] = {
+        {Code::Data::GameplayData::ActionType::None, "None"},
+        {Code::Data::GameplayData::ActionType::Spawn, "Spawn"},
+        {Code::Data::GameplayData::ActionType::Health, "Health"},
+        {Code::Data::GameplayData::ActionType::Damage, "Damage"},
+        {Code::Data::GameplayData::ActionType::BlockChance, "BlockChance"},
+        {Code::Data::GameplayData::ActionType::DoubleAttackChance, "DoubleAttackChance"},
+        {Code::Data::GameplayData::ActionType::AttackSpeed, "AttackSpeed"},
+        {Code::Data::GameplayData::ActionType::Gem, "Gem"},
+        {Code::Data::GameplayData::ActionType::CritChance, "CritChance"},
+        {Code::Data::GameplayData::ActionType::EnemyDebuff, "EnemyDebuff"},
+        {Code::Data::GameplayData::ActionType::DamageReduction, "DamageReduction"},
+        {Code::Data::GameplayData::ActionType::PierceChance, "PierceChance"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

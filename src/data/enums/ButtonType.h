@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -17,17 +17,17 @@ enum class ButtonType : int32_t {
     BlackButton = 6,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<ButtonType> {
-    static constexpr EnumEntry<ButtonType> entries[] = {
-        {ButtonType::None, "None"},
-        {ButtonType::YellowButton, "YellowButton"},
-        {ButtonType::GreenButton, "GreenButton"},
-        {ButtonType::RedButton, "RedButton"},
-        {ButtonType::BlueButton, "BlueButton"},
-        {ButtonType::PurpleButton, "PurpleButton"},
-        {ButtonType::BlackButton, "BlackButton"},
+struct engine::EnumNames<Code::Data::GameplayData::ButtonType> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::ButtonType> entries[] = {
+        {Code::Data::GameplayData::ButtonType::None, "None"},
+        {Code::Data::GameplayData::ButtonType::YellowButton, "YellowButton"},
+        {Code::Data::GameplayData::ButtonType::GreenButton, "GreenButton"},
+        {Code::Data::GameplayData::ButtonType::RedButton, "RedButton"},
+        {Code::Data::GameplayData::ButtonType::BlueButton, "BlueButton"},
+        {Code::Data::GameplayData::ButtonType::PurpleButton, "PurpleButton"},
+        {Code::Data::GameplayData::ButtonType::BlackButton, "BlackButton"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -16,16 +16,16 @@ enum class ContentType : int32_t {
     ItemBuff = 50,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<ContentType> {
-    static constexpr EnumEntry<ContentType> entries[] = {
-        {ContentType::None, "None"},
-        {ContentType::ItemType, "ItemType"},
-        {ContentType::UnitType, "UnitType"},
-        {ContentType::FeatureUnlock, "FeatureUnlock"},
-        {ContentType::DungeonUnlock, "DungeonUnlock"},
-        {ContentType::ItemBuff, "ItemBuff"},
+struct engine::EnumNames<Code::Data::GameplayData::ContentType> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::ContentType> entries[] = {
+        {Code::Data::GameplayData::ContentType::None, "None"},
+        {Code::Data::GameplayData::ContentType::ItemType, "ItemType"},
+        {Code::Data::GameplayData::ContentType::UnitType, "UnitType"},
+        {Code::Data::GameplayData::ContentType::FeatureUnlock, "FeatureUnlock"},
+        {Code::Data::GameplayData::ContentType::DungeonUnlock, "DungeonUnlock"},
+        {Code::Data::GameplayData::ContentType::ItemBuff, "ItemBuff"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

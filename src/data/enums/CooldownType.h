@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -14,14 +14,14 @@ enum class CooldownType : int32_t {
     Time = 3,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<CooldownType> {
-    static constexpr EnumEntry<CooldownType> entries[] = {
-        {CooldownType::None, "None"},
-        {CooldownType::Permanent, "Permanent"},
-        {CooldownType::AttackCount, "AttackCount"},
-        {CooldownType::Time, "Time"},
+struct engine::EnumNames<Code::Data::GameplayData::CooldownType> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::CooldownType> entries[] = {
+        {Code::Data::GameplayData::CooldownType::None, "None"},
+        {Code::Data::GameplayData::CooldownType::Permanent, "Permanent"},
+        {Code::Data::GameplayData::CooldownType::AttackCount, "AttackCount"},
+        {Code::Data::GameplayData::CooldownType::Time, "Time"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

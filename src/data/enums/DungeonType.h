@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -14,14 +14,14 @@ enum class DungeonType : int32_t {
     Talents = 30,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<DungeonType> {
-    static constexpr EnumEntry<DungeonType> entries[] = {
-        {DungeonType::None, "None"},
-        {DungeonType::Resources, "Resources"},
-        {DungeonType::Heroes, "Heroes"},
-        {DungeonType::Talents, "Talents"},
+struct engine::EnumNames<Code::Data::GameplayData::DungeonType> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::DungeonType> entries[] = {
+        {Code::Data::GameplayData::DungeonType::None, "None"},
+        {Code::Data::GameplayData::DungeonType::Resources, "Resources"},
+        {Code::Data::GameplayData::DungeonType::Heroes, "Heroes"},
+        {Code::Data::GameplayData::DungeonType::Talents, "Talents"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

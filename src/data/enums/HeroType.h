@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -24,24 +24,24 @@ enum class HeroType : int32_t {
     Pirate = 750,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<HeroType> {
-    static constexpr EnumEntry<HeroType> entries[] = {
-        {HeroType::Hunter, "Hunter"},
-        {HeroType::Knight, "Knight"},
-        {HeroType::Commander, "Commander"},
-        {HeroType::Catapult, "Catapult"},
-        {HeroType::Ballista, "Ballista"},
-        {HeroType::Pope, "Pope"},
-        {HeroType::BladeRunner, "BladeRunner"},
-        {HeroType::Infernal, "Infernal"},
-        {HeroType::DruidKing, "DruidKing"},
-        {HeroType::Arcane, "Arcane"},
-        {HeroType::Zeus, "Zeus"},
-        {HeroType::IceCube, "IceCube"},
-        {HeroType::Spartan, "Spartan"},
-        {HeroType::Pirate, "Pirate"},
+struct engine::EnumNames<Code::Data::GameplayData::HeroType> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::HeroType> entries[] = {
+        {Code::Data::GameplayData::HeroType::Hunter, "Hunter"},
+        {Code::Data::GameplayData::HeroType::Knight, "Knight"},
+        {Code::Data::GameplayData::HeroType::Commander, "Commander"},
+        {Code::Data::GameplayData::HeroType::Catapult, "Catapult"},
+        {Code::Data::GameplayData::HeroType::Ballista, "Ballista"},
+        {Code::Data::GameplayData::HeroType::Pope, "Pope"},
+        {Code::Data::GameplayData::HeroType::BladeRunner, "BladeRunner"},
+        {Code::Data::GameplayData::HeroType::Infernal, "Infernal"},
+        {Code::Data::GameplayData::HeroType::DruidKing, "DruidKing"},
+        {Code::Data::GameplayData::HeroType::Arcane, "Arcane"},
+        {Code::Data::GameplayData::HeroType::Zeus, "Zeus"},
+        {Code::Data::GameplayData::HeroType::IceCube, "IceCube"},
+        {Code::Data::GameplayData::HeroType::Spartan, "Spartan"},
+        {Code::Data::GameplayData::HeroType::Pirate, "Pirate"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -24,24 +24,24 @@ enum class ItemType : int32_t {
     Blessing = 13,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<ItemType> {
-    static constexpr EnumEntry<ItemType> entries[] = {
-        {ItemType::None, "None"},
-        {ItemType::MeleeGem, "MeleeGem"},
-        {ItemType::MeleeUnit, "MeleeUnit"},
-        {ItemType::MeleeBuff, "MeleeBuff"},
-        {ItemType::RangedGem, "RangedGem"},
-        {ItemType::RangedUnit, "RangedUnit"},
-        {ItemType::RangedBuff, "RangedBuff"},
-        {ItemType::SupportGem, "SupportGem"},
-        {ItemType::SupportUnit, "SupportUnit"},
-        {ItemType::SupportBuff, "SupportBuff"},
-        {ItemType::MagicGem, "MagicGem"},
-        {ItemType::MagicUnit, "MagicUnit"},
-        {ItemType::MagicBuff, "MagicBuff"},
-        {ItemType::Blessing, "Blessing"},
+struct engine::EnumNames<Code::Data::GameplayData::ItemType> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::ItemType> entries[] = {
+        {Code::Data::GameplayData::ItemType::None, "None"},
+        {Code::Data::GameplayData::ItemType::MeleeGem, "MeleeGem"},
+        {Code::Data::GameplayData::ItemType::MeleeUnit, "MeleeUnit"},
+        {Code::Data::GameplayData::ItemType::MeleeBuff, "MeleeBuff"},
+        {Code::Data::GameplayData::ItemType::RangedGem, "RangedGem"},
+        {Code::Data::GameplayData::ItemType::RangedUnit, "RangedUnit"},
+        {Code::Data::GameplayData::ItemType::RangedBuff, "RangedBuff"},
+        {Code::Data::GameplayData::ItemType::SupportGem, "SupportGem"},
+        {Code::Data::GameplayData::ItemType::SupportUnit, "SupportUnit"},
+        {Code::Data::GameplayData::ItemType::SupportBuff, "SupportBuff"},
+        {Code::Data::GameplayData::ItemType::MagicGem, "MagicGem"},
+        {Code::Data::GameplayData::ItemType::MagicUnit, "MagicUnit"},
+        {Code::Data::GameplayData::ItemType::MagicBuff, "MagicBuff"},
+        {Code::Data::GameplayData::ItemType::Blessing, "Blessing"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -41,40 +41,40 @@ enum class PassiveAbility : int32_t {
     Revive = 29,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<PassiveAbility> {
-    static constexpr EnumEntry<PassiveAbility> entries[] = {
-        {PassiveAbility::None, "None"},
-        {PassiveAbility::StunChance, "StunChance"},
-        {PassiveAbility::DoubleAttackChance, "DoubleAttackChance"},
-        {PassiveAbility::BlockChance, "BlockChance"},
-        {PassiveAbility::FreezeChance, "FreezeChance"},
-        {PassiveAbility::PushChance, "PushChance"},
-        {PassiveAbility::BurnChance, "BurnChance"},
-        {PassiveAbility::DoubleProjectileChance, "DoubleProjectileChance"},
-        {PassiveAbility::CritChance, "CritChance"},
-        {PassiveAbility::PierceChance, "PierceChance"},
-        {PassiveAbility::Spawn, "Spawn"},
-        {PassiveAbility::ReviveChance, "ReviveChance"},
-        {PassiveAbility::SwordSpin, "SwordSpin"},
-        {PassiveAbility::MultiShot, "MultiShot"},
-        {PassiveAbility::LivingShot, "LivingShot"},
-        {PassiveAbility::ArrowShower, "ArrowShower"},
-        {PassiveAbility::HealSelf, "HealSelf"},
-        {PassiveAbility::GlobalBuff, "GlobalBuff"},
-        {PassiveAbility::Headshot, "Headshot"},
-        {PassiveAbility::Hurricane, "Hurricane"},
-        {PassiveAbility::AirSlice, "AirSlice"},
-        {PassiveAbility::Meteor, "Meteor"},
-        {PassiveAbility::PoisonWave, "PoisonWave"},
-        {PassiveAbility::Starfall, "Starfall"},
-        {PassiveAbility::LightningStorm, "LightningStorm"},
-        {PassiveAbility::Shockwave, "Shockwave"},
-        {PassiveAbility::IceAge, "IceAge"},
-        {PassiveAbility::Pindown, "Pindown"},
-        {PassiveAbility::BarrelBomb, "BarrelBomb"},
-        {PassiveAbility::Revive, "Revive"},
+struct engine::EnumNames<Code::Data::GameplayData::PassiveAbility> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::PassiveAbility> entries[] = {
+        {Code::Data::GameplayData::PassiveAbility::None, "None"},
+        {Code::Data::GameplayData::PassiveAbility::StunChance, "StunChance"},
+        {Code::Data::GameplayData::PassiveAbility::DoubleAttackChance, "DoubleAttackChance"},
+        {Code::Data::GameplayData::PassiveAbility::BlockChance, "BlockChance"},
+        {Code::Data::GameplayData::PassiveAbility::FreezeChance, "FreezeChance"},
+        {Code::Data::GameplayData::PassiveAbility::PushChance, "PushChance"},
+        {Code::Data::GameplayData::PassiveAbility::BurnChance, "BurnChance"},
+        {Code::Data::GameplayData::PassiveAbility::DoubleProjectileChance, "DoubleProjectileChance"},
+        {Code::Data::GameplayData::PassiveAbility::CritChance, "CritChance"},
+        {Code::Data::GameplayData::PassiveAbility::PierceChance, "PierceChance"},
+        {Code::Data::GameplayData::PassiveAbility::Spawn, "Spawn"},
+        {Code::Data::GameplayData::PassiveAbility::ReviveChance, "ReviveChance"},
+        {Code::Data::GameplayData::PassiveAbility::SwordSpin, "SwordSpin"},
+        {Code::Data::GameplayData::PassiveAbility::MultiShot, "MultiShot"},
+        {Code::Data::GameplayData::PassiveAbility::LivingShot, "LivingShot"},
+        {Code::Data::GameplayData::PassiveAbility::ArrowShower, "ArrowShower"},
+        {Code::Data::GameplayData::PassiveAbility::HealSelf, "HealSelf"},
+        {Code::Data::GameplayData::PassiveAbility::GlobalBuff, "GlobalBuff"},
+        {Code::Data::GameplayData::PassiveAbility::Headshot, "Headshot"},
+        {Code::Data::GameplayData::PassiveAbility::Hurricane, "Hurricane"},
+        {Code::Data::GameplayData::PassiveAbility::AirSlice, "AirSlice"},
+        {Code::Data::GameplayData::PassiveAbility::Meteor, "Meteor"},
+        {Code::Data::GameplayData::PassiveAbility::PoisonWave, "PoisonWave"},
+        {Code::Data::GameplayData::PassiveAbility::Starfall, "Starfall"},
+        {Code::Data::GameplayData::PassiveAbility::LightningStorm, "LightningStorm"},
+        {Code::Data::GameplayData::PassiveAbility::Shockwave, "Shockwave"},
+        {Code::Data::GameplayData::PassiveAbility::IceAge, "IceAge"},
+        {Code::Data::GameplayData::PassiveAbility::Pindown, "Pindown"},
+        {Code::Data::GameplayData::PassiveAbility::BarrelBomb, "BarrelBomb"},
+        {Code::Data::GameplayData::PassiveAbility::Revive, "Revive"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -21,21 +21,21 @@ enum class PopUpType : int32_t {
     PoisonDamage = 10,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<PopUpType> {
-    static constexpr EnumEntry<PopUpType> entries[] = {
-        {PopUpType::StandardDamage, "StandardDamage"},
-        {PopUpType::CriticalDamage, "CriticalDamage"},
-        {PopUpType::Healing, "Healing"},
-        {PopUpType::FortDamage, "FortDamage"},
-        {PopUpType::Dodge, "Dodge"},
-        {PopUpType::GatheredResource, "GatheredResource"},
-        {PopUpType::XP, "XP"},
-        {PopUpType::ResourcePickUp, "ResourcePickUp"},
-        {PopUpType::BaseHealOverTime, "BaseHealOverTime"},
-        {PopUpType::BurnDamage, "BurnDamage"},
-        {PopUpType::PoisonDamage, "PoisonDamage"},
+struct engine::EnumNames<Code::Data::GameplayData::PopUpType> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::PopUpType> entries[] = {
+        {Code::Data::GameplayData::PopUpType::StandardDamage, "StandardDamage"},
+        {Code::Data::GameplayData::PopUpType::CriticalDamage, "CriticalDamage"},
+        {Code::Data::GameplayData::PopUpType::Healing, "Healing"},
+        {Code::Data::GameplayData::PopUpType::FortDamage, "FortDamage"},
+        {Code::Data::GameplayData::PopUpType::Dodge, "Dodge"},
+        {Code::Data::GameplayData::PopUpType::GatheredResource, "GatheredResource"},
+        {Code::Data::GameplayData::PopUpType::XP, "XP"},
+        {Code::Data::GameplayData::PopUpType::ResourcePickUp, "ResourcePickUp"},
+        {Code::Data::GameplayData::PopUpType::BaseHealOverTime, "BaseHealOverTime"},
+        {Code::Data::GameplayData::PopUpType::BurnDamage, "BurnDamage"},
+        {Code::Data::GameplayData::PopUpType::PoisonDamage, "PoisonDamage"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -15,15 +15,15 @@ enum class Rarity : int32_t {
     Legendary = 4,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<Rarity> {
-    static constexpr EnumEntry<Rarity> entries[] = {
-        {Rarity::Common, "Common"},
-        {Rarity::Uncommon, "Uncommon"},
-        {Rarity::Rare, "Rare"},
-        {Rarity::Epic, "Epic"},
-        {Rarity::Legendary, "Legendary"},
+struct engine::EnumNames<Code::Data::GameplayData::Rarity> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::Rarity> entries[] = {
+        {Code::Data::GameplayData::Rarity::Common, "Common"},
+        {Code::Data::GameplayData::Rarity::Uncommon, "Uncommon"},
+        {Code::Data::GameplayData::Rarity::Rare, "Rare"},
+        {Code::Data::GameplayData::Rarity::Epic, "Epic"},
+        {Code::Data::GameplayData::Rarity::Legendary, "Legendary"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

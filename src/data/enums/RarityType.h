@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -19,19 +19,19 @@ enum class RarityType : int32_t {
     Godly = 8,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<RarityType> {
-    static constexpr EnumEntry<RarityType> entries[] = {
-        {RarityType::None, "None"},
-        {RarityType::Common, "Common"},
-        {RarityType::Uncommon, "Uncommon"},
-        {RarityType::Rare, "Rare"},
-        {RarityType::Epic, "Epic"},
-        {RarityType::Legendary, "Legendary"},
-        {RarityType::Mythic, "Mythic"},
-        {RarityType::Transcendent, "Transcendent"},
-        {RarityType::Godly, "Godly"},
+struct engine::EnumNames<Code::Data::GameplayData::RarityType> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::RarityType> entries[] = {
+        {Code::Data::GameplayData::RarityType::None, "None"},
+        {Code::Data::GameplayData::RarityType::Common, "Common"},
+        {Code::Data::GameplayData::RarityType::Uncommon, "Uncommon"},
+        {Code::Data::GameplayData::RarityType::Rare, "Rare"},
+        {Code::Data::GameplayData::RarityType::Epic, "Epic"},
+        {Code::Data::GameplayData::RarityType::Legendary, "Legendary"},
+        {Code::Data::GameplayData::RarityType::Mythic, "Mythic"},
+        {Code::Data::GameplayData::RarityType::Transcendent, "Transcendent"},
+        {Code::Data::GameplayData::RarityType::Godly, "Godly"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

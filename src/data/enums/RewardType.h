@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -34,34 +34,34 @@ enum class RewardType : int32_t {
     KeyRed = 820,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<RewardType> {
-    static constexpr EnumEntry<RewardType> entries[] = {
-        {RewardType::None, "None"},
-        {RewardType::Pack, "Pack"},
-        {RewardType::HeroPack, "HeroPack"},
-        {RewardType::TalentToken, "TalentToken"},
-        {RewardType::Coins, "Coins"},
-        {RewardType::Souls, "Souls"},
-        {RewardType::Hero, "Hero"},
-        {RewardType::Hunter, "Hunter"},
-        {RewardType::Knight, "Knight"},
-        {RewardType::Commander, "Commander"},
-        {RewardType::Catapult, "Catapult"},
-        {RewardType::Ballista, "Ballista"},
-        {RewardType::Pope, "Pope"},
-        {RewardType::BladeRunner, "BladeRunner"},
-        {RewardType::Infernal, "Infernal"},
-        {RewardType::DruidKing, "DruidKing"},
-        {RewardType::Arcane, "Arcane"},
-        {RewardType::Zeus, "Zeus"},
-        {RewardType::IceCube, "IceCube"},
-        {RewardType::Spartan, "Spartan"},
-        {RewardType::Pirate, "Pirate"},
-        {RewardType::KeyGolden, "KeyGolden"},
-        {RewardType::KeyBlue, "KeyBlue"},
-        {RewardType::KeyRed, "KeyRed"},
+struct engine::EnumNames<Code::Data::GameplayData::RewardType> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::RewardType> entries[] = {
+        {Code::Data::GameplayData::RewardType::None, "None"},
+        {Code::Data::GameplayData::RewardType::Pack, "Pack"},
+        {Code::Data::GameplayData::RewardType::HeroPack, "HeroPack"},
+        {Code::Data::GameplayData::RewardType::TalentToken, "TalentToken"},
+        {Code::Data::GameplayData::RewardType::Coins, "Coins"},
+        {Code::Data::GameplayData::RewardType::Souls, "Souls"},
+        {Code::Data::GameplayData::RewardType::Hero, "Hero"},
+        {Code::Data::GameplayData::RewardType::Hunter, "Hunter"},
+        {Code::Data::GameplayData::RewardType::Knight, "Knight"},
+        {Code::Data::GameplayData::RewardType::Commander, "Commander"},
+        {Code::Data::GameplayData::RewardType::Catapult, "Catapult"},
+        {Code::Data::GameplayData::RewardType::Ballista, "Ballista"},
+        {Code::Data::GameplayData::RewardType::Pope, "Pope"},
+        {Code::Data::GameplayData::RewardType::BladeRunner, "BladeRunner"},
+        {Code::Data::GameplayData::RewardType::Infernal, "Infernal"},
+        {Code::Data::GameplayData::RewardType::DruidKing, "DruidKing"},
+        {Code::Data::GameplayData::RewardType::Arcane, "Arcane"},
+        {Code::Data::GameplayData::RewardType::Zeus, "Zeus"},
+        {Code::Data::GameplayData::RewardType::IceCube, "IceCube"},
+        {Code::Data::GameplayData::RewardType::Spartan, "Spartan"},
+        {Code::Data::GameplayData::RewardType::Pirate, "Pirate"},
+        {Code::Data::GameplayData::RewardType::KeyGolden, "KeyGolden"},
+        {Code::Data::GameplayData::RewardType::KeyBlue, "KeyBlue"},
+        {Code::Data::GameplayData::RewardType::KeyRed, "KeyRed"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -44,44 +44,44 @@ enum class SkillStat : int32_t {
     EnemyDebuff = 33,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<SkillStat> {
-    static constexpr EnumEntry<SkillStat> entries[] = {
-        {SkillStat::None, "None"},
-        {SkillStat::Damage, "Damage"},
-        {SkillStat::CritChance, "CritChance"},
-        {SkillStat::Health, "Health"},
-        {SkillStat::BlockChance, "BlockChance"},
-        {SkillStat::Push, "Push"},
-        {SkillStat::AttackSpeed, "AttackSpeed"},
-        {SkillStat::DoubleAttackChance, "DoubleAttackChance"},
-        {SkillStat::DoubleProjectileChance, "DoubleProjectileChance"},
-        {SkillStat::StunChance, "StunChance"},
-        {SkillStat::Lifesteal, "Lifesteal"},
-        {SkillStat::ExecutionChance, "ExecutionChance"},
-        {SkillStat::DamageReduction, "DamageReduction"},
-        {SkillStat::ProjectileSize, "ProjectileSize"},
-        {SkillStat::SwordSpin, "SwordSpin"},
-        {SkillStat::MultiShot, "MultiShot"},
-        {SkillStat::Heal, "Heal"},
-        {SkillStat::Haste, "Haste"},
-        {SkillStat::ShockWave, "ShockWave"},
-        {SkillStat::ChainLightning, "ChainLightning"},
-        {SkillStat::LightningStrike, "LightningStrike"},
-        {SkillStat::LivingShot, "LivingShot"},
-        {SkillStat::ShieldAssault, "ShieldAssault"},
-        {SkillStat::SpearThrow, "SpearThrow"},
-        {SkillStat::Pindown, "Pindown"},
-        {SkillStat::ArrowRain, "ArrowRain"},
-        {SkillStat::Inferno, "Inferno"},
-        {SkillStat::PushPower, "PushPower"},
-        {SkillStat::BurnChance, "BurnChance"},
-        {SkillStat::PierceChance, "PierceChance"},
-        {SkillStat::ReviveChance, "ReviveChance"},
-        {SkillStat::FreezeChance, "FreezeChance"},
-        {SkillStat::MoveSpeed, "MoveSpeed"},
-        {SkillStat::EnemyDebuff, "EnemyDebuff"},
+struct engine::EnumNames<Code::Data::GameplayData::SkillStat> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::SkillStat> entries[] = {
+        {Code::Data::GameplayData::SkillStat::None, "None"},
+        {Code::Data::GameplayData::SkillStat::Damage, "Damage"},
+        {Code::Data::GameplayData::SkillStat::CritChance, "CritChance"},
+        {Code::Data::GameplayData::SkillStat::Health, "Health"},
+        {Code::Data::GameplayData::SkillStat::BlockChance, "BlockChance"},
+        {Code::Data::GameplayData::SkillStat::Push, "Push"},
+        {Code::Data::GameplayData::SkillStat::AttackSpeed, "AttackSpeed"},
+        {Code::Data::GameplayData::SkillStat::DoubleAttackChance, "DoubleAttackChance"},
+        {Code::Data::GameplayData::SkillStat::DoubleProjectileChance, "DoubleProjectileChance"},
+        {Code::Data::GameplayData::SkillStat::StunChance, "StunChance"},
+        {Code::Data::GameplayData::SkillStat::Lifesteal, "Lifesteal"},
+        {Code::Data::GameplayData::SkillStat::ExecutionChance, "ExecutionChance"},
+        {Code::Data::GameplayData::SkillStat::DamageReduction, "DamageReduction"},
+        {Code::Data::GameplayData::SkillStat::ProjectileSize, "ProjectileSize"},
+        {Code::Data::GameplayData::SkillStat::SwordSpin, "SwordSpin"},
+        {Code::Data::GameplayData::SkillStat::MultiShot, "MultiShot"},
+        {Code::Data::GameplayData::SkillStat::Heal, "Heal"},
+        {Code::Data::GameplayData::SkillStat::Haste, "Haste"},
+        {Code::Data::GameplayData::SkillStat::ShockWave, "ShockWave"},
+        {Code::Data::GameplayData::SkillStat::ChainLightning, "ChainLightning"},
+        {Code::Data::GameplayData::SkillStat::LightningStrike, "LightningStrike"},
+        {Code::Data::GameplayData::SkillStat::LivingShot, "LivingShot"},
+        {Code::Data::GameplayData::SkillStat::ShieldAssault, "ShieldAssault"},
+        {Code::Data::GameplayData::SkillStat::SpearThrow, "SpearThrow"},
+        {Code::Data::GameplayData::SkillStat::Pindown, "Pindown"},
+        {Code::Data::GameplayData::SkillStat::ArrowRain, "ArrowRain"},
+        {Code::Data::GameplayData::SkillStat::Inferno, "Inferno"},
+        {Code::Data::GameplayData::SkillStat::PushPower, "PushPower"},
+        {Code::Data::GameplayData::SkillStat::BurnChance, "BurnChance"},
+        {Code::Data::GameplayData::SkillStat::PierceChance, "PierceChance"},
+        {Code::Data::GameplayData::SkillStat::ReviveChance, "ReviveChance"},
+        {Code::Data::GameplayData::SkillStat::FreezeChance, "FreezeChance"},
+        {Code::Data::GameplayData::SkillStat::MoveSpeed, "MoveSpeed"},
+        {Code::Data::GameplayData::SkillStat::EnemyDebuff, "EnemyDebuff"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

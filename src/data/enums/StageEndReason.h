@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -13,13 +13,13 @@ enum class StageEndReason : int32_t {
     Win = 3,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<StageEndReason> {
-    static constexpr EnumEntry<StageEndReason> entries[] = {
-        {StageEndReason::Lose, "Lose"},
-        {StageEndReason::Exit, "Exit"},
-        {StageEndReason::Win, "Win"},
+struct engine::EnumNames<Code::Data::GameplayData::StageEndReason> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::StageEndReason> entries[] = {
+        {Code::Data::GameplayData::StageEndReason::Lose, "Lose"},
+        {Code::Data::GameplayData::StageEndReason::Exit, "Exit"},
+        {Code::Data::GameplayData::StageEndReason::Win, "Win"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

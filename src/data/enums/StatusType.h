@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -18,18 +18,18 @@ enum class StatusType : int32_t {
     Snare = 7,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<StatusType> {
-    static constexpr EnumEntry<StatusType> entries[] = {
-        {StatusType::None, "None"},
-        {StatusType::Burn, "Burn"},
-        {StatusType::Stun, "Stun"},
-        {StatusType::Freeze, "Freeze"},
-        {StatusType::Push, "Push"},
-        {StatusType::Poison, "Poison"},
-        {StatusType::Slow, "Slow"},
-        {StatusType::Snare, "Snare"},
+struct engine::EnumNames<Code::Data::GameplayData::StatusType> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::StatusType> entries[] = {
+        {Code::Data::GameplayData::StatusType::None, "None"},
+        {Code::Data::GameplayData::StatusType::Burn, "Burn"},
+        {Code::Data::GameplayData::StatusType::Stun, "Stun"},
+        {Code::Data::GameplayData::StatusType::Freeze, "Freeze"},
+        {Code::Data::GameplayData::StatusType::Push, "Push"},
+        {Code::Data::GameplayData::StatusType::Poison, "Poison"},
+        {Code::Data::GameplayData::StatusType::Slow, "Slow"},
+        {Code::Data::GameplayData::StatusType::Snare, "Snare"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

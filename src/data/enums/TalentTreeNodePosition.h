@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -13,13 +13,13 @@ enum class TalentTreeNodePosition : int32_t {
     Right = 1,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<TalentTreeNodePosition> {
-    static constexpr EnumEntry<TalentTreeNodePosition> entries[] = {
-        {TalentTreeNodePosition::Left, "Left"},
-        {TalentTreeNodePosition::Center, "Center"},
-        {TalentTreeNodePosition::Right, "Right"},
+struct engine::EnumNames<Code::Data::GameplayData::TalentTreeNodePosition> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::TalentTreeNodePosition> entries[] = {
+        {Code::Data::GameplayData::TalentTreeNodePosition::Left, "Left"},
+        {Code::Data::GameplayData::TalentTreeNodePosition::Center, "Center"},
+        {Code::Data::GameplayData::TalentTreeNodePosition::Right, "Right"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

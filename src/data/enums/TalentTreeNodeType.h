@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -32,32 +32,32 @@ enum class TalentTreeNodeType : int32_t {
     HeroDamage = 45,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<TalentTreeNodeType> {
-    static constexpr EnumEntry<TalentTreeNodeType> entries[] = {
-        {TalentTreeNodeType::AllDamage, "AllDamage"},
-        {TalentTreeNodeType::AllHealth, "AllHealth"},
-        {TalentTreeNodeType::AllCrit, "AllCrit"},
-        {TalentTreeNodeType::AllCritDamage, "AllCritDamage"},
-        {TalentTreeNodeType::MeleeHealth, "MeleeHealth"},
-        {TalentTreeNodeType::MeleeDamage, "MeleeDamage"},
-        {TalentTreeNodeType::MeleeBlockChance, "MeleeBlockChance"},
-        {TalentTreeNodeType::MeleeCount, "MeleeCount"},
-        {TalentTreeNodeType::RangedHealth, "RangedHealth"},
-        {TalentTreeNodeType::RangedDamage, "RangedDamage"},
-        {TalentTreeNodeType::RangedExtraAttackChance, "RangedExtraAttackChance"},
-        {TalentTreeNodeType::RangerCount, "RangerCount"},
-        {TalentTreeNodeType::MageHealth, "MageHealth"},
-        {TalentTreeNodeType::MageDamage, "MageDamage"},
-        {TalentTreeNodeType::MageStatusPower, "MageStatusPower"},
-        {TalentTreeNodeType::MageCount, "MageCount"},
-        {TalentTreeNodeType::SupportHealth, "SupportHealth"},
-        {TalentTreeNodeType::SupportDamage, "SupportDamage"},
-        {TalentTreeNodeType::SupportAttackSpeed, "SupportAttackSpeed"},
-        {TalentTreeNodeType::SupportCount, "SupportCount"},
-        {TalentTreeNodeType::HeroHealth, "HeroHealth"},
-        {TalentTreeNodeType::HeroDamage, "HeroDamage"},
+struct engine::EnumNames<Code::Data::GameplayData::TalentTreeNodeType> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::TalentTreeNodeType> entries[] = {
+        {Code::Data::GameplayData::TalentTreeNodeType::AllDamage, "AllDamage"},
+        {Code::Data::GameplayData::TalentTreeNodeType::AllHealth, "AllHealth"},
+        {Code::Data::GameplayData::TalentTreeNodeType::AllCrit, "AllCrit"},
+        {Code::Data::GameplayData::TalentTreeNodeType::AllCritDamage, "AllCritDamage"},
+        {Code::Data::GameplayData::TalentTreeNodeType::MeleeHealth, "MeleeHealth"},
+        {Code::Data::GameplayData::TalentTreeNodeType::MeleeDamage, "MeleeDamage"},
+        {Code::Data::GameplayData::TalentTreeNodeType::MeleeBlockChance, "MeleeBlockChance"},
+        {Code::Data::GameplayData::TalentTreeNodeType::MeleeCount, "MeleeCount"},
+        {Code::Data::GameplayData::TalentTreeNodeType::RangedHealth, "RangedHealth"},
+        {Code::Data::GameplayData::TalentTreeNodeType::RangedDamage, "RangedDamage"},
+        {Code::Data::GameplayData::TalentTreeNodeType::RangedExtraAttackChance, "RangedExtraAttackChance"},
+        {Code::Data::GameplayData::TalentTreeNodeType::RangerCount, "RangerCount"},
+        {Code::Data::GameplayData::TalentTreeNodeType::MageHealth, "MageHealth"},
+        {Code::Data::GameplayData::TalentTreeNodeType::MageDamage, "MageDamage"},
+        {Code::Data::GameplayData::TalentTreeNodeType::MageStatusPower, "MageStatusPower"},
+        {Code::Data::GameplayData::TalentTreeNodeType::MageCount, "MageCount"},
+        {Code::Data::GameplayData::TalentTreeNodeType::SupportHealth, "SupportHealth"},
+        {Code::Data::GameplayData::TalentTreeNodeType::SupportDamage, "SupportDamage"},
+        {Code::Data::GameplayData::TalentTreeNodeType::SupportAttackSpeed, "SupportAttackSpeed"},
+        {Code::Data::GameplayData::TalentTreeNodeType::SupportCount, "SupportCount"},
+        {Code::Data::GameplayData::TalentTreeNodeType::HeroHealth, "HeroHealth"},
+        {Code::Data::GameplayData::TalentTreeNodeType::HeroDamage, "HeroDamage"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -18,18 +18,18 @@ enum class UnitCategory : int32_t {
     All = 10,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<UnitCategory> {
-    static constexpr EnumEntry<UnitCategory> entries[] = {
-        {UnitCategory::None, "None"},
-        {UnitCategory::Melee, "Melee"},
-        {UnitCategory::Ranged, "Ranged"},
-        {UnitCategory::Support, "Support"},
-        {UnitCategory::Magic, "Magic"},
-        {UnitCategory::Hero, "Hero"},
-        {UnitCategory::Minion, "Minion"},
-        {UnitCategory::All, "All"},
+struct engine::EnumNames<Code::Data::GameplayData::UnitCategory> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::UnitCategory> entries[] = {
+        {Code::Data::GameplayData::UnitCategory::None, "None"},
+        {Code::Data::GameplayData::UnitCategory::Melee, "Melee"},
+        {Code::Data::GameplayData::UnitCategory::Ranged, "Ranged"},
+        {Code::Data::GameplayData::UnitCategory::Support, "Support"},
+        {Code::Data::GameplayData::UnitCategory::Magic, "Magic"},
+        {Code::Data::GameplayData::UnitCategory::Hero, "Hero"},
+        {Code::Data::GameplayData::UnitCategory::Minion, "Minion"},
+        {Code::Data::GameplayData::UnitCategory::All, "All"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -18,18 +18,18 @@ enum class UnitGroup : int32_t {
     LightningMage = 600,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<UnitGroup> {
-    static constexpr EnumEntry<UnitGroup> entries[] = {
-        {UnitGroup::None, "None"},
-        {UnitGroup::Allies, "Allies"},
-        {UnitGroup::Soldier, "Soldier"},
-        {UnitGroup::Archer, "Archer"},
-        {UnitGroup::FireMage, "FireMage"},
-        {UnitGroup::Crossbowman, "Crossbowman"},
-        {UnitGroup::Summoner, "Summoner"},
-        {UnitGroup::LightningMage, "LightningMage"},
+struct engine::EnumNames<Code::Data::GameplayData::UnitGroup> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::UnitGroup> entries[] = {
+        {Code::Data::GameplayData::UnitGroup::None, "None"},
+        {Code::Data::GameplayData::UnitGroup::Allies, "Allies"},
+        {Code::Data::GameplayData::UnitGroup::Soldier, "Soldier"},
+        {Code::Data::GameplayData::UnitGroup::Archer, "Archer"},
+        {Code::Data::GameplayData::UnitGroup::FireMage, "FireMage"},
+        {Code::Data::GameplayData::UnitGroup::Crossbowman, "Crossbowman"},
+        {Code::Data::GameplayData::UnitGroup::Summoner, "Summoner"},
+        {Code::Data::GameplayData::UnitGroup::LightningMage, "LightningMage"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -40,40 +40,40 @@ enum class UnitProjectileType : int32_t {
     PirateBarrel = 281,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<UnitProjectileType> {
-    static constexpr EnumEntry<UnitProjectileType> entries[] = {
-        {UnitProjectileType::None, "None"},
-        {UnitProjectileType::Arrow, "Arrow"},
-        {UnitProjectileType::Fireball, "Fireball"},
-        {UnitProjectileType::Stone, "Stone"},
-        {UnitProjectileType::GoblinDagger, "GoblinDagger"},
-        {UnitProjectileType::GoblinFireball, "GoblinFireball"},
-        {UnitProjectileType::DemonFireball, "DemonFireball"},
-        {UnitProjectileType::Snowball, "Snowball"},
-        {UnitProjectileType::Bolt, "Bolt"},
-        {UnitProjectileType::ArcaneOrb, "ArcaneOrb"},
-        {UnitProjectileType::BallistaBolt, "BallistaBolt"},
-        {UnitProjectileType::TrollAxe, "TrollAxe"},
-        {UnitProjectileType::StoneLarge, "StoneLarge"},
-        {UnitProjectileType::BlueOrb, "BlueOrb"},
-        {UnitProjectileType::ShamanOrb, "ShamanOrb"},
-        {UnitProjectileType::ExtraLargeStone, "ExtraLargeStone"},
-        {UnitProjectileType::Spear, "Spear"},
-        {UnitProjectileType::Rock, "Rock"},
-        {UnitProjectileType::NatureShot, "NatureShot"},
-        {UnitProjectileType::AirSlice, "AirSlice"},
-        {UnitProjectileType::PoisonWave, "PoisonWave"},
-        {UnitProjectileType::Shockwave, "Shockwave"},
-        {UnitProjectileType::PoisonWisp, "PoisonWisp"},
-        {UnitProjectileType::IceShard, "IceShard"},
-        {UnitProjectileType::ArcaneShot, "ArcaneShot"},
-        {UnitProjectileType::RedBomb, "RedBomb"},
-        {UnitProjectileType::Needle, "Needle"},
-        {UnitProjectileType::Shuriken, "Shuriken"},
-        {UnitProjectileType::Hurricane, "Hurricane"},
-        {UnitProjectileType::PirateBarrel, "PirateBarrel"},
+struct engine::EnumNames<Code::Data::GameplayData::UnitProjectileType> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::UnitProjectileType> entries[] = {
+        {Code::Data::GameplayData::UnitProjectileType::None, "None"},
+        {Code::Data::GameplayData::UnitProjectileType::Arrow, "Arrow"},
+        {Code::Data::GameplayData::UnitProjectileType::Fireball, "Fireball"},
+        {Code::Data::GameplayData::UnitProjectileType::Stone, "Stone"},
+        {Code::Data::GameplayData::UnitProjectileType::GoblinDagger, "GoblinDagger"},
+        {Code::Data::GameplayData::UnitProjectileType::GoblinFireball, "GoblinFireball"},
+        {Code::Data::GameplayData::UnitProjectileType::DemonFireball, "DemonFireball"},
+        {Code::Data::GameplayData::UnitProjectileType::Snowball, "Snowball"},
+        {Code::Data::GameplayData::UnitProjectileType::Bolt, "Bolt"},
+        {Code::Data::GameplayData::UnitProjectileType::ArcaneOrb, "ArcaneOrb"},
+        {Code::Data::GameplayData::UnitProjectileType::BallistaBolt, "BallistaBolt"},
+        {Code::Data::GameplayData::UnitProjectileType::TrollAxe, "TrollAxe"},
+        {Code::Data::GameplayData::UnitProjectileType::StoneLarge, "StoneLarge"},
+        {Code::Data::GameplayData::UnitProjectileType::BlueOrb, "BlueOrb"},
+        {Code::Data::GameplayData::UnitProjectileType::ShamanOrb, "ShamanOrb"},
+        {Code::Data::GameplayData::UnitProjectileType::ExtraLargeStone, "ExtraLargeStone"},
+        {Code::Data::GameplayData::UnitProjectileType::Spear, "Spear"},
+        {Code::Data::GameplayData::UnitProjectileType::Rock, "Rock"},
+        {Code::Data::GameplayData::UnitProjectileType::NatureShot, "NatureShot"},
+        {Code::Data::GameplayData::UnitProjectileType::AirSlice, "AirSlice"},
+        {Code::Data::GameplayData::UnitProjectileType::PoisonWave, "PoisonWave"},
+        {Code::Data::GameplayData::UnitProjectileType::Shockwave, "Shockwave"},
+        {Code::Data::GameplayData::UnitProjectileType::PoisonWisp, "PoisonWisp"},
+        {Code::Data::GameplayData::UnitProjectileType::IceShard, "IceShard"},
+        {Code::Data::GameplayData::UnitProjectileType::ArcaneShot, "ArcaneShot"},
+        {Code::Data::GameplayData::UnitProjectileType::RedBomb, "RedBomb"},
+        {Code::Data::GameplayData::UnitProjectileType::Needle, "Needle"},
+        {Code::Data::GameplayData::UnitProjectileType::Shuriken, "Shuriken"},
+        {Code::Data::GameplayData::UnitProjectileType::Hurricane, "Hurricane"},
+        {Code::Data::GameplayData::UnitProjectileType::PirateBarrel, "PirateBarrel"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -13,13 +13,13 @@ enum class UnitTargetType : int32_t {
     Last = 20,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<UnitTargetType> {
-    static constexpr EnumEntry<UnitTargetType> entries[] = {
-        {UnitTargetType::None, "None"},
-        {UnitTargetType::First, "First"},
-        {UnitTargetType::Last, "Last"},
+struct engine::EnumNames<Code::Data::GameplayData::UnitTargetType> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::UnitTargetType> entries[] = {
+        {Code::Data::GameplayData::UnitTargetType::None, "None"},
+        {Code::Data::GameplayData::UnitTargetType::First, "First"},
+        {Code::Data::GameplayData::UnitTargetType::Last, "Last"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -13,13 +13,13 @@ enum class UnitTeam : int32_t {
     Enemy = 200,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<UnitTeam> {
-    static constexpr EnumEntry<UnitTeam> entries[] = {
-        {UnitTeam::None, "None"},
-        {UnitTeam::Ally, "Ally"},
-        {UnitTeam::Enemy, "Enemy"},
+struct engine::EnumNames<Code::Data::GameplayData::UnitTeam> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::UnitTeam> entries[] = {
+        {Code::Data::GameplayData::UnitTeam::None, "None"},
+        {Code::Data::GameplayData::UnitTeam::Ally, "Ally"},
+        {Code::Data::GameplayData::UnitTeam::Enemy, "Enemy"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

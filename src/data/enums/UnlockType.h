@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -14,14 +14,14 @@ enum class UnlockType : int32_t {
     ChapterFinished = 30,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<UnlockType> {
-    static constexpr EnumEntry<UnlockType> entries[] = {
-        {UnlockType::None, "None"},
-        {UnlockType::StageFinished, "StageFinished"},
-        {UnlockType::WaveFinished, "WaveFinished"},
-        {UnlockType::ChapterFinished, "ChapterFinished"},
+struct engine::EnumNames<Code::Data::GameplayData::UnlockType> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::UnlockType> entries[] = {
+        {Code::Data::GameplayData::UnlockType::None, "None"},
+        {Code::Data::GameplayData::UnlockType::StageFinished, "StageFinished"},
+        {Code::Data::GameplayData::UnlockType::WaveFinished, "WaveFinished"},
+        {Code::Data::GameplayData::UnlockType::ChapterFinished, "ChapterFinished"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

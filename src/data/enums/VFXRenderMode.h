@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -12,12 +12,12 @@ enum class VFXRenderMode : int32_t {
     Line = 1,
 };
 
+}  // namespace Code::Data::GameplayData
+
 template <>
-struct EnumText<VFXRenderMode> {
-    static constexpr EnumEntry<VFXRenderMode> entries[] = {
-        {VFXRenderMode::Particle, "Particle"},
-        {VFXRenderMode::Line, "Line"},
+struct engine::EnumNames<Code::Data::GameplayData::VFXRenderMode> {
+    static constexpr EnumNameEntry<Code::Data::GameplayData::VFXRenderMode> entries[] = {
+        {Code::Data::GameplayData::VFXRenderMode::Particle, "Particle"},
+        {Code::Data::GameplayData::VFXRenderMode::Line, "Line"},
     };
 };
-
-}  // namespace Code::Data::GameplayData

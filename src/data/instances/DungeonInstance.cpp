@@ -17,6 +17,8 @@ DungeonInstance::DungeonInstance(const DungeonData& row)
     ShuffleEnemies();
 }
 
-void DungeonInstance::ShuffleEnemies() { shuffledEnemyList = EnemyOrder::Build(enemyCouples); }
+void DungeonInstance::ShuffleEnemies() {
+    shuffledEnemyList = EnemyOrder::Build(enemyCouples);
+}
 
 }  // namespace Code::Data::GameplayData

@@ -1,25 +1,23 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <random>
 #include <vector>
 
+#include "engine/platform/RandomGenerator.h"
 #include "src/data/records/EnemyInfo.h"
 
 namespace Code::Data::GameplayData {
 
 // The spawn order of a wave's or dungeon's enemies: every entry expanded by its quantity,
-// then ordered by one random key per enemy from a fresh generator.
+// then ordered by one random key per enemy.
 class EnemyOrder {
 public:
+    // Keys from a fresh generator seeded from the clock (after engine::Random::InitState its
+    // seeds follow from that seed, so a seeded run repeats).
     static std::vector<int32_t> Build(const std::vector<EnemyInfo>& enemies);
-    // The same with the keys drawn from the given generator.
-    static std::vector<int32_t> Build(const std::vector<EnemyInfo>& enemies, std::mt19937& generator);
-
-    // Tests: every fresh generator made after this takes its seed from a sequence started at
-    // seed, so orders repeat run to run; nullopt returns to unseeded generators.
-    static void SeedFreshGenerators(std::optional<uint32_t> seed);
+    // Keys from the given generator.
+    static std::vector<int32_t> Build(const std::vector<EnemyInfo>& enemies,
+                                      engine::RandomGenerator& generator);
 };
 
 }  // namespace Code::Data::GameplayData

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "src/data/Rounding.h"
 #include "src/data/instances/IUnitLookup.h"
 #include "src/data/instances/UnitInstance.h"
-#include "src/data/Rounding.h"
 
 namespace Code::Data::GameplayData {
 
 namespace {
 
-float UnitValue(const UnitInstance& unit) { return unit.cpModifier * (unit.health + unit.damage * unit.attackSpeed); }
+float UnitValue(const UnitInstance& unit) {
+    return unit.cpModifier * (unit.health + unit.damage * unit.attackSpeed);
+}
 
 float CardValue(const ItemInstance& item, const IUnitLookup& units) {
     const UnitInstance* unit = units.GetUnitData(item.actionValue);
@@ -53,36 +55,6 @@ float ItemInstance::GetCombatPower(const UnitInstance* unit) const {
 
 bool ItemInstance::IsBetter(const ItemInstance& comparedItem, const IUnitLookup& units) const {
     return CardValue(*this, units) > CardValue(comparedItem, units);
-}
-
-void to_json(Json& j, const ItemInstance& item) {
-    j = Json::object();
-    j["id"] = item.id;
-    j["type"] = static_cast<int32_t>(item.type);
-    j["name"] = item.name;
-    j["target"] = static_cast<int32_t>(item.target);
-    j["visual"] = item.visual;
-    j["actionType"] = static_cast<int32_t>(item.actionType);
-    j["actionValue"] = item.actionValue;
-    j["tier"] = item.tier;
-    j["statModifierMin"] = item.statModifierMin;
-    j["statModifierMax"] = item.statModifierMax;
-    j["sellValueMin"] = item.sellValueMin;
-    j["sellValueMax"] = item.sellValueMax;
-    j["description"] = item.description;
-    j["level"] = item.level;
-    j["statModifier"] = item.statModifier;
-    j["sellValue"] = item.sellValue;
-}
-
-void from_json(const Json& j, ItemInstance& item) {
-    item = ItemInstance();
-    RecordReader::Fields(j, "id", item.id, "type", item.type, "name", item.name, "target", item.target, "visual",
-                         item.visual, "actionType", item.actionType, "actionValue", item.actionValue, "tier",
-                         item.tier, "statModifierMin", item.statModifierMin, "statModifierMax",
-                         item.statModifierMax, "sellValueMin", item.sellValueMin, "sellValueMax", item.sellValueMax,
-                         "description", item.description, "level", item.level, "statModifier", item.statModifier,
-                         "sellValue", item.sellValue);
 }
 
 }  // namespace Code::Data::GameplayData

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/json/Json.h"
 #include "src/core/IWeightedRandom.h"
 #include "src/data/enums/ActionType.h"
 #include "src/data/enums/ItemType.h"
 #include "src/data/enums/UnitCategory.h"
-#include "src/data/json/RecordReader.h"
 #include "src/data/records/ItemData.h"
 
 namespace Code::Data::GameplayData {
@@ -60,9 +60,10 @@ public:
     float Weight = 0.f;
 };
 
-// The saved form of a card: its sixteen public fields in declared order, enumerations as numbers.
-void to_json(Json& j, const ItemInstance& item);
-// Reads a saved card; fields left out keep their defaults and the weight stays 0.
-void from_json(const Json& j, ItemInstance& item);
+// The saved form of a card: its sixteen public fields in declared order, enumerations as
+// numbers; the weight is not saved, so a card read back has weight 0.
+SOULMARCH_JSON_FIELDS(ItemInstance, id, type, name, target, visual, actionType, actionValue, tier,
+                      statModifierMin, statModifierMax, sellValueMin, sellValueMax, description, level,
+                      statModifier, sellValue)
 
 }  // namespace Code::Data::GameplayData

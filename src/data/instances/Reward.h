@@ -12,7 +12,8 @@ class Reward {
 public:
     Reward() = default;
     Reward(float count, std::string icon);
-    Reward(std::vector<int32_t> rewardIDs, int32_t packCount, float rewardModifier, float count, std::string icon);
+    Reward(std::vector<int32_t> rewardIDs, int32_t packCount, float rewardModifier, float count,
+           std::string icon);
     Reward(const Reward&) = default;
     Reward& operator=(const Reward&) = default;
 

@@ -22,8 +22,10 @@ void RewardPack::AddReward(const RewardPack* rewardPack) {
     // Merging a pack into itself only meets types it already holds, so nothing is inserted mid-walk.
     for (const auto& [type, reward] : rewardPack->rewards) {
         if (!reward) continue;
-        if (Reward* stored = Find(type)) stored->count += reward->count;
-        else rewards.emplace_back(type, std::make_shared<Reward>(*reward));
+        if (Reward* stored = Find(type))
+            stored->count += reward->count;
+        else
+            rewards.emplace_back(type, std::make_shared<Reward>(*reward));
     }
 }
 

@@ -19,7 +19,9 @@ TalentInstance::TalentInstance(const TalentSourceData& row, int32_t savedLevel)
     SetLevel(savedLevel);
 }
 
-void TalentInstance::SetLevel(int32_t newLevel) { CurrentLevel = std::clamp(newLevel, 0, std::max(MaxLevel, 0)); }
+void TalentInstance::SetLevel(int32_t newLevel) {
+    CurrentLevel = std::clamp(newLevel, 0, std::max(MaxLevel, 0));
+}
 
 float TalentInstance::GetProgress01() const {
     if (MaxLevel <= 0) return 0.f;

@@ -16,6 +16,8 @@ WaveInstance::WaveInstance(const WaveData& row)
     ShuffleEnemies();
 }
 
-void WaveInstance::ShuffleEnemies() { shuffledEnemyList = EnemyOrder::Build(enemyCouples); }
+void WaveInstance::ShuffleEnemies() {
+    shuffledEnemyList = EnemyOrder::Build(enemyCouples);
+}
 
 }  // namespace Code::Data::GameplayData

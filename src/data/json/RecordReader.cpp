@@ -20,7 +20,9 @@ float ReadChannel(const Json& object, const char* name, float fallback) {
 
 }  // namespace
 
-void Fail(const std::string& field, const std::string& message) { throw RecordError(field, message); }
+void Fail(const std::string& field, const std::string& message) {
+    throw RecordError(field, message);
+}
 
 void Rethrow(const std::string& field, const RecordError& inner) {
     std::string path = field;
@@ -44,8 +46,10 @@ engine::Color ReadColor(const Json& value) {
             for (size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
                 int hi = HexDigit(text[i]);
                 int lo = HexDigit(text[i + 1]);
-                if (hi < 0 || lo < 0) ok = false;
-                else channels[c] = static_cast<float>(hi * 16 + lo) / 255.f;
+                if (hi < 0 || lo < 0)
+                    ok = false;
+                else
+                    channels[c] = static_cast<float>(hi * 16 + lo) / 255.f;
             }
             if (ok) return {channels[0], channels[1], channels[2], channels[3]};
         }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/DataAssets.h"
 #include "engine/core/Math.h"
@@ -23,7 +22,8 @@ class RecordError : public std::runtime_error {
 public:
     explicit RecordError(const std::string& detail) : RecordError("", detail) {}
     RecordError(std::string path, std::string detail)
-        : std::runtime_error(path.empty() ? detail : path + ": " + detail), path_(std::move(path)),
+        : std::runtime_error(path.empty() ? detail : path + ": " + detail),
+          path_(std::move(path)),
           detail_(std::move(detail)) {}
 
     // Where in the document the fault is ("unitSourceData[3].health"), empty at the value itself.

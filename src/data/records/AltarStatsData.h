@@ -20,7 +20,8 @@ struct AltarStatsData {
 };
 
 inline void from_json(const Json& j, AltarStatsData& r) {
-    RecordReader::Fields(j, "id", r.id, "level", r.level, "visual", r.visual, "upgradePrice", r.upgradePrice, "upgradeDuration", r.upgradeDuration, "tierChances", r.tierChances);
+    RecordReader::Fields(j, "id", r.id, "level", r.level, "visual", r.visual, "upgradePrice", r.upgradePrice,
+                         "upgradeDuration", r.upgradeDuration, "tierChances", r.tierChances);
 }
 
 }  // namespace Code::Data::GameplayData

@@ -20,7 +20,8 @@ struct AltarVisualData {
 };
 
 inline void from_json(const Json& j, AltarVisualData& r) {
-    RecordReader::Fields(j, "name", r.name, "altarBaseActive", r.altarBaseActive, "altarBaseSprite", r.altarBaseSprite, "altarSprite", r.altarSprite, "altarColor", r.altarColor);
+    RecordReader::Fields(j, "name", r.name, "altarBaseActive", r.altarBaseActive, "altarBaseSprite",
+                         r.altarBaseSprite, "altarSprite", r.altarSprite, "altarColor", r.altarColor);
 }
 
 }  // namespace Code::Data::GameplayData

@@ -24,7 +24,10 @@ struct DungeonData {
 };
 
 inline void from_json(const Json& j, DungeonData& r) {
-    RecordReader::Fields(j, "id", r.id, "progress", r.progress, "dungeonType", r.dungeonType, "dungeonDisplayName", r.dungeonDisplayName, "enemies", r.enemies, "rewardModifier", r.rewardModifier, "damageModifier", r.damageModifier, "healthModifier", r.healthModifier, "finishRewardID", r.finishRewardID);
+    RecordReader::Fields(j, "id", r.id, "progress", r.progress, "dungeonType", r.dungeonType,
+                         "dungeonDisplayName", r.dungeonDisplayName, "enemies", r.enemies, "rewardModifier",
+                         r.rewardModifier, "damageModifier", r.damageModifier, "healthModifier",
+                         r.healthModifier, "finishRewardID", r.finishRewardID);
 }
 
 }  // namespace Code::Data::GameplayData

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "src/data/enums/UnitType.h"
 #include "src/data/enums/UnitCategory.h"
+#include "src/data/enums/UnitType.h"
 #include "src/data/json/RecordReader.h"
 
 namespace Code::Data::GameplayData {
@@ -31,7 +31,11 @@ struct HeroUpgradeData {
 };
 
 inline void from_json(const Json& j, HeroUpgradeData& r) {
-    RecordReader::Fields(j, "ID", r.ID, "Name", r.Name, "Price", r.Price, "Parent", r.Parent, "Category", r.Category, "Level", r.Level, "Tier", r.Tier, "Visual", r.Visual, "Icon", r.Icon, "statModifier", r.statModifier, "Rarity", r.Rarity, "DisplayName", r.DisplayName, "DisplayDesc", r.DisplayDesc, "AbilityName", r.AbilityName, "AbilityDesc", r.AbilityDesc);
+    RecordReader::Fields(j, "ID", r.ID, "Name", r.Name, "Price", r.Price, "Parent", r.Parent, "Category",
+                         r.Category, "Level", r.Level, "Tier", r.Tier, "Visual", r.Visual, "Icon", r.Icon,
+                         "statModifier", r.statModifier, "Rarity", r.Rarity, "DisplayName", r.DisplayName,
+                         "DisplayDesc", r.DisplayDesc, "AbilityName", r.AbilityName, "AbilityDesc",
+                         r.AbilityDesc);
 }
 
 }  // namespace Code::Data::GameplayData

@@ -15,7 +15,8 @@ struct ItemColorData {
 };
 
 inline void from_json(const Json& j, ItemColorData& r) {
-    RecordReader::Fields(j, "backgroundColor", r.backgroundColor, "shineColor", r.shineColor, "frameColor", r.frameColor);
+    RecordReader::Fields(j, "backgroundColor", r.backgroundColor, "shineColor", r.shineColor, "frameColor",
+                         r.frameColor);
 }
 
 }  // namespace Code::Data::GameplayData

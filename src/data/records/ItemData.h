@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "src/data/enums/ActionType.h"
 #include "src/data/enums/ItemType.h"
 #include "src/data/enums/UnitCategory.h"
-#include "src/data/enums/ActionType.h"
 #include "src/data/json/RecordReader.h"
 
 namespace Code::Data::GameplayData {
@@ -35,7 +35,12 @@ struct ItemData {
 };
 
 inline void from_json(const Json& j, ItemData& r) {
-    RecordReader::Fields(j, "id", r.id, "type", r.type, "name", r.name, "target", r.target, "visual", r.visual, "actionType", r.actionType, "actionValue", r.actionValue, "tier", r.tier, "statModifierMin", r.statModifierMin, "statModifierMax", r.statModifierMax, "weights", r.weights, "sellValueMin", r.sellValueMin, "sellValueMax", r.sellValueMax, "quantityMin", r.quantityMin, "quantityMax", r.quantityMax, "description", r.description);
+    RecordReader::Fields(j, "id", r.id, "type", r.type, "name", r.name, "target", r.target, "visual",
+                         r.visual, "actionType", r.actionType, "actionValue", r.actionValue, "tier", r.tier,
+                         "statModifierMin", r.statModifierMin, "statModifierMax", r.statModifierMax,
+                         "weights", r.weights, "sellValueMin", r.sellValueMin, "sellValueMax", r.sellValueMax,
+                         "quantityMin", r.quantityMin, "quantityMax", r.quantityMax, "description",
+                         r.description);
 }
 
 }  // namespace Code::Data::GameplayData

@@ -28,7 +28,12 @@ struct ItemLevelsData {
 };
 
 inline void from_json(const Json& j, ItemLevelsData& r) {
-    RecordReader::Fields(j, "stageID", r.stageID, "commonMin", r.commonMin, "commonMax", r.commonMax, "uncommonMin", r.uncommonMin, "uncommonMax", r.uncommonMax, "rareMin", r.rareMin, "rareMax", r.rareMax, "epicMin", r.epicMin, "epicMax", r.epicMax, "legendaryMin", r.legendaryMin, "legendaryMax", r.legendaryMax, "mythicMin", r.mythicMin, "mythicMax", r.mythicMax, "transcendentMin", r.transcendentMin, "transcendentMax", r.transcendentMax, "godlyMin", r.godlyMin, "godlyMax", r.godlyMax);
+    RecordReader::Fields(j, "stageID", r.stageID, "commonMin", r.commonMin, "commonMax", r.commonMax,
+                         "uncommonMin", r.uncommonMin, "uncommonMax", r.uncommonMax, "rareMin", r.rareMin,
+                         "rareMax", r.rareMax, "epicMin", r.epicMin, "epicMax", r.epicMax, "legendaryMin",
+                         r.legendaryMin, "legendaryMax", r.legendaryMax, "mythicMin", r.mythicMin,
+                         "mythicMax", r.mythicMax, "transcendentMin", r.transcendentMin, "transcendentMax",
+                         r.transcendentMax, "godlyMin", r.godlyMin, "godlyMax", r.godlyMax);
 }
 
 }  // namespace Code::Data::GameplayData

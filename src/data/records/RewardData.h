@@ -22,7 +22,9 @@ struct RewardData {
 };
 
 inline void from_json(const Json& j, RewardData& r) {
-    RecordReader::Fields(j, "id", r.id, "name", r.name, "rewardList", r.rewardList, "weights", r.weights, "rewardType", r.rewardType, "minRewardCount", r.minRewardCount, "maxRewardCount", r.maxRewardCount);
+    RecordReader::Fields(j, "id", r.id, "name", r.name, "rewardList", r.rewardList, "weights", r.weights,
+                         "rewardType", r.rewardType, "minRewardCount", r.minRewardCount, "maxRewardCount",
+                         r.maxRewardCount);
 }
 
 }  // namespace Code::Data::GameplayData

@@ -28,7 +28,10 @@ struct StageData {
 };
 
 inline void from_json(const Json& j, StageData& r) {
-    RecordReader::Fields(j, "id", r.id, "progress", r.progress, "chapter", r.chapter, "name", r.name, "visual", r.visual, "stageBG", r.stageBG, "stageBottomBG", r.stageBottomBG, "waves", r.waves, "enemiesHealth", r.enemiesHealth, "enemiesDamage", r.enemiesDamage, "rewardModifier", r.rewardModifier, "rewardID", r.rewardID);
+    RecordReader::Fields(j, "id", r.id, "progress", r.progress, "chapter", r.chapter, "name", r.name,
+                         "visual", r.visual, "stageBG", r.stageBG, "stageBottomBG", r.stageBottomBG, "waves",
+                         r.waves, "enemiesHealth", r.enemiesHealth, "enemiesDamage", r.enemiesDamage,
+                         "rewardModifier", r.rewardModifier, "rewardID", r.rewardID);
 }
 
 }  // namespace Code::Data::GameplayData

@@ -26,7 +26,10 @@ struct TalentSourceData {
 };
 
 inline void from_json(const Json& j, TalentSourceData& r) {
-    RecordReader::Fields(j, "ID", r.ID, "ParentTalentId", r.ParentTalentId, "RowIndex", r.RowIndex, "Position", r.Position, "Type", r.Type, "Icon", r.Icon, "MaxLevel", r.MaxLevel, "BonusValue", r.BonusValue, "Price", r.Price, "Description", r.Description, "CompareDescription", r.CompareDescription);
+    RecordReader::Fields(j, "ID", r.ID, "ParentTalentId", r.ParentTalentId, "RowIndex", r.RowIndex,
+                         "Position", r.Position, "Type", r.Type, "Icon", r.Icon, "MaxLevel", r.MaxLevel,
+                         "BonusValue", r.BonusValue, "Price", r.Price, "Description", r.Description,
+                         "CompareDescription", r.CompareDescription);
 }
 
 }  // namespace Code::Data::GameplayData

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "src/data/enums/UnitType.h"
-#include "src/data/enums/UnitTeam.h"
-#include "src/data/enums/UnitGroup.h"
-#include "src/data/enums/UnitCategory.h"
-#include "src/data/enums/UnitTargetType.h"
-#include "src/data/enums/UnitProjectileType.h"
-#include "src/data/enums/PassiveAbility.h"
 #include "src/data/enums/CooldownType.h"
+#include "src/data/enums/PassiveAbility.h"
+#include "src/data/enums/UnitCategory.h"
+#include "src/data/enums/UnitGroup.h"
+#include "src/data/enums/UnitProjectileType.h"
+#include "src/data/enums/UnitTargetType.h"
+#include "src/data/enums/UnitTeam.h"
+#include "src/data/enums/UnitType.h"
 #include "src/data/json/RecordReader.h"
 
 namespace Code::Data::GameplayData {
@@ -62,7 +62,17 @@ struct UnitData {
 };
 
 inline void from_json(const Json& j, UnitData& r) {
-    RecordReader::Fields(j, "id", r.id, "tier", r.tier, "type", r.type, "team", r.team, "group", r.group, "category", r.category, "visual", r.visual, "unitControllerTemplate", r.unitControllerTemplate, "range", r.range, "health", r.health, "damage", r.damage, "attackSpeed", r.attackSpeed, "baseDefence", r.baseDefence, "moveSpeed", r.moveSpeed, "aoe", r.aoe, "cpModifier", r.cpModifier, "targetType", r.targetType, "pierce", r.pierce, "projectile", r.projectile, "aoePercentDamage", r.aoePercentDamage, "cp", r.cp, "ability", r.ability, "cooldownType", r.cooldownType, "clearCooldown", r.clearCooldown, "cooldownValue", r.cooldownValue, "context", r.context, "abilityValue", r.abilityValue, "displayDescription", r.displayDescription, "abilityDescription", r.abilityDescription, "abilityDescriptionUpgrade", r.abilityDescriptionUpgrade, "abilityDisplayName", r.abilityDisplayName, "displayName", r.displayName);
+    RecordReader::Fields(
+        j, "id", r.id, "tier", r.tier, "type", r.type, "team", r.team, "group", r.group, "category",
+        r.category, "visual", r.visual, "unitControllerTemplate", r.unitControllerTemplate, "range", r.range,
+        "health", r.health, "damage", r.damage, "attackSpeed", r.attackSpeed, "baseDefence", r.baseDefence,
+        "moveSpeed", r.moveSpeed, "aoe", r.aoe, "cpModifier", r.cpModifier, "targetType", r.targetType,
+        "pierce", r.pierce, "projectile", r.projectile, "aoePercentDamage", r.aoePercentDamage, "cp", r.cp,
+        "ability", r.ability, "cooldownType", r.cooldownType, "clearCooldown", r.clearCooldown,
+        "cooldownValue", r.cooldownValue, "context", r.context, "abilityValue", r.abilityValue,
+        "displayDescription", r.displayDescription, "abilityDescription", r.abilityDescription,
+        "abilityDescriptionUpgrade", r.abilityDescriptionUpgrade, "abilityDisplayName", r.abilityDisplayName,
+        "displayName", r.displayName);
 }
 
 }  // namespace Code::Data::GameplayData

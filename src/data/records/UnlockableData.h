@@ -19,7 +19,8 @@ struct UnlockableData {
 };
 
 inline void from_json(const Json& j, UnlockableData& r) {
-    RecordReader::Fields(j, "contentType", r.contentType, "contentValue", r.contentValue, "unlockType", r.unlockType, "unlockValue", r.unlockValue, "showUnlockWindow", r.showUnlockWindow);
+    RecordReader::Fields(j, "contentType", r.contentType, "contentValue", r.contentValue, "unlockType",
+                         r.unlockType, "unlockValue", r.unlockValue, "showUnlockWindow", r.showUnlockWindow);
 }
 
 }  // namespace Code::Data::GameplayData

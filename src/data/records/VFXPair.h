@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "src/data/enums/VFXType.h"
 #include "src/data/enums/VFXRenderMode.h"
+#include "src/data/enums/VFXType.h"
 #include "src/data/json/RecordReader.h"
 
 namespace Code::Data::GameplayData {
@@ -31,7 +31,10 @@ struct VFXPair {
 };
 
 inline void from_json(const Json& j, VFXPair& r) {
-    RecordReader::Fields(j, "type", r.type, "asset", r.asset, "vfxObject", r.vfxObject, "renderMode", r.renderMode, "lineVfxObject", r.lineVfxObject, "lineMaterial", r.lineMaterial, "lineWidth", r.lineWidth, "lineLifetime", r.lineLifetime, "lineWidthCurve", r.lineWidthCurve, "lineGradient", r.lineGradient, "lineColor", r.lineColor);
+    RecordReader::Fields(j, "type", r.type, "asset", r.asset, "vfxObject", r.vfxObject, "renderMode",
+                         r.renderMode, "lineVfxObject", r.lineVfxObject, "lineMaterial", r.lineMaterial,
+                         "lineWidth", r.lineWidth, "lineLifetime", r.lineLifetime, "lineWidthCurve",
+                         r.lineWidthCurve, "lineGradient", r.lineGradient, "lineColor", r.lineColor);
 }
 
 }  // namespace Code::Data::GameplayData

@@ -21,7 +21,9 @@ struct WaveData {
 };
 
 inline void from_json(const Json& j, WaveData& r) {
-    RecordReader::Fields(j, "id", r.id, "progress", r.progress, "stage", r.stage, "enemies", r.enemies, "rewardModifier", r.rewardModifier, "damageModifier", r.damageModifier, "healthModifier", r.healthModifier, "finishRewardID", r.finishRewardID);
+    RecordReader::Fields(j, "id", r.id, "progress", r.progress, "stage", r.stage, "enemies", r.enemies,
+                         "rewardModifier", r.rewardModifier, "damageModifier", r.damageModifier,
+                         "healthModifier", r.healthModifier, "finishRewardID", r.finishRewardID);
 }
 
 }  // namespace Code::Data::GameplayData

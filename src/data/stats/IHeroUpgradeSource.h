@@ -11,8 +11,7 @@ class IHeroUpgradeSource {
 public:
     virtual ~IHeroUpgradeSource() = default;
     // The upgrade row of the hero's saved level, or nullptr when the hero has none.
-    virtual const HeroUpgradeInstance* GetCurrentUpgradeData(
-        UnitType hero) const = 0;
+    virtual const HeroUpgradeInstance* GetCurrentUpgradeData(UnitType hero) const = 0;
 };
 
 }  // namespace Code::Data::GameplayData

@@ -9,7 +9,6 @@
 
 namespace Code::Data::GameplayData {
 
-
 namespace {
 
 // The talent kinds that raise one category's damage and health.
@@ -20,12 +19,18 @@ struct CategoryTalents {
 
 std::optional<CategoryTalents> TalentsOf(UnitCategory category) {
     switch (category) {
-        case UnitCategory::Melee: return CategoryTalents{TalentTreeNodeType::MeleeDamage, TalentTreeNodeType::MeleeHealth};
-        case UnitCategory::Ranged: return CategoryTalents{TalentTreeNodeType::RangedDamage, TalentTreeNodeType::RangedHealth};
-        case UnitCategory::Support: return CategoryTalents{TalentTreeNodeType::SupportDamage, TalentTreeNodeType::SupportHealth};
-        case UnitCategory::Magic: return CategoryTalents{TalentTreeNodeType::MageDamage, TalentTreeNodeType::MageHealth};
-        case UnitCategory::Hero: return CategoryTalents{TalentTreeNodeType::HeroDamage, TalentTreeNodeType::HeroHealth};
-        default: return std::nullopt;
+        case UnitCategory::Melee:
+            return CategoryTalents{TalentTreeNodeType::MeleeDamage, TalentTreeNodeType::MeleeHealth};
+        case UnitCategory::Ranged:
+            return CategoryTalents{TalentTreeNodeType::RangedDamage, TalentTreeNodeType::RangedHealth};
+        case UnitCategory::Support:
+            return CategoryTalents{TalentTreeNodeType::SupportDamage, TalentTreeNodeType::SupportHealth};
+        case UnitCategory::Magic:
+            return CategoryTalents{TalentTreeNodeType::MageDamage, TalentTreeNodeType::MageHealth};
+        case UnitCategory::Hero:
+            return CategoryTalents{TalentTreeNodeType::HeroDamage, TalentTreeNodeType::HeroHealth};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -72,7 +77,8 @@ UnitStatsState::UnitStatsState(const UnitInstance& unitData, UnitControllerRef u
         categoryDamage = talent(kinds->damage);
         categoryHealth = talent(kinds->health);
     }
-    const float meleeBlockChance = category == UnitCategory::Melee ? talent(TalentTreeNodeType::MeleeBlockChance) : 0.f;
+    const float meleeBlockChance =
+        category == UnitCategory::Melee ? talent(TalentTreeNodeType::MeleeBlockChance) : 0.f;
     const float rangedExtraAttackChance =
         category == UnitCategory::Ranged ? talent(TalentTreeNodeType::RangedExtraAttackChance) : 0.f;
     const float supportAttackSpeed =
@@ -149,8 +155,8 @@ void UnitStatsState::ApplyChancePassive(const UnitInstance& row) {
         case PassiveAbility::FreezeChance: {
             auto [before, after] = raise(SkillStat::FreezeChance);
             freezeDuration_ += context;
-            engine::Log::Info("[PassiveAbility] FreezeChance: {} -> {} (+{}) Duration {}", before, after, value,
-                              freezeDuration_);
+            engine::Log::Info("[PassiveAbility] FreezeChance: {} -> {} (+{}) Duration {}", before, after,
+                              value, freezeDuration_);
             break;
         }
         case PassiveAbility::PushChance: {
@@ -168,7 +174,8 @@ void UnitStatsState::ApplyChancePassive(const UnitInstance& row) {
         }
         case PassiveAbility::DoubleProjectileChance: {
             auto [before, after] = raise(SkillStat::DoubleProjectileChance);
-            engine::Log::Info("[PassiveAbility] DoubleProjectileChance: {} -> {} (+{})", before, after, value);
+            engine::Log::Info("[PassiveAbility] DoubleProjectileChance: {} -> {} (+{})", before, after,
+                              value);
             break;
         }
         case PassiveAbility::CritChance: {

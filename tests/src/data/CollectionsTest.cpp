@@ -42,7 +42,8 @@ void ExpectAssetError(Fn&& load, std::initializer_list<std::string> parts) {
         load();
         ADD_FAILURE() << "expected an asset error";
     } catch (const engine::AssetError& e) {
-        for (const std::string& part : parts) EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+        for (const std::string& part : parts)
+            EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
     }
 }
 
@@ -176,7 +177,8 @@ TEST_F(Collections, SettingsAndFormation) {
 
 TEST_F(Collections, PictureTables) {
     EXPECT_EQ(UnitIconCollection::Load().unitIcons.at("First"), "UnitIconCollection_first");
-    EXPECT_EQ(UnitCategoryIconCollection::Load().categoryIcons.at("Second"), "UnitCategoryIconCollection_second");
+    EXPECT_EQ(UnitCategoryIconCollection::Load().categoryIcons.at("Second"),
+              "UnitCategoryIconCollection_second");
     EXPECT_EQ(AbilityIconCollection::Load().abilityIcons.size(), 2u);
     EXPECT_EQ(UtilityCardIconCollection::Load().utilityCardIcons.size(), 2u);
     EXPECT_EQ(AltarIconCollection::Load().altarIcons.size(), 2u);
@@ -209,7 +211,8 @@ TEST_F(Collections, ColourLookupsFallBackToNeutralValues) {
     EXPECT_EQ(colors.GetRarityColorData("Godly"), nullptr) << "a rarity without an entry";
     EXPECT_EQ(colors.GetRarityColorData(""), nullptr);
 
-    EXPECT_EQ(colors.GetButtonColor(ButtonType::GreenButton), Color(0.f, 1.f, 0.f, 1.f)) << "the first row wins";
+    EXPECT_EQ(colors.GetButtonColor(ButtonType::GreenButton), Color(0.f, 1.f, 0.f, 1.f))
+        << "the first row wins";
     EXPECT_EQ(colors.GetButtonColor(ButtonType::RedButton), Color(1.f, 0.f, 0.f, 1.f));
     EXPECT_EQ(colors.GetButtonColor(ButtonType::BlueButton), white);
     EXPECT_EQ(colors.GetUnitCategoryColor(UnitCategory::Melee), Color(1.f, 0.f, 0.f, 1.f));
@@ -307,7 +310,8 @@ TEST(CollectionDocuments, DictionaryFaults) {
     ExpectAssetError(
         [] {
             ProjectColorCollection::FromJson(
-                Json::parse(R"({"heroColors": [{"Key": 620, "Value": "#FFFFFF"}, {"Key": 620, "Value": "#000000"}]})"),
+                Json::parse(
+                    R"({"heroColors": [{"Key": 620, "Value": "#FFFFFF"}, {"Key": 620, "Value": "#000000"}]})"),
                 "colors");
         },
         {"colors", "heroColors[1]", "repeated key"});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/platform/Random.h"
 #include "src/data/collections/AltarStatsCollection.h"
 #include "src/data/collections/ChapterCollection.h"
 #include "src/data/collections/DungeonCollection.h"
@@ -77,19 +78,19 @@ TEST(ItemLevels, StatModifierAndSellValueOverTheLevels) {
     const Case cases[] = {
         {10, 1.f, 2.f, 10, 20, 1, 1.f, 10},
         {10, 1.f, 2.f, 10, 20, 10, 2.f, 20},
-        {10, 1.f, 2.f, 10, 20, 0, 1.f, 10},    // below 1 clamps to level 1
-        {10, 1.f, 2.f, 10, 20, 15, 2.f, 20},   // above the top clamps to the top
-        {10, 1.f, 2.f, 10, 20, 5, 1.f + 4.f / 9.f, 14},   // 14.44
-        {10, 1.f, 2.f, 10, 20, 6, 1.f + 5.f / 9.f, 16},   // 15.56
-        {3, 1.f, 2.f, 10, 15, 2, 1.5f, 12},    // 12.5 rounds to the even 12
-        {3, 1.f, 2.f, 11, 16, 2, 1.5f, 14},    // 13.5 rounds to the even 14
-        {3, 1.f, 2.f, 10, 13, 2, 1.5f, 12},    // 11.5 rounds to 12
-        {1, 1.f, 2.f, 10, 20, 7, 1.f, 10},     // a single level: always the minimum
+        {10, 1.f, 2.f, 10, 20, 0, 1.f, 10},              // below 1 clamps to level 1
+        {10, 1.f, 2.f, 10, 20, 15, 2.f, 20},             // above the top clamps to the top
+        {10, 1.f, 2.f, 10, 20, 5, 1.f + 4.f / 9.f, 14},  // 14.44
+        {10, 1.f, 2.f, 10, 20, 6, 1.f + 5.f / 9.f, 16},  // 15.56
+        {3, 1.f, 2.f, 10, 15, 2, 1.5f, 12},              // 12.5 rounds to the even 12
+        {3, 1.f, 2.f, 11, 16, 2, 1.5f, 14},              // 13.5 rounds to the even 14
+        {3, 1.f, 2.f, 10, 13, 2, 1.5f, 12},              // 11.5 rounds to 12
+        {1, 1.f, 2.f, 10, 20, 7, 1.f, 10},               // a single level: always the minimum
         {1, 0.3f, 0.9f, 5, 50, 1, 0.3f, 5},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "max " << c.maxItemLvl << " level " << c.level << " sell " << c.sellMin
-                                        << ".." << c.sellMax);
+        SCOPED_TRACE(testing::Message() << "max " << c.maxItemLvl << " level " << c.level << " sell "
+                                        << c.sellMin << ".." << c.sellMax);
         ItemInstance card = Card(c.statMin, c.statMax, c.sellMin, c.sellMax);
         card.SetRuntimeData(c.level, c.maxItemLvl);
         EXPECT_EQ(card.level, c.level);
@@ -117,8 +118,8 @@ TEST(ItemLevels, RolledValuesStayZeroUntilSet) {
 }
 
 TEST(CombatPower, CardsAndUnits) {
-    const UnitInstance footman = Unit(10, 1.f, 100.f, 10.f, 1.f);          // 1 x (100 + 10) = 110
-    const UnitInstance champion = Unit(12, 1.5f, 200.f, 20.f, 1.25f);      // 1.5 x (200 + 25) = 337.5
+    const UnitInstance footman = Unit(10, 1.f, 100.f, 10.f, 1.f);      // 1 x (100 + 10) = 110
+    const UnitInstance champion = Unit(12, 1.5f, 200.f, 20.f, 1.25f);  // 1.5 x (200 + 25) = 337.5
     ItemInstance card;
     card.statModifier = 2.f;
     EXPECT_FLOAT_EQ(card.GetCombatPower(&footman), 220.f);
@@ -145,11 +146,11 @@ TEST(CombatPower, IsBetterComparesCardValues) {
     const Case cases[] = {
         {card(10, 1.f), card(12, 0.5f), false},  // 110 against 168.75
         {card(12, 0.5f), card(10, 1.f), true},
-        {card(99, 1.2f), card(98, 1.1f), true},  // no unit: bare stat modifiers
-        {card(99, 1.1f), card(98, 1.1f), false}, // equal values are not better
+        {card(99, 1.2f), card(98, 1.1f), true},   // no unit: bare stat modifiers
+        {card(99, 1.1f), card(98, 1.1f), false},  // equal values are not better
         {card(10, 1.f), card(10, 1.f), false},
-        {card(10, 1.f), card(99, 200.f), false}, // 110 against a bare 200
-        {card(10, 2.f), card(99, 200.f), true},  // 220 against 200
+        {card(10, 1.f), card(99, 200.f), false},  // 110 against a bare 200
+        {card(10, 2.f), card(99, 200.f), true},   // 220 against 200
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
@@ -176,10 +177,10 @@ TEST(ItemSavedForm, SixteenFieldsInOrderWithoutTheWeight) {
     Json saved = card;
     std::vector<std::string> keys;
     for (auto it = saved.begin(); it != saved.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"id", "type", "name", "target", "visual", "actionType", "actionValue",
-                                              "tier", "statModifierMin", "statModifierMax", "sellValueMin",
-                                              "sellValueMax", "description", "level", "statModifier",
-                                              "sellValue"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "type", "name", "target", "visual", "actionType",
+                                              "actionValue", "tier", "statModifierMin", "statModifierMax",
+                                              "sellValueMin", "sellValueMax", "description", "level",
+                                              "statModifier", "sellValue"}));
     EXPECT_EQ(saved["type"], 3);
     EXPECT_EQ(saved["sellValue"], 28);  // 5 + 0.5 x 45 = 27.5, to the even 28
 
@@ -191,6 +192,10 @@ TEST(ItemSavedForm, SixteenFieldsInOrderWithoutTheWeight) {
     EXPECT_FLOAT_EQ(back.statModifier, card.statModifier);
     EXPECT_EQ(back.sellValue, 28);
     EXPECT_EQ(back.GetWeight(), 0.f) << "a card read back has weight 0";
+
+    back.statModifier = 0.1f;
+    EXPECT_NE(engine::DumpJson(Json(back)).find("\"statModifier\":0.1,"), std::string::npos)
+        << "floats are written as their shortest text";
 }
 
 TEST(RewardPacks, SingleRewardsAreStoredThemselves) {
@@ -235,7 +240,8 @@ TEST(RewardPacks, MergingCopiesNewEntriesAndAddsCounts) {
 TEST(RewardPacks, MultiplyInPlace) {
     RewardPack pack;
     pack.AddReward(RewardType::Coins, std::make_shared<Reward>(7.f, "coin"));
-    pack.AddReward(RewardType::KeyGolden, std::make_shared<Reward>(std::vector<int32_t>{800}, 2, 1.5f, 3.f, "key"));
+    pack.AddReward(RewardType::KeyGolden,
+                   std::make_shared<Reward>(std::vector<int32_t>{800}, 2, 1.5f, 3.f, "key"));
     RewardPack& same = pack.MultiplyRewardPack(0.5f);
     EXPECT_EQ(&same, &pack);
     EXPECT_FLOAT_EQ(pack.Find(RewardType::Coins)->count, 3.5f);
@@ -244,14 +250,12 @@ TEST(RewardPacks, MultiplyInPlace) {
     EXPECT_EQ(pack.Find(RewardType::KeyGolden)->rewardIDs, (std::vector<int32_t>{800}));
 }
 
-class EnemyOrderTest : public ::testing::Test {
-protected:
-    void TearDown() override { EnemyOrder::SeedFreshGenerators(std::nullopt); }
-};
+using EnemyOrderTest = ::testing::Test;
 
 TEST_F(EnemyOrderTest, ExpandsByQuantity) {
     WaveData row;
-    row.enemies = {{1000, 2, UnitType::EnemyMelee}, {1100, 1, UnitType::EnemyTank}, {1200, 0, UnitType::EnemyMinion}};
+    row.enemies = {
+        {1000, 2, UnitType::EnemyMelee}, {1100, 1, UnitType::EnemyTank}, {1200, 0, UnitType::EnemyMinion}};
     for (int run = 0; run < 20; ++run) {
         WaveInstance wave(row);
         std::vector<int32_t> sorted = wave.shuffledEnemyList;
@@ -266,14 +270,14 @@ TEST_F(EnemyOrderTest, SeededGeneratorsRepeatAndEveryPlaceIsReached) {
     DungeonData row;
     row.enemies = {{1000, 2, UnitType::EnemyMelee}, {1700, 1, UnitType::EnemyBoss}};
 
-    EnemyOrder::SeedFreshGenerators(7);
+    engine::Random::InitState(7);
     DungeonInstance first(row);
     std::vector<std::vector<int32_t>> orders;
     for (int i = 0; i < 60; ++i) {
         first.ShuffleEnemies();
         orders.push_back(first.shuffledEnemyList);
     }
-    EnemyOrder::SeedFreshGenerators(7);
+    engine::Random::InitState(7);
     DungeonInstance again(row);
     for (int i = 0; i < 60; ++i) {
         again.ShuffleEnemies();
@@ -281,7 +285,8 @@ TEST_F(EnemyOrderTest, SeededGeneratorsRepeatAndEveryPlaceIsReached) {
     }
 
     std::map<size_t, int> bossPlaces;
-    for (const auto& order : orders) bossPlaces[std::find(order.begin(), order.end(), 1700) - order.begin()]++;
+    for (const auto& order : orders)
+        bossPlaces[std::find(order.begin(), order.end(), 1700) - order.begin()]++;
     EXPECT_EQ(bossPlaces.size(), 3u) << "the boss lands in each of the three places";
 }
 
@@ -319,7 +324,8 @@ TEST_F(InstancesFromRows, CopiesAndRenamedFields) {
     auto stages = StagesCollection::Load();
     auto waves = WavesCollection::Load();
     std::vector<std::shared_ptr<WaveInstance>> stageWaves;
-    for (const WaveData& row : waves.wavesSourceData) stageWaves.push_back(std::make_shared<WaveInstance>(row));
+    for (const WaveData& row : waves.wavesSourceData)
+        stageWaves.push_back(std::make_shared<WaveInstance>(row));
     auto pack = std::make_shared<RewardPack>();
     StageInstance stage(stages.stagesSourceData[1], stageWaves, pack);
     EXPECT_EQ(stage.id, 2);

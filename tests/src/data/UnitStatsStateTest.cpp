@@ -63,14 +63,16 @@ UnitInstance Unit(UnitCategory category, float health = 100.f, float damage = 10
 }
 
 UnitStatsState Build(const UnitInstance& unit, const UnitStatsSources& sources, float damageModifier = 1.f,
-                     float healthModifier = 1.f, std::span<const std::shared_ptr<UnitInstance>> lowerTiers = {}) {
+                     float healthModifier = 1.f,
+                     std::span<const std::shared_ptr<UnitInstance>> lowerTiers = {}) {
     return UnitStatsState(unit, nullptr, lowerTiers, damageModifier, healthModifier, sources);
 }
 
 // Collects the engine log lines written while it lives.
 class LogLines {
 public:
-    LogLines() : token_(engine::Log::AddSink([this](const engine::LogMessage& m) { lines.push_back(m.text); })) {
+    LogLines()
+        : token_(engine::Log::AddSink([this](const engine::LogMessage& m) { lines.push_back(m.text); })) {
         engine::Log::SetEchoToStderr(false);
     }
     ~LogLines() { engine::Log::SetEchoToStderr(true); }
@@ -107,11 +109,27 @@ TEST(UnitStats, TheTableHoldsTheSameTwentyOneKeys) {
     std::vector<SkillStat> keys;
     for (const auto& [key, value] : stats.characterStats) keys.push_back(key);
     using S = SkillStat;
-    EXPECT_EQ(keys, (std::vector<S>{S::Damage, S::Health, S::CritChance, S::AttackSpeed, S::BlockChance, S::Push,
-                                    S::PushPower, S::DoubleAttackChance, S::DoubleProjectileChance, S::StunChance,
-                                    S::Lifesteal, S::DamageReduction, S::ExecutionChance, S::ProjectileSize,
-                                    S::Inferno, S::BurnChance, S::PierceChance, S::ReviveChance, S::FreezeChance,
-                                    S::MoveSpeed, S::EnemyDebuff}));
+    EXPECT_EQ(keys, (std::vector<S>{S::Damage,
+                                    S::Health,
+                                    S::CritChance,
+                                    S::AttackSpeed,
+                                    S::BlockChance,
+                                    S::Push,
+                                    S::PushPower,
+                                    S::DoubleAttackChance,
+                                    S::DoubleProjectileChance,
+                                    S::StunChance,
+                                    S::Lifesteal,
+                                    S::DamageReduction,
+                                    S::ExecutionChance,
+                                    S::ProjectileSize,
+                                    S::Inferno,
+                                    S::BurnChance,
+                                    S::PierceChance,
+                                    S::ReviveChance,
+                                    S::FreezeChance,
+                                    S::MoveSpeed,
+                                    S::EnemyDebuff}));
     EXPECT_FALSE(stats.characterStats.Has(S::SwordSpin));
     EXPECT_THROW(stats.characterStats.Get(S::ArrowRain), std::out_of_range);
 }
@@ -148,7 +166,7 @@ TEST(UnitStats, TalentsReachOnlyTheirCategory) {
         {UnitCategory::Minion, 1.1f * 2.f, 105.f, 0.f, 0.f, 1.f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(EnumToString(c.category));
+        SCOPED_TRACE(engine::EnumToName(c.category));
         UnitStatsState stats = Build(Unit(c.category), {&talents, &heroes}, 2.f, 1.f);
         EXPECT_FLOAT_EQ(stats.characterStats[SkillStat::Damage], c.damageEntry);
         EXPECT_FLOAT_EQ(stats.Health(), c.health);
@@ -213,7 +231,7 @@ TEST(UnitStats, ChancePassivesFoldIntoTheNumbers) {
         {PassiveAbility::GlobalBuff, SkillStat::None, 0.f, 0.f, 2.f, 0.f, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(EnumToString(c.ability));
+        SCOPED_TRACE(engine::EnumToName(c.ability));
         UnitInstance unit = Unit(UnitCategory::Ranged);
         unit.ability = c.ability;
         unit.abilityValue = 0.2f;
@@ -224,7 +242,7 @@ TEST(UnitStats, ChancePassivesFoldIntoTheNumbers) {
             if (key == SkillStat::Damage || key == SkillStat::Health || key == SkillStat::AttackSpeed ||
                 key == SkillStat::MoveSpeed || key == SkillStat::PushPower)
                 continue;
-            EXPECT_FLOAT_EQ(value, key == c.entry ? 0.2f : 0.f) << EnumToString(key);
+            EXPECT_FLOAT_EQ(value, key == c.entry ? 0.2f : 0.f) << engine::EnumToName(key);
         }
         EXPECT_FLOAT_EQ(stats.StunDuration(), c.stunDuration);
         EXPECT_FLOAT_EQ(stats.FreezeDuration(), c.freezeDuration);
@@ -232,7 +250,9 @@ TEST(UnitStats, ChancePassivesFoldIntoTheNumbers) {
         EXPECT_FLOAT_EQ(stats.PushPower(), c.pushPower);
         ASSERT_EQ(log.lines.size(), c.logs ? 1u : 0u);
         if (c.logs) {
-            EXPECT_EQ(log.lines[0].rfind("[PassiveAbility] " + EnumToString(c.ability) + ": 0 -> 0.2 (+0.2)", 0), 0u)
+            EXPECT_EQ(log.lines[0].rfind(
+                          "[PassiveAbility] " + engine::EnumToName(c.ability) + ": 0 -> 0.2 (+0.2)", 0),
+                      0u)
                 << log.lines[0];
         }
     }
@@ -255,7 +275,8 @@ using UnitStatsFromRows = DataFixture;
 TEST_F(UnitStatsFromRows, TierThreeMeleeWithTalentsAndLowerTiers) {
     UnitCollection collection = UnitCollection::Load();
     std::vector<std::shared_ptr<UnitInstance>> units;
-    for (const UnitData& row : collection.unitSourceData) units.push_back(std::make_shared<UnitInstance>(row));
+    for (const UnitData& row : collection.unitSourceData)
+        units.push_back(std::make_shared<UnitInstance>(row));
     const UnitInstance& champion = *units[2];  // id 12, tier 3, BlockChance 0.05 like tiers 1 and 2
     ASSERT_EQ(champion.id, 12);
     std::vector<std::shared_ptr<UnitInstance>> lowerTiers = {units[0], nullptr, units[1]};
