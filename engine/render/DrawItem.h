@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -8,7 +9,17 @@
 namespace engine {
 
 // What a draw item puts on screen.
-enum class DrawKind : int32_t { Sprite, FillRect, OutlineRect, FillCircle, OutlineCircle, Line, Text };
+enum class DrawKind : int32_t { Sprite, FillRect, OutlineRect, FillCircle, OutlineCircle, Line, Text, Custom };
+
+class Renderer;
+
+// Drawing that an item hands to its own code at its place in the sorted list (an interface
+// canvas with its clipping, a debug overlay). It draws in the renderer's logical pixels.
+class CustomDrawing {
+public:
+    virtual ~CustomDrawing() = default;
+    virtual void Draw(Renderer& renderer) = 0;
+};
 
 // World items go through the camera (world units, y up); screen items are in logical
 // pixels of the 540 x 960 frame, from its lower-left corner with y up.
@@ -53,6 +64,9 @@ struct DrawItem {
     std::string text;
     float fontSize = 16.f;
     bool bold = false;
+
+    // Custom: the drawing to run.
+    std::shared_ptr<CustomDrawing> custom;
 
     // Insertion number, the last sort key, so equal keys keep submission order.
     uint32_t sequence = 0;

@@ -137,6 +137,9 @@ void Renderer::Draw(const DrawItem& item, const CameraView* camera) {
         case DrawKind::Text:
             DrawText(item, at);
             break;
+        case DrawKind::Custom:
+            if (item.custom) item.custom->Draw(*this);
+            break;
     }
 }
 
