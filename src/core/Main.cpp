@@ -9,6 +9,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/store/Prefs.h"
 #include "src/core/events/ApplicationEvents.h"
+#include "src/progression/AltarManager.h"
+#include "src/progression/CurrencyManager.h"
+#include "src/progression/ItemManager.h"
+#include "src/progression/SettingsManager.h"
 
 namespace Code::Core {
 

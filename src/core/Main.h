@@ -12,6 +12,13 @@
 #include "src/core/Notification.h"
 #include "src/core/RoutineRunner.h"
 
+namespace Code::Managers {
+class SettingsManager;
+class CurrencyManager;
+class ItemManager;
+class AltarManager;
+}  // namespace Code::Managers
+
 namespace Code::Core {
 
 // The entry component of the first scene and the owner of every long-lived object: it builds
@@ -31,12 +38,11 @@ public:
     std::unique_ptr<Code::Core::EventBus> EventBus;
     // WindowStateManager and GameStateManager (the two state machines) join with the screens.
     engine::Ref<Code::Core::RoutineRunner> RoutineRunner;
-    // CurrencyManager joins with the managers.
     std::unique_ptr<Code::Core::AppTiming> AppTiming;
-    // RewardManager, UnitManager, StageManager, SettingsManager, UnlockManager, PopUpManager,
-    // TutorialManager, AnalyticsManager, AltarManager, ItemManager, IdleRewardManager,
-    // DungeonManager, HeroManager and TalentManager join with the managers, each as a
-    // std::unique_ptr field of its own name; SoundManager (a scene reference) with the sound player.
+    // RewardManager, UnitManager, StageManager, UnlockManager, PopUpManager, TutorialManager,
+    // AnalyticsManager, IdleRewardManager, DungeonManager, HeroManager and TalentManager join
+    // with the managers, each with an accessor of its own name below; SoundManager (a scene
+    // reference) with the sound player.
 
     Main();
     ~Main() override;
@@ -54,6 +60,13 @@ public:
     static engine::RoutineHandle Routine(engine::Routine routine);
 
     bool IsInitialised() const { return _initialised; }
+
+    // The game-wide managers; each is there from creation to the end of the run.
+    Code::Managers::SettingsManager* SettingsManager() const { return settingsManager.get(); }
+    Code::Managers::CurrencyManager* CurrencyManager() const { return currencyManager.get(); }
+    Code::Managers::ItemManager* ItemManager() const { return itemManager.get(); }
+    Code::Managers::AltarManager* AltarManager() const { return altarManager.get(); }
+
     // The managers that take part in the walks, in initialisation order.
     const std::vector<Code::Managers::BaseManager*>& Managers() const { return managers; }
 
@@ -73,6 +86,11 @@ protected:
     virtual void InitManagers();
     // Initialises one manager and appends it to the walk list.
     void InitManager(Code::Managers::BaseManager& manager);
+
+    std::unique_ptr<Code::Managers::SettingsManager> settingsManager;
+    std::unique_ptr<Code::Managers::CurrencyManager> currencyManager;
+    std::unique_ptr<Code::Managers::ItemManager> itemManager;
+    std::unique_ptr<Code::Managers::AltarManager> altarManager;
 
 private:
     enum class Walk { Update, FixedUpdate, LateUpdate };
