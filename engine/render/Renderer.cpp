@@ -20,6 +20,13 @@ SDL_Color ToSdl(Color c) { return SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), Byt
 
 SDL_Vertex Vertex(Vector2 p, SDL_Color c) { return SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{0.f, 0.f}}; }
 
+// The plain copy where nothing turns: the software renderer's turning copy first scales the
+// whole destination into a scratch surface, which is slow for large or clipped sprites.
+void Copy(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& dst, float degrees, const SDL_FPoint& center, int flip) {
+    if (degrees == 0.f && flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, t, nullptr, &dst);
+    else SDL_RenderCopyExF(r, t, nullptr, &dst, -degrees, &center, static_cast<SDL_RendererFlip>(flip));
+}
+
 int SegmentsFor(float radius) { return std::clamp(static_cast<int>(radius * 0.8f), 12, 96); }
 
 // Screen-space corners of a rectangle centred on center, rotated counter-clockwise on screen.
@@ -89,6 +96,7 @@ void Renderer::BeginFrame(Color background) {
     SDL_Color c = ToSdl(background);
     SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_.get());
+    sprites_->BeginFrame();
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
@@ -170,19 +178,39 @@ void Renderer::DrawSprite(const DrawItem& item, const ScreenItem& at) {
         at.position.y - reach > height_)
         return;
 
+    // A plain box (backgrounds, strips) is a filled rectangle: no texture to scale.
+    const SpriteDef& def = sprite.def;
+    if (!sprite.missing && def.shape == SpriteShape::Box && !def.outline && def.letter.empty() && item.rotation == 0.f) {
+        ScreenItem box;
+        box.position = {dst.x + size.x * 0.5f, dst.y + size.y * 0.5f};
+        box.size = size;
+        FillRect(box, {def.fill.r * item.color.r, def.fill.g * item.color.g, def.fill.b * item.color.b,
+                       def.fill.a * item.color.a});
+        if (item.overlay.a > 0.f) FillRect(box, item.overlay.WithAlpha(item.overlay.a * item.color.a * def.fill.a));
+        return;
+    }
+
     int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+    SpriteTexture* drawn = &sprite;
+    // A sprite painted at the drawn size is copied pixel for pixel.
+    int pw = static_cast<int>(std::lround(size.x)), ph = static_cast<int>(std::lround(size.y));
+    if (SpriteTexture* exact = sprites_->Sized(sprite, pw, ph)) {
+        drawn = exact;
+        dst.w = static_cast<float>(pw);
+        dst.h = static_cast<float>(ph);
+        dst.x = std::round(dst.x);
+        dst.y = std::round(dst.y);
+    }
     SDL_Color tint = ToSdl(item.color);
-    SDL_SetTextureColorMod(sprite.texture.get(), tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(sprite.texture.get(), tint.a);
-    SDL_RenderCopyExF(renderer_.get(), sprite.texture.get(), nullptr, &dst, -item.rotation, &center,
-                      static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(drawn->texture.get(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(drawn->texture.get(), tint.a);
+    Copy(renderer_.get(), drawn->texture.get(), dst, item.rotation, center, flip);
     if (item.overlay.a > 0.f) {
-        SDL_Texture* white = sprites_->SilhouetteOf(sprite);
+        SDL_Texture* white = sprites_->SilhouetteOf(*drawn);
         SDL_Color over = ToSdl(item.overlay);
         SDL_SetTextureColorMod(white, over.r, over.g, over.b);
         SDL_SetTextureAlphaMod(white, Byte(item.overlay.a * item.color.a));
-        SDL_RenderCopyExF(renderer_.get(), white, nullptr, &dst, -item.rotation, &center,
-                          static_cast<SDL_RendererFlip>(flip));
+        Copy(renderer_.get(), white, dst, item.rotation, center, flip);
     }
 }
 
@@ -197,7 +225,7 @@ void Renderer::DrawText(const DrawItem& item, const ScreenItem& at) {
     SDL_Color tint = ToSdl(item.color);
     SDL_SetTextureColorMod(text->texture.get(), tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(text->texture.get(), tint.a);
-    SDL_RenderCopyExF(renderer_.get(), text->texture.get(), nullptr, &dst, -item.rotation, &center, SDL_FLIP_NONE);
+    Copy(renderer_.get(), text->texture.get(), dst, item.rotation, center, SDL_FLIP_NONE);
 }
 
 void Renderer::FillQuad(const Vector2 corners[4], Color color) {

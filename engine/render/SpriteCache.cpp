@@ -51,6 +51,37 @@ SDL_Texture* SpriteCache::SilhouetteOf(SpriteTexture& sprite) {
     return sprite.silhouette.get();
 }
 
-void SpriteCache::Clear() { sprites_.clear(); }
+SpriteTexture* SpriteCache::Sized(SpriteTexture& sprite, int width, int height) {
+    if (sprite.missing || width < 2 || height < 2 || width > kSizedMaxSide || height > kSizedMaxSide) return nullptr;
+    if (width == sprite.def.pixelWidth && height == sprite.def.pixelHeight) return &sprite;
+    std::string key = sprite.def.name + '|' + std::to_string(width) + 'x' + std::to_string(height);
+    if (auto it = sized_.find(key); it != sized_.end()) {
+        sizedOrder_.splice(sizedOrder_.begin(), sizedOrder_, it->second);
+        return &it->second->sprite;
+    }
+    if (paintedThisFrame_ >= kSizedPaintsPerFrame) return nullptr;
+    ++paintedThisFrame_;
+    SpriteTexture made;
+    made.def = sprite.def;
+    // Outlines keep their share of the sprite at any size.
+    made.def.outlineWidth = sprite.def.outlineWidth * static_cast<float>(width) / static_cast<float>(sprite.def.pixelWidth);
+    made.def.pixelWidth = width;
+    made.def.pixelHeight = height;
+    made.surface = SpriteRasterizer::Rasterize(made.def, fonts_);
+    made.texture = Upload(renderer_, made.surface.get(), key);
+    sizedOrder_.push_front(SizedEntry{key, std::move(made)});
+    sized_[key] = sizedOrder_.begin();
+    while (sizedOrder_.size() > kSizedCapacity) {
+        sized_.erase(sizedOrder_.back().key);
+        sizedOrder_.pop_back();
+    }
+    return &sizedOrder_.front().sprite;
+}
+
+void SpriteCache::Clear() {
+    sized_.clear();
+    sizedOrder_.clear();
+    sprites_.clear();
+}
 
 }  // namespace engine

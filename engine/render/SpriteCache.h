@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,17 +34,39 @@ public:
     void SetCatalog(const SpriteCatalog* catalog);
     SpriteTexture& Get(std::string_view name);
     SDL_Texture* SilhouetteOf(SpriteTexture& sprite);
+
+    // The sprite painted at exactly width x height pixels, so that it is drawn without
+    // scaling (crisper, and far quicker on the software renderer). nullptr for the magenta
+    // stand-in, for sizes out of range, or once this frame's painting budget is spent; the
+    // caller then scales the sprite's own texture. The most recently used sizes are kept.
+    SpriteTexture* Sized(SpriteTexture& sprite, int width, int height);
+    // Starts a frame's painting budget.
+    void BeginFrame() { paintedThisFrame_ = 0; }
+
     // Drops every texture, so that the next use paints them again.
     void Clear();
     size_t Size() const { return sprites_.size(); }
+    size_t SizedCount() const { return sized_.size(); }
+
+    static constexpr size_t kSizedCapacity = 512;
+    static constexpr int kSizedPaintsPerFrame = 24;
+    static constexpr int kSizedMaxSide = 512;
 
 private:
+    struct SizedEntry {
+        std::string key;
+        SpriteTexture sprite;
+    };
+
     const SpriteCatalog& Catalog() const;
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     const SpriteCatalog* catalog_ = nullptr;
     std::unordered_map<std::string, SpriteTexture> sprites_;
+    std::list<SizedEntry> sizedOrder_;
+    std::unordered_map<std::string, std::list<SizedEntry>::iterator> sized_;
+    int paintedThisFrame_ = 0;
 };
 
 }  // namespace engine

@@ -41,7 +41,7 @@ protected:
         Graphics::Get().Open(RendererOptions{.headless = true});
         catalog_ = SpriteCatalog::FromJson(nlohmann::ordered_json::parse(R"({"sprites": {
             "Red": {"shape": "box", "fill": "#FF0000", "size": [2, 2]},
-            "Blue": {"shape": "box", "fill": "#0000FF", "size": [2, 2]}}})"),
+            "Blue": {"shape": "circle", "fill": "#0000FF", "size": [2, 2]}}})"),
                                            "test sprites");
         Graphics::Get().GetRenderer().Sprites().SetCatalog(&catalog_);
         SceneObject* cam = CreateObject("Main Camera");

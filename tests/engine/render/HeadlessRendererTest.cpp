@@ -37,7 +37,7 @@ protected:
         renderer_ = std::make_unique<Renderer>(RendererOptions{.headless = true});
         catalog_ = SpriteCatalog::FromJson(nlohmann::ordered_json::parse(R"({"sprites": {
             "Red": {"shape": "box", "fill": "#FF0000", "size": [2, 2]},
-            "Flag": {"shape": "box", "fill": "#00FF00", "size": [2, 2], "pivot": [0, 0]},
+            "Flag": {"shape": "roundedBox", "fill": "#00FF00", "size": [2, 2], "pivot": [0, 0]},
             "Badge": {"shape": "circle", "fill": "#2040C0", "outline": "#000000", "letter": "B", "size": [4, 4]}}})"),
                                            "test sprites");
         renderer_->Sprites().SetCatalog(&catalog_);
@@ -121,9 +121,14 @@ TEST_F(HeadlessRenderer, TintPivotFlipAndOverlayChangeTheSprite) {
     // in x it extends to the left instead.
     list.Add({.kind = DrawKind::Sprite, .position = {3.f, 3.f}, .size = {0.f, 0.f}, .sprite = "Flag"});
     list.Add({.kind = DrawKind::Sprite, .position = {3.f, -3.f}, .size = {0.f, 0.f}, .sprite = "Flag", .flipX = true});
-    // A full white overlay turns the sprite white.
+    // A full white overlay turns the sprite white, textured or plain.
     list.Add({.kind = DrawKind::Sprite, .position = {0.f, 6.f}, .size = {0.f, 0.f}, .sprite = "Red",
               .overlay = {1.f, 1.f, 1.f, 1.f}});
+    list.Add({.kind = DrawKind::Sprite, .position = {-6.f, 6.f}, .size = {0.f, 0.f}, .sprite = "Flag",
+              .overlay = {1.f, 1.f, 1.f, 1.f}});
+    // Scaled to half: 48 pixels wide, painted at that size.
+    list.Add({.kind = DrawKind::Sprite, .position = {-6.f, -6.f}, .size = {0.f, 0.f}, .scale = {0.5f, 0.5f},
+              .sprite = "Flag"});
     SurfacePtr frame = Frame(list);
     ExpectColor(PixelAt(frame.get(), 270 - 144, 480), {128, 0, 0, 255});
     ExpectColor(PixelAt(frame.get(), 270 + 144 + 48, 480 + 144 + 48), {0, 255, 0, 255});
@@ -131,6 +136,10 @@ TEST_F(HeadlessRenderer, TintPivotFlipAndOverlayChangeTheSprite) {
     ExpectColor(PixelAt(frame.get(), 270 + 144 - 48, 480 - 144 + 48), {0, 255, 0, 255});
     ExpectColor(PixelAt(frame.get(), 270 + 144 + 48, 480 - 144 + 48), kBackgroundRgba);
     ExpectColor(PixelAt(frame.get(), 270, 480 + 288), {255, 255, 255, 255});
+    ExpectColor(PixelAt(frame.get(), 270 - 288 + 48, 480 + 288 + 48), {255, 255, 255, 255});
+    ExpectColor(PixelAt(frame.get(), 270 - 288 + 24, 480 - 288 + 24), {0, 255, 0, 255});
+    ExpectColor(PixelAt(frame.get(), 270 - 288 + 24, 480 - 288 + 52), kBackgroundRgba);
+    EXPECT_GE(renderer_->Sprites().SizedCount(), 1u);
 }
 
 TEST_F(HeadlessRenderer, UnknownSpriteDrawsTheMagentaPlaceholder) {

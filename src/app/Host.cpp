@@ -1,0 +1,201 @@
+#include "src/app/Host.h"
+
+#include <csignal>
+#include <exception>
+#include <optional>
+
+#include <SDL.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/App.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameTime.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Graphics.h"
+#include "engine/store/Prefs.h"
+#include "src/app/GameSetup.h"
+
+namespace Code::App {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFrameRate = 60;
+
+extern "C" void OnQuitSignal(int) { engine::App::RequestQuitFromSignal(); }
+
+void InstallQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_RETURN: return Key::Return;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        default: break;
+    }
+    if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Alpha0) + (code - SDLK_0));
+    return std::nullopt;
+}
+
+// Closes the process-wide store when the run ends, however it ends.
+struct StoreScope {
+    ~StoreScope() { Prefs::SetCurrent(nullptr); }
+};
+
+}  // namespace
+
+Host::Host(HostOptions options) : options_(std::move(options)) {}
+
+int Host::Run() {
+    try {
+        return RunGame();
+    } catch (const std::exception& e) {
+        Log::Error("The game stopped: {}", e.what());
+    } catch (...) {
+        Log::Error("The game stopped on an unknown error");
+    }
+    return 1;
+}
+
+int Host::RunGame() {
+    // Our own handlers turn the signals into the engine's quit, so SDL must not take them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    InstallQuitSignals();
+    engine::App::SetVersion(SOULMARCH_APP_VERSION);
+
+    StoreScope storeScope;
+    std::filesystem::path dataDir = options_.dataDir ? *options_.dataDir : Prefs::DefaultFolder();
+    Prefs::SetCurrent(Prefs::Open(dataDir));
+    Log::Info("Progress is kept in {}", Prefs::Current().Path().string());
+    if (options_.seed) Random::InitState(*options_.seed);
+
+    if (!options_.headless && SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("Cannot start window events: ") + SDL_GetError());
+    struct EventsScope {
+        bool on;
+        ~EventsScope() {
+            if (on) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+        }
+    } eventsScope{!options_.headless};
+
+    Engine engine(options_.headless ? EngineMode::Headless : EngineMode::Windowed);
+    FrameTime::SetTargetFrameRate(kFrameRate);
+    Graphics::Get().Open(RendererOptions{.headless = options_.headless});
+    if (!options_.headless) Log::Info("Drawing with the {} renderer", Graphics::Get().GetRenderer().BackendName());
+
+    try {
+        AudioSystem& audio = AudioSystem::Get();
+        if (audio.IsSilent() && !options_.headless) Log::Info("Sound is off: {}", audio.SilenceReason());
+    } catch (const std::exception& e) {
+        Log::Warning("Sound is off: {}", e.what());
+    }
+
+    HookToken events;
+    if (!options_.headless) events = engine.AddHook(EnginePhase::BeginFrame, [this, &engine] { PumpEvents(engine); });
+    bool screenshotAsked = false;
+    HookToken screenshot;
+    if (options_.screenshot)
+        screenshot = engine.AddHook(EnginePhase::Frame, [this, &screenshotAsked] {
+            if (!screenshotAsked && FrameTime::SinceStart() + 1e-9 >= options_.screenshotAt) {
+                Graphics::Get().RequestScreenshot(*options_.screenshot);
+                screenshotAsked = true;
+            }
+        });
+
+    GameSetup::RegisterTemplates();
+    GameSetup::RegisterScenes();
+    Scenes::Load(GameSetup::FirstScene());
+
+    RunLimits limits;
+    limits.frames = options_.frames;
+    limits.seconds = options_.seconds;
+    int64_t frames = engine.Run(limits);
+    Log::Info("Quit after {} frames", frames);
+
+    int status = 0;
+    if (options_.screenshot && Graphics::Get().GetScreenshotState() != Graphics::ScreenshotState::Written) {
+        if (Graphics::Get().GetScreenshotState() == Graphics::ScreenshotState::Failed)
+            Log::Error("No screenshot: {}", Graphics::Get().ScreenshotError());
+        else
+            Log::Error("No screenshot: the run ended before the game time reached {} s", options_.screenshotAt);
+        status = 1;
+    }
+    Prefs::Current().Flush();
+    return status;
+}
+
+void Host::PumpEvents(Engine& engine) {
+    const float height = Graphics::Get().ScreenSize().y;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                engine::App::RequestQuit();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    Input::FeedPointerDown({static_cast<float>(e.button.x), height - static_cast<float>(e.button.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    Input::FeedPointerUp({static_cast<float>(e.button.x), height - static_cast<float>(e.button.y)});
+                break;
+            case SDL_MOUSEMOTION:
+                Input::FeedPointerMove({static_cast<float>(e.motion.x), height - static_cast<float>(e.motion.y)});
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat)
+                    if (auto key = KeyOf(e.key.keysym.sym)) Input::FeedKeyDown(*key);
+                break;
+            case SDL_KEYUP:
+                if (auto key = KeyOf(e.key.keysym.sym)) Input::FeedKeyUp(*key);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        engine.NotifyFocusChanged(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        engine.NotifyFocusChanged(false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        if (!minimised_) engine.NotifyPauseChanged(true);
+                        minimised_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        if (minimised_) engine.NotifyPauseChanged(false);
+                        minimised_ = false;
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        engine::App::RequestQuit();
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace Code::App

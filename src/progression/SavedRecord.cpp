@@ -1,0 +1,14 @@
+#include "src/progression/SavedRecord.h"
+
+namespace Code::Managers {
+
+void SavedRecord::KeepUnreadable(std::string_view key, std::string_view owner, const std::string& text,
+                                 const std::string& error) {
+    const std::string aside = std::string(key) + UnreadableSuffix;
+    engine::Prefs::Current().SetString(aside, text);
+    engine::Log::Error("{}: the saved record under \"{}\" does not read ({}); it is kept under \"{}\" and "
+                       "first-run values are used",
+                       owner, key, error, aside);
+}
+
+}  // namespace Code::Managers

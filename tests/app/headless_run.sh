@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs the game headless for five seconds in a fresh data folder, then reads the store back.
+# Usage: headless_run.sh <soulmarch> [<store-dump>]
+set -u
+game="$1"
+dump="${2:-}"
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+
+"$game" --headless --seconds 5 --data-dir "$data/progress"
+status=$?
+if [ "$status" -ne 0 ]; then
+  echo "soulmarch exited with $status" >&2
+  exit 1
+fi
+if [ ! -f "$data/progress/prefs.sqlite3" ]; then
+  echo "no store was left in $data/progress" >&2
+  exit 1
+fi
+if [ -n "$dump" ]; then
+  if ! "$dump" "$data/progress"; then
+    echo "store-dump could not read the store" >&2
+    exit 1
+  fi
+fi
+
+# A bad option is refused with status 2 and a message, before anything is written.
+"$game" --headless --seconds nope --data-dir "$data/untouched" 2>"$data/err"
+status=$?
+if [ "$status" -ne 2 ] || ! grep -q -- "--seconds" "$data/err" || [ -e "$data/untouched" ]; then
+  echo "a bad --seconds gave status $status: $(cat "$data/err")" >&2
+  exit 1
+fi
+exit 0
