@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace Code::Data::GameplayData {
 
@@ -11,7 +12,7 @@ class IUnitLookup {
 public:
     virtual ~IUnitLookup() = default;
     // The unit row with that id, or nullptr when the catalogue lacks it.
-    virtual const UnitInstance* GetUnitData(int32_t id) const = 0;
+    virtual std::shared_ptr<UnitInstance> GetUnitData(int32_t id) const = 0;
 };
 
 }  // namespace Code::Data::GameplayData

@@ -1,6 +1,7 @@
 #include "src/data/instances/ItemInstance.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "src/data/Rounding.h"
 #include "src/data/instances/IUnitLookup.h"
@@ -15,7 +16,7 @@ float UnitValue(const UnitInstance& unit) {
 }
 
 float CardValue(const ItemInstance& item, const IUnitLookup& units) {
-    const UnitInstance* unit = units.GetUnitData(item.actionValue);
+    std::shared_ptr<UnitInstance> unit = units.GetUnitData(item.actionValue);
     return unit ? item.statModifier * UnitValue(*unit) : item.statModifier;
 }
 

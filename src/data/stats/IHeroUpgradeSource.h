@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "src/data/enums/UnitType.h"
 
 namespace Code::Data::GameplayData {
@@ -11,7 +13,7 @@ class IHeroUpgradeSource {
 public:
     virtual ~IHeroUpgradeSource() = default;
     // The upgrade row of the hero's saved level, or nullptr when the hero has none.
-    virtual const HeroUpgradeInstance* GetCurrentUpgradeData(UnitType hero) const = 0;
+    virtual std::shared_ptr<HeroUpgradeInstance> GetCurrentUpgradeData(UnitType hero) const = 0;
 };
 
 }  // namespace Code::Data::GameplayData

@@ -87,7 +87,7 @@ UnitStatsState::UnitStatsState(const UnitInstance& unitData, UnitControllerRef u
     // A hero without an upgrade row (or without the hero service) builds as if its upgrade were 0.
     float statModifier = 0.f;
     if (category == UnitCategory::Hero && sources.heroes) {
-        if (const HeroUpgradeInstance* upgrade = sources.heroes->GetCurrentUpgradeData(unitData.type))
+        if (auto upgrade = sources.heroes->GetCurrentUpgradeData(unitData.type))
             statModifier = upgrade->statModifier;
     }
 

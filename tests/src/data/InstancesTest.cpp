@@ -53,15 +53,17 @@ UnitInstance Unit(int32_t id, float cpModifier, float health, float damage, floa
 // A unit catalogue of a few rows.
 class Units : public IUnitLookup {
 public:
-    explicit Units(std::vector<UnitInstance> rows) : rows_(std::move(rows)) {}
-    const UnitInstance* GetUnitData(int32_t id) const override {
-        for (const UnitInstance& unit : rows_)
-            if (unit.id == id) return &unit;
+    explicit Units(const std::vector<UnitInstance>& rows) {
+        for (const UnitInstance& row : rows) rows_.push_back(std::make_shared<UnitInstance>(row));
+    }
+    std::shared_ptr<UnitInstance> GetUnitData(int32_t id) const override {
+        for (const auto& unit : rows_)
+            if (unit->id == id) return unit;
         return nullptr;
     }
 
 private:
-    std::vector<UnitInstance> rows_;
+    std::vector<std::shared_ptr<UnitInstance>> rows_;
 };
 
 }  // namespace

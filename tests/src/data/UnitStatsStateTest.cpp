@@ -36,19 +36,21 @@ private:
 class FakeHeroes : public IHeroUpgradeSource {
 public:
     void Set(UnitType hero, float statModifier) {
-        HeroUpgradeInstance upgrade;
-        upgrade.Parent = hero;
-        upgrade.statModifier = statModifier;
+        auto upgrade = std::make_shared<HeroUpgradeInstance>();
+        upgrade->Parent = hero;
+        upgrade->statModifier = statModifier;
         upgrades_[hero] = upgrade;
     }
-    void Set(const HeroUpgradeInstance& upgrade) { upgrades_[upgrade.Parent] = upgrade; }
-    const HeroUpgradeInstance* GetCurrentUpgradeData(UnitType hero) const override {
+    void Set(const HeroUpgradeInstance& upgrade) {
+        upgrades_[upgrade.Parent] = std::make_shared<HeroUpgradeInstance>(upgrade);
+    }
+    std::shared_ptr<HeroUpgradeInstance> GetCurrentUpgradeData(UnitType hero) const override {
         auto it = upgrades_.find(hero);
-        return it == upgrades_.end() ? nullptr : &it->second;
+        return it == upgrades_.end() ? nullptr : it->second;
     }
 
 private:
-    std::map<UnitType, HeroUpgradeInstance> upgrades_;
+    std::map<UnitType, std::shared_ptr<HeroUpgradeInstance>> upgrades_;
 };
 
 UnitInstance Unit(UnitCategory category, float health = 100.f, float damage = 10.f, float attackSpeed = 1.f) {
