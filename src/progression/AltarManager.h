@@ -17,7 +17,15 @@
 #include "src/data/records/ItemLevelsData.h"
 #include "src/progression/AltarSaveData.h"
 
+namespace Code::Core {
+class EventBus;
+}
+
 namespace Code::Managers {
+
+class CurrencyManager;
+class SettingsManager;
+class StageManager;
 
 // The summoning altar: its level and level rows, the timed upgrade to the next level counted on
 // the UTC wall clock across restarts, the auto-summon choice per rarity, and the two rolls of a
@@ -41,6 +49,16 @@ public:
         int32_t level = 0;
         float Weight = 0.f;
     };
+
+    // The bus it raises the upgrade events on, the settings with the item-level weights, the
+    // wallet that tells whether the next level is affordable, and the campaign's current stage.
+    void SetDependencies(Code::Core::EventBus* eventBus, const SettingsManager* settingsManager,
+                         const CurrencyManager* currencyManager, const StageManager* stageManager) {
+        eventBus_ = eventBus;
+        settingsManager_ = settingsManager;
+        currencyManager_ = currencyManager;
+        stageManager_ = stageManager;
+    }
 
     void Init() override;
     void OnDestroy() override;
@@ -117,7 +135,8 @@ public:
 private:
     void LoadSaveData();
     void CheckUpgradeCompletion();
-    static int32_t StageNumber();
+    // The progress of the current stage, 0 without one.
+    int32_t StageNumber() const;
 
     engine::OrderedMap<int32_t, AltarStatsInstance> altarStatsRuntimeData;
     std::map<std::string, Code::Data::GameplayData::AltarVisualData> altarVisualDatas;
@@ -130,6 +149,11 @@ private:
     engine::OrderedMap<int32_t, ItemLevelsInstance> itemLevelsRuntimeData;
     bool _isExtraSummon = false;
     bool _isAutoSummon = false;
+
+    Code::Core::EventBus* eventBus_ = nullptr;
+    const SettingsManager* settingsManager_ = nullptr;
+    const CurrencyManager* currencyManager_ = nullptr;
+    const StageManager* stageManager_ = nullptr;
 };
 
 }  // namespace Code::Managers

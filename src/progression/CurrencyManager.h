@@ -8,7 +8,14 @@
 #include "src/progression/CurrencyState.h"
 #include "src/progression/CurrencyType.h"
 
+namespace Code::Core {
+class EventBus;
+}
+
 namespace Code::Managers {
+
+class HeroManager;
+class SettingsManager;
 
 // The player's wallet. Every change notifies the local subscribers, raises OnCurrencyChanged on
 // the bus and writes the wallet under "CurrencySaveData" at once.
@@ -20,6 +27,15 @@ public:
 
     // Called with the currency and its (previous, current) counts after each change.
     Code::Core::Notification<CurrencyType, std::pair<int32_t, int32_t>> CurrencyCountChanged;
+
+    // The bus it raises OnCurrencyChanged on, the settings with the starting souls and the heroes
+    // that hero cards go to.
+    void SetDependencies(Code::Core::EventBus* eventBus, const SettingsManager* settingsManager,
+                         const HeroManager* heroManager) {
+        eventBus_ = eventBus;
+        settingsManager_ = settingsManager;
+        heroManager_ = heroManager;
+    }
 
     // Loads the wallet, or makes and saves the first-run one (souls from the settings).
     void Init() override;
@@ -41,6 +57,9 @@ private:
     void Save() const;
 
     CurrencyState _currencyState;
+    Code::Core::EventBus* eventBus_ = nullptr;
+    const SettingsManager* settingsManager_ = nullptr;
+    const HeroManager* heroManager_ = nullptr;
 };
 
 }  // namespace Code::Managers

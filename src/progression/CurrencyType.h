@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/data/enums/EnumText.h"
+#include "engine/json/EnumNames.h"
 
 namespace Code::Data::GameplayData {
 
@@ -30,30 +30,8 @@ enum class CurrencyType : int32_t {
     Pirate = 750,
 };
 
-template <>
-struct EnumText<CurrencyType> {
-    static constexpr EnumEntry<CurrencyType> entries[] = {
-        {CurrencyType::None, "None"},
-        {CurrencyType::TalentToken, "TalentToken"},
-        {CurrencyType::Coins, "Coins"},
-        {CurrencyType::Souls, "Souls"},
-        {CurrencyType::Hero, "Hero"},
-        {CurrencyType::Hunter, "Hunter"},
-        {CurrencyType::Knight, "Knight"},
-        {CurrencyType::Commander, "Commander"},
-        {CurrencyType::Catapult, "Catapult"},
-        {CurrencyType::Ballista, "Ballista"},
-        {CurrencyType::Pope, "Pope"},
-        {CurrencyType::BladeRunner, "BladeRunner"},
-        {CurrencyType::Infernal, "Infernal"},
-        {CurrencyType::DruidKing, "DruidKing"},
-        {CurrencyType::Arcane, "Arcane"},
-        {CurrencyType::Zeus, "Zeus"},
-        {CurrencyType::Juggernaut, "Juggernaut"},
-        {CurrencyType::IceCube, "IceCube"},
-        {CurrencyType::Spartan, "Spartan"},
-        {CurrencyType::Pirate, "Pirate"},
-    };
-};
-
 }  // namespace Code::Data::GameplayData
+
+SOULMARCH_ENUM_NAMES(Code::Data::GameplayData::CurrencyType, None, TalentToken, Coins, Souls, Hero, Hunter, Knight,
+                     Commander, Catapult, Ballista, Pope, BladeRunner, Infernal, DruidKing, Arcane, Zeus, Juggernaut,
+                     IceCube, Spartan, Pirate)

@@ -17,6 +17,10 @@
 
 namespace Code::Managers {
 
+class SettingsManager;
+class UnitManager;
+class UnlockManager;
+
 // The item card catalogue and the last roll of a summon: a card of a type and tier among those
 // whose unit or buff is unlocked, by each card's weight. Also keeps the item-type weights, the
 // card icons, the starting card, the pending summoned card and the cards the player has seen,
@@ -29,6 +33,15 @@ public:
     static constexpr const char* SaveKey = "ItemSaveData";
     // The catalogue id of the card a new game starts with.
     static constexpr int32_t InitialItemId = 10;
+
+    // The settings with the type weights and the highest item level, the unit catalogue that
+    // tells unit cards apart, and the gates that say which units and buffs are unlocked.
+    void SetDependencies(const SettingsManager* settingsManager, const UnitManager* unitManager,
+                         const UnlockManager* unlockManager) {
+        settingsManager_ = settingsManager;
+        unitManager_ = unitManager;
+        unlockManager_ = unlockManager;
+    }
 
     void Init() override;
 
@@ -69,6 +82,10 @@ private:
     engine::OrderedMap<int32_t, ItemInstance> items;
     std::map<std::string, std::string> itemIcons;
     ItemSaveData itemSaveData;
+
+    const SettingsManager* settingsManager_ = nullptr;
+    const UnitManager* unitManager_ = nullptr;
+    const UnlockManager* unlockManager_ = nullptr;
 };
 
 }  // namespace Code::Managers
