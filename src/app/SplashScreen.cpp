@@ -25,7 +25,24 @@ constexpr float kSpacingX = 2.f;
 constexpr float kSpacingY = 2.6f;
 constexpr float kFlashSeconds = 0.25f;
 
+constexpr size_t kSampleCount = 12;
+// A few of each kind of art, shown when the catalogue has them.
+constexpr const char* kPreferredSamples[] = {"Footman", "Archer", "Knight", "Horseman", "FireMage", "Priest",
+                                             "EnemyMelee", "EnemyBoss", "Icon_Coin", "Icon_Soul", "Banner_Ally",
+                                             "Altar_Gold"};
+
 bool IsBackdrop(const std::string& name) { return name.rfind("Background", 0) == 0 || name.rfind("Ground", 0) == 0; }
+
+std::vector<std::string> SampleNames(const SpriteCatalog& art) {
+    std::vector<std::string> names;
+    for (const char* name : kPreferredSamples)
+        if (art.Has(name)) names.emplace_back(name);
+    for (const auto& name : art.Names()) {
+        if (names.size() >= kSampleCount) break;
+        if (!IsBackdrop(name) && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    return names;
+}
 
 }  // namespace
 
@@ -51,9 +68,7 @@ void SplashScreen::BuildScene(Scene) {
 
     SceneObject* root = CreateObject("Splash");
     auto* splash = root->AddComponent<SplashScreen>();
-    std::vector<std::string> names;
-    for (const auto& name : art.Names())
-        if (!IsBackdrop(name)) names.push_back(name);
+    std::vector<std::string> names = SampleNames(art);
     int rows = (static_cast<int>(names.size()) + kColumns - 1) / kColumns;
     for (size_t i = 0; i < names.size(); ++i) {
         int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
