@@ -101,9 +101,9 @@ int Host::RunGame() {
     Graphics::Get().Open(RendererOptions{.headless = options_.headless});
     if (!options_.headless) Log::Info("Drawing with the {} renderer", Graphics::Get().GetRenderer().BackendName());
 
+    // Sound opens here (silent headless, or when no device opens); the game runs without it.
     try {
-        AudioSystem& audio = AudioSystem::Get();
-        if (audio.IsSilent() && !options_.headless) Log::Info("Sound is off: {}", audio.SilenceReason());
+        AudioSystem::Get();
     } catch (const std::exception& e) {
         Log::Warning("Sound is off: {}", e.what());
     }

@@ -24,6 +24,18 @@ if [ -n "$dump" ]; then
   fi
 fi
 
+# SIGTERM quits through the same path as the end of a run: status 0 and the store in place.
+"$game" --headless --data-dir "$data/signalled" 2>/dev/null &
+pid=$!
+sleep 1
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+if [ "$status" -ne 0 ] || [ ! -f "$data/signalled/prefs.sqlite3" ]; then
+  echo "SIGTERM gave status $status" >&2
+  exit 1
+fi
+
 # A bad option is refused with status 2 and a message, before anything is written.
 "$game" --headless --seconds nope --data-dir "$data/untouched" 2>"$data/err"
 status=$?
