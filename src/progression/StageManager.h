@@ -70,8 +70,8 @@ private:
     void SelectStage(int32_t position);
     // Position of a stage id in stageIds, or -1.
     int32_t PositionOf(int32_t stageId) const;
-    void OnWaveFinished(bool isWin);
-    void OnStageFinished(bool isWin);
+    void HandleWaveResult(bool isWin);
+    void HandleStageResult(bool isWin);
     void RaiseWaveStart();
 
     Code::Core::EventBus* eventBus_ = nullptr;
