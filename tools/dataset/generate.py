@@ -399,7 +399,7 @@ for c in range(1, 4):
         stages.append({"id": sid, "progress": k, "chapter": c, "name": STAGE_NAMES[c - 1][n - 1],
                        "visual": "Stage_Ch%d" % c, "stageBG": "Stage_Ch%d_BG" % c,
                        "stageBottomBG": "Stage_Ch%d_Ground" % c, "waves": wave_ids,
-                       "enemiesHealth": r3(1.09 ** (k - 1)), "enemiesDamage": r3(1.07 ** (k - 1)),
+                       "enemiesHealth": r3(1.09 ** (k - 1) * 1.25 ** (c - 1)), "enemiesDamage": r3(1.07 ** (k - 1) * 1.15 ** (c - 1)),
                        "rewardModifier": r2(1 + 0.1 * (k - 1)), "rewardID": 200 + c * 10})
         # Card levels by rarity climb slowly with the stage; each rarity sits a step above the last.
         base = 1 + (k - 1) // 2
@@ -536,9 +536,9 @@ put(COLL + "TalentCollection", {"talentSourceData": talents})
 # ---------------------------------------------------------------- unlock gates
 unlocks = []
 for it, st in ITEM_UNLOCK.items():
-    if st:
-        unlocks.append({"contentType": 10, "contentValue": it, "unlockType": 10, "unlockValue": st,
-                        "showUnlockWindow": True})
+    # The first slot carries a row too, open from the start (stage 0) and never announced.
+    unlocks.append({"contentType": 10, "contentValue": it, "unlockType": 10, "unlockValue": st or 0,
+                    "showUnlockWindow": st is not None})
 for name, st in unit_unlock.items():
     unlocks.append({"contentType": 20, "contentValue": name, "unlockType": 10, "unlockValue": st,
                     "showUnlockWindow": False})
