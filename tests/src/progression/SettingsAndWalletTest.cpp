@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "src/progression/CurrencyManager.h"
+#include "src/progression/HeroManager.h"
 #include "tests/src/progression/SummonFixture.h"
 
 using Code::Data::GameplayData::CurrencyType;
@@ -163,4 +164,20 @@ TEST_F(WalletTest, HeroCardsWithoutAnUnlockedHeroDealNothing) {
     wallet->AddHeroCurrency(3);
     EXPECT_EQ(Raised(), 0);
     EXPECT_EQ(Stored(CurrencyManager::SaveKey), before);
+}
+
+TEST_F(WalletTest, HeroCardsGoToUnlockedHeroesOneAtATime) {
+    Code::Managers::HeroManager heroes;
+    heroes.heroCategories = {Code::Data::GameplayData::UnitType::Knight};
+    CurrencyManager wallet;
+    wallet.SetDependencies(bus.get(), &settings, &heroes);
+    wallet.Init();
+    int changes = 0;
+    wallet.CurrencyCountChanged.Subscribe([&](CurrencyType type, std::pair<int32_t, int32_t>) {
+        EXPECT_EQ(type, CurrencyType::Knight);
+        ++changes;
+    });
+    wallet.AddHeroCurrency(3);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(wallet.GetCurrencyCount(CurrencyType::Knight), 3);
 }
