@@ -1,0 +1,86 @@
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+RectTransform& RectOf(SceneObject& object) {
+    if (RectTransform* r = object.GetComponent<RectTransform>()) return *r;
+    return *object.AddComponent<RectTransform>();
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) { anchorMin_ = v; SyncTransform(); }
+void RectTransform::SetAnchorMax(Vector2 v) { anchorMax_ = v; SyncTransform(); }
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min; anchorMax_ = max; SyncTransform(); }
+void RectTransform::SetPivot(Vector2 v) { pivot_ = v; SyncTransform(); }
+void RectTransform::SetSizeDelta(Vector2 v) { sizeDelta_ = v; SyncTransform(); }
+void RectTransform::SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; SyncTransform(); }
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Vector2 parentSize{GetParentRect().width, GetParentRect().height};
+    if (axis == Axis::Horizontal) sizeDelta_.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
+    else sizeDelta_.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+    SyncTransform();
+}
+
+void RectTransform::SetSize(Vector2 size) {
+    SetSizeWithCurrentAnchors(Axis::Horizontal, size.x);
+    SetSizeWithCurrentAnchors(Axis::Vertical, size.y);
+}
+
+void RectTransform::Stretch(Vector2 insetMin, Vector2 insetMax) {
+    anchorMin_ = {0.f, 0.f};
+    anchorMax_ = {1.f, 1.f};
+    sizeDelta_ = {-(insetMin.x + insetMax.x), -(insetMin.y + insetMax.y)};
+    // The pivot sits between the insets in proportion to its share of the size.
+    anchoredPosition_ = {insetMin.x * (1.f - pivot_.x) - insetMax.x * pivot_.x,
+                         insetMin.y * (1.f - pivot_.y) - insetMax.y * pivot_.y};
+    SyncTransform();
+}
+
+RectTransform* RectTransform::GetParentRectTransform() const {
+    Transform* parent = GetTransform().GetParent();
+    return parent ? parent->GetObject().GetComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::GetParentRect() const {
+    RectTransform* parent = GetParentRectTransform();
+    return parent ? parent->GetRect() : Rect{};
+}
+
+Vector2 RectTransform::GetSize() const {
+    Rect p = GetParentRect();
+    return {p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+}
+
+Rect RectTransform::GetRect() const {
+    Vector2 size = GetSize();
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+void RectTransform::SyncTransform() {
+    Rect p = GetParentRect();
+    Vector2 minPos{p.x + anchorMin_.x * p.width, p.y + anchorMin_.y * p.height};
+    Vector2 maxPos{p.x + anchorMax_.x * p.width, p.y + anchorMax_.y * p.height};
+    Vector2 reference{minPos.x + (maxPos.x - minPos.x) * pivot_.x, minPos.y + (maxPos.y - minPos.y) * pivot_.y};
+    Transform& t = GetTransform();
+    Vector3 local = t.GetLocalPosition();
+    t.SetLocalPosition({reference.x + anchoredPosition_.x, reference.y + anchoredPosition_.y, local.z});
+}
+
+void RectTransform::GetWorldCorners(Vector3 out[4]) const {
+    Rect r = GetRect();
+    const Transform& t = GetTransform();
+    out[0] = t.TransformPoint({r.x, r.y, 0.f});
+    out[1] = t.TransformPoint({r.x, r.y + r.height, 0.f});
+    out[2] = t.TransformPoint({r.x + r.width, r.y + r.height, 0.f});
+    out[3] = t.TransformPoint({r.x + r.width, r.y, 0.f});
+}
+
+Vector3 RectTransform::GetWorldCenter() const {
+    Rect r = GetRect();
+    return GetTransform().TransformPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0.f});
+}
+
+}  // namespace engine
