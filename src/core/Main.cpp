@@ -11,8 +11,14 @@
 #include "src/core/events/ApplicationEvents.h"
 #include "src/progression/AltarManager.h"
 #include "src/progression/CurrencyManager.h"
+#include "src/progression/HeroManager.h"
 #include "src/progression/ItemManager.h"
+#include "src/progression/RewardManager.h"
 #include "src/progression/SettingsManager.h"
+#include "src/progression/StageManager.h"
+#include "src/progression/TutorialManager.h"
+#include "src/progression/UnitManager.h"
+#include "src/progression/UnlockManager.h"
 
 namespace Code::Core {
 
@@ -56,7 +62,7 @@ void Main::OnFirstFrame() {
     EventBus = std::make_unique<Code::Core::EventBus>();
     CreateObjects();
     InitObjects();
-    // MainGameplaySystem->SubscribeToEvents() with the battle host.
+    if (IBattleHost* host = MainGameplaySystem.Get()) host->SubscribeToEvents();
     // GameStateManager->ChangeState(GameStateType::MainGameplay) with the screens.
 }
 
@@ -69,9 +75,33 @@ void Main::CreateObjects() {
 }
 
 void Main::CreateManagers() {
-    // In this order: SettingsManager, CurrencyManager, UnitManager, StageManager, RewardManager,
-    // UnlockManager, PopUpManager, TutorialManager (loads its flags as it is made), ItemManager,
-    // AltarManager, IdleRewardManager, DungeonManager, HeroManager, TalentManager.
+    settingsManager = std::make_unique<Code::Managers::SettingsManager>();
+    currencyManager = std::make_unique<Code::Managers::CurrencyManager>();
+    unitManager = std::make_unique<Code::Managers::UnitManager>();
+    stageManager = std::make_unique<Code::Managers::StageManager>();
+    rewardManager = std::make_unique<Code::Managers::RewardManager>();
+    unlockManager = std::make_unique<Code::Managers::UnlockManager>();
+    // PopUpManager.
+    // Loads its flags as it is made.
+    tutorialManager = std::make_unique<Code::Managers::TutorialManager>();
+    itemManager = std::make_unique<Code::Managers::ItemManager>();
+    altarManager = std::make_unique<Code::Managers::AltarManager>();
+    // IdleRewardManager, DungeonManager.
+    heroManager = std::make_unique<Code::Managers::HeroManager>();
+    // TalentManager.
+    ConnectManagers();
+}
+
+void Main::ConnectManagers() {
+    Code::Core::EventBus* bus = EventBus.get();
+    currencyManager->SetDependencies(bus, settingsManager.get(), heroManager.get());
+    unitManager->SetDependencies(unlockManager.get());
+    stageManager->SetDependencies(bus, rewardManager.get());
+    rewardManager->SetDependencies(bus, currencyManager.get(), unitManager.get(), unlockManager.get());
+    unlockManager->SetDependencies(stageManager.get());
+    itemManager->SetDependencies(settingsManager.get(), unitManager.get(), unlockManager.get());
+    altarManager->SetDependencies(bus, settingsManager.get(), currencyManager.get(), stageManager.get());
+    heroManager->SetDependencies(currencyManager.get(), unitManager.get(), unlockManager.get());
 }
 
 void Main::InitObjects() {
@@ -84,9 +114,18 @@ void Main::InitObjects() {
 }
 
 void Main::InitManagers() {
-    // In this order, each through InitManager: SettingsManager, CurrencyManager, UnlockManager,
-    // UnitManager, RewardManager, StageManager, PopUpManager, ItemManager, AltarManager,
-    // IdleRewardManager, DungeonManager, HeroManager, TalentManager.
+    InitManager(*settingsManager);
+    InitManager(*currencyManager);
+    InitManager(*unlockManager);
+    InitManager(*unitManager);
+    InitManager(*rewardManager);
+    InitManager(*stageManager);
+    // PopUpManager.
+    InitManager(*itemManager);
+    InitManager(*altarManager);
+    // IdleRewardManager, DungeonManager.
+    InitManager(*heroManager);
+    // TalentManager.
 }
 
 void Main::InitManager(Code::Managers::BaseManager& manager) {
@@ -113,7 +152,13 @@ void Main::OnEndOfFrame() { FrameWalk(Walk::LateUpdate); }
 void Main::FrameWalk(Walk walk) {
     if (!_initialised) return;
     // GameStateManager, then WindowStateManager: the matching call of the current state, if any.
-    // MainGameplaySystem: OnUpdate, OnFixedUpdate or OnLateUpdate.
+    if (IBattleHost* host = MainGameplaySystem.Get()) {
+        switch (walk) {
+            case Walk::Update: host->OnUpdate(); break;
+            case Walk::FixedUpdate: host->OnFixedUpdate(); break;
+            case Walk::LateUpdate: host->OnLateUpdate(); break;
+        }
+    }
     for (size_t i = 0; i < managers.size(); ++i) {
         Code::Managers::BaseManager* manager = managers[i];
         switch (walk) {
@@ -156,8 +201,7 @@ void Main::OnQuit() {
     engine::Log::Info("On App Quit");
     if (EventBus) {
         int32_t sessionLenght = static_cast<int32_t>(AppTiming::SessionTime().count());
-        // StageManager->LastFinishedWaveID() once the stage manager exists.
-        int32_t lastWaveID = 0;
+        int32_t lastWaveID = stageManager ? stageManager->LastFinishedWaveID() : 0;
         EventBus->Raise(Code::Events::OnGameExit(sessionLenght, lastWaveID));
     }
     if (AppTiming) AppTiming->QuitGame();

@@ -9,14 +9,21 @@
 #include "src/core/AppTiming.h"
 #include "src/core/BaseManager.h"
 #include "src/core/EventBus.h"
+#include "src/core/IBattleHost.h"
 #include "src/core/Notification.h"
 #include "src/core/RoutineRunner.h"
 
 namespace Code::Managers {
 class SettingsManager;
 class CurrencyManager;
+class UnitManager;
+class StageManager;
+class RewardManager;
+class UnlockManager;
+class TutorialManager;
 class ItemManager;
 class AltarManager;
+class HeroManager;
 }  // namespace Code::Managers
 
 namespace Code::Core {
@@ -33,14 +40,14 @@ public:
 
     // Scene references, set by the scene that carries Main before its first frame.
     // MainUI (the interface root, UIHelper) joins with the interface root.
-    // MainGameplaySystem (the battle host) joins with the battle.
+    // The battle host (MainGameplaySystem), set by the scene that carries it.
+    engine::Ref<Code::Core::IBattleHost> MainGameplaySystem;
 
     std::unique_ptr<Code::Core::EventBus> EventBus;
     // WindowStateManager and GameStateManager (the two state machines) join with the screens.
     engine::Ref<Code::Core::RoutineRunner> RoutineRunner;
     std::unique_ptr<Code::Core::AppTiming> AppTiming;
-    // RewardManager, UnitManager, StageManager, UnlockManager, PopUpManager, TutorialManager,
-    // AnalyticsManager, IdleRewardManager, DungeonManager, HeroManager and TalentManager join
+    // PopUpManager, AnalyticsManager, IdleRewardManager, DungeonManager and TalentManager join
     // with the managers, each with an accessor of its own name below; SoundManager (a scene
     // reference) with the sound player.
 
@@ -64,8 +71,14 @@ public:
     // The game-wide managers; each is there from creation to the end of the run.
     Code::Managers::SettingsManager* SettingsManager() const { return settingsManager.get(); }
     Code::Managers::CurrencyManager* CurrencyManager() const { return currencyManager.get(); }
+    Code::Managers::UnitManager* UnitManager() const { return unitManager.get(); }
+    Code::Managers::StageManager* StageManager() const { return stageManager.get(); }
+    Code::Managers::RewardManager* RewardManager() const { return rewardManager.get(); }
+    Code::Managers::UnlockManager* UnlockManager() const { return unlockManager.get(); }
+    Code::Managers::TutorialManager* TutorialManager() const { return tutorialManager.get(); }
     Code::Managers::ItemManager* ItemManager() const { return itemManager.get(); }
     Code::Managers::AltarManager* AltarManager() const { return altarManager.get(); }
+    Code::Managers::HeroManager* HeroManager() const { return heroManager.get(); }
 
     // The managers that take part in the walks, in initialisation order.
     const std::vector<Code::Managers::BaseManager*>& Managers() const { return managers; }
@@ -87,10 +100,19 @@ protected:
     // Initialises one manager and appends it to the walk list.
     void InitManager(Code::Managers::BaseManager& manager);
 
+    // Hands each manager the bus and the managers it works with; all of them exist by then.
+    void ConnectManagers();
+
     std::unique_ptr<Code::Managers::SettingsManager> settingsManager;
     std::unique_ptr<Code::Managers::CurrencyManager> currencyManager;
+    std::unique_ptr<Code::Managers::UnitManager> unitManager;
+    std::unique_ptr<Code::Managers::StageManager> stageManager;
+    std::unique_ptr<Code::Managers::RewardManager> rewardManager;
+    std::unique_ptr<Code::Managers::UnlockManager> unlockManager;
+    std::unique_ptr<Code::Managers::TutorialManager> tutorialManager;
     std::unique_ptr<Code::Managers::ItemManager> itemManager;
     std::unique_ptr<Code::Managers::AltarManager> altarManager;
+    std::unique_ptr<Code::Managers::HeroManager> heroManager;
 
 private:
     enum class Walk { Update, FixedUpdate, LateUpdate };
