@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "engine/assets/DataAssets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/App.h"
 #include "engine/core/Engine.h"
@@ -17,6 +18,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/store/Prefs.h"
 #include "src/app/GameSetup.h"
+#include "tools/validator/GameDataValidator.h"
 
 namespace Code::App {
 
@@ -80,6 +82,14 @@ int Host::RunGame() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     InstallQuitSignals();
     engine::App::SetVersion(SOULMARCH_APP_VERSION);
+
+    // Broken designer data is refused here, with every fault at once, before anything is opened
+    // or saved, rather than failing later in a battle.
+    const auto violations = Code::Tools::ValidateGameData(engine::DataAssets::Root());
+    if (!violations.empty()) {
+        Log::Error("The game data is invalid:\n{}", Code::Tools::FormatViolationReport(violations));
+        return 1;
+    }
 
     StoreScope storeScope;
     std::filesystem::path dataDir = options_.dataDir ? *options_.dataDir : Prefs::DefaultFolder();
