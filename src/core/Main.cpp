@@ -15,6 +15,7 @@
 #include "src/progression/ItemManager.h"
 #include "src/progression/RewardManager.h"
 #include "src/progression/SettingsManager.h"
+#include "src/progression/SoundManager.h"
 #include "src/progression/StageManager.h"
 #include "src/progression/TutorialManager.h"
 #include "src/progression/UnitManager.h"
@@ -106,7 +107,7 @@ void Main::ConnectManagers() {
 
 void Main::InitObjects() {
     // WindowStateManager->Init(), then GameStateManager->Init().
-    // SoundManager->Init().
+    if (Code::Managers::SoundManager* sound = SoundManager.Get()) sound->Init();
     InitManagers();
     // MainUI->Init(), after the managers.
     AppTiming->Init();

@@ -24,6 +24,7 @@ class TutorialManager;
 class ItemManager;
 class AltarManager;
 class HeroManager;
+class SoundManager;
 }  // namespace Code::Managers
 
 namespace Code::Core {
@@ -48,8 +49,9 @@ public:
     engine::Ref<Code::Core::RoutineRunner> RoutineRunner;
     std::unique_ptr<Code::Core::AppTiming> AppTiming;
     // PopUpManager, AnalyticsManager, IdleRewardManager, DungeonManager and TalentManager join
-    // with the managers, each with an accessor of its own name below; SoundManager (a scene
-    // reference) with the sound player.
+    // with the managers, each with an accessor of its own name below.
+    // The sound player of the first scene, set by the scene that carries it.
+    engine::Ref<Code::Managers::SoundManager> SoundManager;
 
     Main();
     ~Main() override;
