@@ -76,12 +76,14 @@ void UnitManager::ReadEnemyCollection() {
 
     seenEnemies.clear();
     if (prefs.HasKey(SeenEnemiesKey)) {
-        for (std::string_view piece : Split(prefs.GetString(SeenEnemiesKey), ','))
+        const std::string text = prefs.GetString(SeenEnemiesKey);
+        for (std::string_view piece : Split(text, ','))
             if (auto id = ParseWhole(piece)) seenEnemies.push_back(*id);
     }
 
     if (prefs.HasKey(CollectedEnemiesKey)) {
-        for (std::string_view piece : Split(prefs.GetString(CollectedEnemiesKey), ',')) {
+        const std::string text = prefs.GetString(CollectedEnemiesKey);
+        for (std::string_view piece : Split(text, ',')) {
             const auto parts = Split(piece, ':');
             if (parts.size() != 2) continue;
             auto id = ParseWhole(parts[0]);
@@ -93,7 +95,8 @@ void UnitManager::ReadEnemyCollection() {
 
     claimedCollectionRewards.clear();
     if (prefs.HasKey(ClaimedRewardsKey)) {
-        for (std::string_view piece : Split(prefs.GetString(ClaimedRewardsKey), ','))
+        const std::string text = prefs.GetString(ClaimedRewardsKey);
+        for (std::string_view piece : Split(text, ','))
             if (auto id = ParseWhole(piece)) claimedCollectionRewards.push_back(*id);
     }
 }
