@@ -61,7 +61,8 @@ UnitStatsState::UnitStatsState(const UnitInstance& unitData, UnitControllerRef u
                      SkillStat::MoveSpeed,
                      SkillStat::EnemyDebuff},
       unitData(unitData),
-      unitController(std::move(unitController)) {
+      unitController(std::move(unitController)),
+      world_(sources.world) {
     auto talent = [&](TalentTreeNodeType type) {
         return sources.talents ? sources.talents->GetTalentValue(type) : 0.f;
     };

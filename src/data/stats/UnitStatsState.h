@@ -7,14 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/motion/Tween.h"
 #include "src/data/enums/PassiveAbility.h"
 #include "src/data/enums/SkillStat.h"
 #include "src/data/enums/StatusType.h"
 #include "src/data/enums/UnitProjectileType.h"
 #include "src/data/enums/UnitTargetType.h"
+#include "src/data/instances/ItemInstance.h"
 #include "src/data/instances/UnitInstance.h"
 #include "src/data/stats/AppliedItem.h"
+#include "src/data/stats/IUnitStatsWorld.h"
 #include "src/data/stats/StatTable.h"
 
 namespace Code::Gameplay::Units {
@@ -25,6 +29,7 @@ namespace Code::Data::GameplayData {
 
 class ITalentValueSource;
 class IHeroUpgradeSource;
+class IUnitStatsHost;
 
 // What building a unit's numbers reads of the player's progress. Without a talent source
 // every talent bonus counts 0; without a hero source (or a hero without an upgrade row) the
@@ -32,6 +37,9 @@ class IHeroUpgradeSource;
 struct UnitStatsSources {
     const ITalentValueSource* talents = nullptr;
     const IHeroUpgradeSource* heroes = nullptr;
+    // The battle the unit fights in, for its health bar, effects and allies; none in a test
+    // of the bare numbers.
+    std::weak_ptr<IUnitStatsWorld> world = {};
 };
 
 // One unit's live battle numbers: the stat table keyed by SkillStat, a few plain values, the
@@ -48,6 +56,10 @@ public:
     UnitStatsState(const UnitInstance& unitData, UnitControllerRef unitController,
                    std::span<const std::shared_ptr<UnitInstance>> previousTierUnits, float damageModifier,
                    float healthModifier, const UnitStatsSources& sources);
+    // A pending morale end dies with the state.
+    ~UnitStatsState();
+    UnitStatsState(const UnitStatsState&) = delete;
+    UnitStatsState& operator=(const UnitStatsState&) = delete;
 
     // unitData.damage x the Damage entry.
     float Attack() const { return unitData.damage * characterStats[SkillStat::Damage]; }
@@ -94,9 +106,49 @@ public:
     float FreezeDuration() const { return freezeDuration_; }
     void SetFreezeDuration(float value) { freezeDuration_ = value; }
 
-    // Damage, healing and death, and item cards, speed multipliers and morale, are the
-    // operations that change these numbers after the unit was built; they join this class
-    // with the battle's units and with the army.
+    // Applies an item card by its action type, first taking off the card applied under the
+    // same slot name. isUpgrade shows the upgrade effect of damage cards; isInitialization
+    // suppresses the heal effect of health cards.
+    void ModifyStats(const ItemInstance& itemInstance, bool isUpgrade, bool isInitialization);
+    // Undoes what the card did and forgets it.
+    void RemoveAppliedSkill(const AppliedItem& appliedItem);
+    void RemoveBlessings();
+
+    void ApplyMovementModifier(StatusType statusType, float movementMultiplier);
+    void RemoveMovementModifier(StatusType statusType);
+    void ApplyMovementModifier(PassiveAbility passiveAbility, float movementMultiplier);
+    void RemoveMovementModifier(PassiveAbility passiveAbility);
+    void ApplyAttackSpeedModifier(PassiveAbility passiveAbility, float attackSpeedMultiplier);
+    void RemoveAttackSpeedModifier(PassiveAbility passiveAbility);
+
+    // Buffs the movement and attack speed of every ally on the field by 1 + moraleBuffPercent
+    // for moraleDurationSeconds of real time (until cleared when 0 or less). Does nothing
+    // while this unit's buff is already running.
+    void ApplyMoralePassive(float moraleBuffPercent, float moraleDurationSeconds,
+                            std::function<void()> moraleEndedCallbackParameter);
+
+    // Applies one hit: critical factor, block roll, damage reduction, the hit sound and the
+    // floating number shown at position. status is what caused the damage (None for a hit).
+    void TakeDamage(engine::Vector3 position, float damage, bool isCrit, StatusType status);
+    // Health -= damage with no clamp, number, sound or effect.
+    void TakeSelfDamage(float damage);
+    bool IsDied() const { return Health() <= 0.f; }
+    // Heals a share of the maximum health.
+    void Heal(float healingValue);
+    // Heals whole hit points and shows them.
+    void HealAbsolute(int healingValue);
+    // Heals hit points (life steal).
+    void HealUnit(float healAmount);
+    void SetHealth(float remainingHPPercentage);
+    void RestoreHP();
+    // Ends the morale buff this unit gives, when it runs: the allies lose it, the effects go
+    // back, the pending end is killed and the callback runs.
+    void ClearMoralePassive();
+
+    // The battle's side of the health rules; without one the numbers change and nothing is
+    // shown or heard, and critical hits take a base of 1.
+    static void SetHost(IUnitStatsHost* host);
+    static IUnitStatsHost* Host();
 
     // The stat table: the same 21 keys from construction on.
     StatTable characterStats;
@@ -116,6 +168,9 @@ public:
     std::vector<std::weak_ptr<UnitStatsState>> moraleAffectedUnits;
     float moraleMovementMultiplier = 1.f;
     float moraleAttackSpeedMultiplier = 1.f;
+    // The haste effects kept on the buffed allies, each as its give-back.
+    std::vector<IUnitStatsWorld::EffectReturn> moraleVfxObjects;
+    engine::Tween moraleDurationTween;
     std::function<void()> onMoraleEnded;
 
     // The unit's own factor on critical damage.
@@ -124,6 +179,13 @@ public:
 private:
     // Folds one row's chance passive into the numbers and logs the change.
     void ApplyChancePassive(const UnitInstance& row);
+    void RaiseMaxHealth(AppliedItem& applied, float statModifier, const std::string& target, bool isInitialization);
+    void LowerMaxHealth(AppliedItem& applied, float statModifier, const std::string& target);
+    void RemoveHealthShare(float recordedHealth);
+    void UpdateMoveSpeed();
+    void UpdateAttackSpeed();
+
+    std::weak_ptr<IUnitStatsWorld> world_;
 
     float maxHealth_ = 0.f;
     float range_ = 0.f;
