@@ -60,6 +60,8 @@ Rect RectTransform::GetRect() const {
 }
 
 void RectTransform::SyncTransform() {
+    // A rectangle without a parent rectangle (a root canvas) is placed by its owner.
+    if (!GetParentRectTransform()) return;
     Rect p = GetParentRect();
     Vector2 minPos{p.x + anchorMin_.x * p.width, p.y + anchorMin_.y * p.height};
     Vector2 maxPos{p.x + anchorMax_.x * p.width, p.y + anchorMax_.y * p.height};

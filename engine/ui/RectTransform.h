@@ -44,7 +44,8 @@ public:
     Vector3 GetWorldCenter() const;
 
     // Writes the pivot position into the transform's local position (layout does this for the
-    // whole tree each frame; setters do it for this element).
+    // whole tree each frame; setters do it for this element). Without a parent rectangle the
+    // transform is left to its owner.
     void SyncTransform();
 
     // The size seen by the last layout pass; used to tell size changes to the element.
