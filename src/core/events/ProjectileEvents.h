@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Math.h"
+#include "engine/motion/Tween.h"
 #include "src/core/IEvent.h"
 #include "src/core/events/EventFieldTypes.h"
 
@@ -40,10 +41,10 @@ struct OnSpawnProjectile : Core::Event<OnSpawnProjectile> {
 // A projectile has started a timed flight.
 struct OnProjectileSpawned : Core::Event<OnProjectileSpawned> {
     engine::Ref<Gameplay::Units::UnitProjectile> projectile;
-    engine::Ref<engine::Tween> projectileTween;  // empty for a kind without a timed flight
+    engine::Tween projectileTween;  // an empty handle for a kind without a timed flight
 
     OnProjectileSpawned(engine::Ref<Gameplay::Units::UnitProjectile> projectile,
-                        engine::Ref<engine::Tween> projectileTween)
+                        engine::Tween projectileTween)
         : projectile(std::move(projectile)), projectileTween(std::move(projectileTween)) {}
 };
 

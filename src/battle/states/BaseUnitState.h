@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "src/battle/states/IUnitState.h"
+
+namespace Code::Data::GameplayData {
+class UnitStatsState;
+}
+
+namespace Code::Gameplay::Units {
+
+class IDamageable;
+class UnitAttackData;
+
+// The shared ground of every unit state: the record it was entered with, the unit, its stats,
+// the attack-done callback and the attack timing record, plus the depth and facing rules.
+class BaseUnitState : public IUnitState, public std::enable_shared_from_this<BaseUnitState> {
+public:
+    explicit BaseUnitState(UnitState type) : type_(type) {}
+
+    UnitState UnitStateType() const override { return type_; }
+    engine::Ref<UnitController> Unit() const override { return unit_; }
+    void SetUnit(engine::Ref<UnitController> unit) override { unit_ = std::move(unit); }
+    void OnEnter(const UnitStateData& data) override;
+    void OnUpdateBehaviour(const AttackUpdateData&) override {}
+    void OnExit() override {}
+    bool IsStateValid() override { return true; }
+    void RefreshState(const UnitStateData& data) override;
+
+    const UnitStateData& Data() const { return unitStateData; }
+
+protected:
+    // Walking, melee and ranged states keep y in this band; healers in the wider one.
+    static constexpr float kMinY = -6.f;
+    static constexpr float kMaxY = 13.f;
+    static constexpr float kHealMinY = -17.f;
+    static constexpr float kHealMaxY = 17.f;
+
+    // Clamps the unit's local y to the band and puts its local z on it.
+    void ClampDepth(float minY, float maxY);
+    // Faces the unit right when lookX lies beyond ownX, else left (also when they coincide).
+    void FaceTowards(float lookX, float ownX);
+    // A uniform roll in [0, 100] that succeeds when it is at most chance x 100.
+    static bool Roll(float chance);
+    static float Now();
+    // The distance in x and y between two local positions, minus the target's size.
+    static float EdgeDistance(engine::Vector3 from, engine::Vector3 to, float targetSize);
+    bool UnitDead() const;
+    // Wraps an operation of this state as an animation callback that keeps the state alive
+    // until the unit replaces it.
+    template <class Self>
+    std::function<void()> Callback(void (Self::*operation)()) {
+        auto self = std::static_pointer_cast<Self>(shared_from_this());
+        return [self, operation] { ((*self).*operation)(); };
+    }
+    void ReportAttackDone();
+
+    UnitStateData unitStateData;
+    std::shared_ptr<Code::Data::GameplayData::UnitStatsState> statsState;
+    AttackDoneCallback OnAttackStateDone;
+    std::shared_ptr<Code::Gameplay::Units::UnitAttackData> UnitAttackData;
+
+private:
+    UnitState type_;
+    engine::Ref<UnitController> unit_;
+};
+
+}  // namespace Code::Gameplay::Units
