@@ -50,12 +50,12 @@ std::shared_ptr<AudioClip> SilentAudioOutput::LoadFile(const std::string& name, 
         double length = OggLength(path);
         return length >= 0.0 ? std::make_shared<AudioClip>(name, length) : nullptr;
     }
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) return nullptr;
-    const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * (spec.channels > 0 ? spec.channels : 1);
-    const double length = spec.freq > 0 && frameBytes > 0 ? static_cast<double>(bytes / frameBytes) / spec.freq : 0.0;
+    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &bytes)) return nullptr;
+    const int frameBytes = (SDL_AUDIO_BITSIZE(wavFormat.format) / 8) * (wavFormat.channels > 0 ? wavFormat.channels : 1);
+    const double length = wavFormat.freq > 0 && frameBytes > 0 ? static_cast<double>(bytes / frameBytes) / wavFormat.freq : 0.0;
     SDL_FreeWAV(buffer);
     return std::make_shared<AudioClip>(name, length);
 }
