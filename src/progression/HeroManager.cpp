@@ -8,6 +8,7 @@
 #include "src/data/collections/HeroUpgradeCollection.h"
 #include "src/progression/CurrencyManager.h"
 #include "src/progression/SavedRecord.h"
+#include "src/progression/SoundManager.h"
 #include "src/progression/UnitManager.h"
 #include "src/progression/UnlockManager.h"
 
@@ -124,11 +125,13 @@ bool HeroManager::Upgrade(UnitType hero) {
 
 void HeroManager::UpgradeHero(UnitType heroType) {
     if (!Upgrade(heroType)) return;
+    SoundManager::OnPlaySound.Publish(Code::Data::GameplayData::SoundClipType::TalentUpgrade, std::nullopt);
     SaveData();
 }
 
 void HeroManager::UpgradeAll() {
     for (UnitType hero : heroCategories) Upgrade(hero);
+    SoundManager::OnPlaySound.Publish(Code::Data::GameplayData::SoundClipType::TalentUpgrade, std::nullopt);
     SaveData();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "src/progression/SoundManager.h"
 #include "tests/src/progression/CampaignFixture.h"
 
 namespace {
@@ -120,9 +121,19 @@ TEST_F(Heroes, LevelWithoutARowFallsBackByPosition) {
 }
 
 TEST_F(Heroes, UpgradeAllRaisesEachAffordableHeroOneLevel) {
+    int32_t sounds = 0;
+    const uint64_t listening = Code::Managers::SoundManager::OnPlaySound.Subscribe(
+        [&](Code::Data::GameplayData::SoundClipType clip, std::optional<float>) {
+            if (clip == Code::Data::GameplayData::SoundClipType::TalentUpgrade) ++sounds;
+        });
     Cards(UnitType::Knight, 1000);
     Cards(UnitType::Hunter, 5);
     Hero().UpgradeAll();
+    Hero().UpgradeAll();  // nothing affordable but the Knight: still one sound
+    Code::Managers::SoundManager::OnPlaySound.Unsubscribe(listening);
+    EXPECT_EQ(sounds, 2);
+    EXPECT_EQ(Level(UnitType::Knight), 3);
+    Hero().heroSaveData.metaData.Find(UnitType::Knight)->Level = 2;
     EXPECT_EQ(Level(UnitType::Knight), 2);
     EXPECT_EQ(Level(UnitType::Hunter), 2);
     EXPECT_EQ(Level(UnitType::Pope), 1);
