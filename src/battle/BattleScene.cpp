@@ -1,0 +1,34 @@
+#include "src/battle/BattleScene.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "src/battle/EnemyArmy.h"
+#include "src/battle/IBattleServices.h"
+#include "src/battle/MainGameplaySystem.h"
+
+namespace Code::Systems {
+
+MainGameplaySystem* BattleScene::Build(std::shared_ptr<IBattleServices> services, engine::Transform* parent) {
+    engine::SceneObject* root = engine::CreateObject("MainGameplaySystem", parent);
+    auto* host = root->AddComponent<MainGameplaySystem>();
+    host->SetServices(std::move(services));
+
+    auto node = [&](const char* name, engine::SceneObject* under) {
+        engine::SceneObject* made = engine::CreateObject(name, under);
+        host->parents.nodes[name] = engine::Ref<engine::Transform>(&made->GetTransform());
+        return made;
+    };
+    // Local and world positions under "Battle" agree only while it stays at the origin unscaled.
+    engine::SceneObject* battle = node("Battle", root);
+    node("AllySpawn", battle)->GetTransform().SetLocalPosition({kAllySpawnX, 0.f, 0.f});
+    node("EnemySpawn", battle)->GetTransform().SetLocalPosition({kEnemySpawnX, 0.f, 0.f});
+    node("FloatingText", root);
+    node("Projectile", root);
+    node("VFX", root);
+
+    engine::SceneObject* army = engine::CreateObject("EnemyArmy", root);
+    host->enemyArmy = engine::Ref<Code::Gameplay::EnemyArmy>(army->AddComponent<Code::Gameplay::EnemyArmy>());
+    return host;
+}
+
+}  // namespace Code::Systems

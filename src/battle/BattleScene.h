@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class Transform;
+}
+
+namespace Code::Systems {
+
+class IBattleServices;
+class MainGameplaySystem;
+
+// Builds the battle's part of the first scene: the battle host with its named parents
+// ("Battle" at the origin and unscaled, "AllySpawn" and "EnemySpawn" under it, then
+// "FloatingText", "Projectile" and "VFX") and the enemy formation.
+class BattleScene {
+public:
+    static constexpr float kAllySpawnX = -4.f;
+    static constexpr float kEnemySpawnX = 4.f;
+
+    // Builds under parent (or as roots of the scene being built) and returns the host.
+    static MainGameplaySystem* Build(std::shared_ptr<IBattleServices> services, engine::Transform* parent = nullptr);
+};
+
+}  // namespace Code::Systems

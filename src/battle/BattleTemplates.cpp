@@ -1,0 +1,181 @@
+#include "src/battle/BattleTemplates.h"
+
+#include <memory>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/fx/LineRenderer.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/SortingGroup.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "src/battle/units/HealthBarController.h"
+#include "src/battle/units/UnitController.h"
+#include "src/battle/units/UnitEventController.h"
+#include "src/battle/units/UnitVisualController.h"
+#include "src/battle/units/UnitVisualFXHelper.h"
+#include "src/battle_effects/FloatingTextPopUp.h"
+#include "src/battle_effects/UnitProjectile.h"
+#include "src/battle_effects/VFXObject.h"
+#include "src/battle_effects/WorldText.h"
+#include "src/data/collections/VFXSystemSettings.h"
+#include "src/data/instances/UnitInstance.h"
+
+namespace Code::Systems {
+
+namespace {
+
+using engine::AnimatorParameterType;
+
+engine::AnimatorStateData State(std::string name, float length, bool loop, std::string trigger,
+                                std::vector<engine::AnimationEventData> events = {}, std::string next = {}) {
+    engine::AnimatorStateData state;
+    state.name = name;
+    state.clip.name = std::move(name);
+    state.clip.length = length;
+    state.clip.loop = loop;
+    state.clip.events = std::move(events);
+    state.trigger = std::move(trigger);
+    state.next = std::move(next);
+    return state;
+}
+
+// The placeholder animation set of every unit: the eight triggers, the aim and attack-speed
+// parameters, and clips raising the attack, special-attack and death events.
+std::shared_ptr<const engine::AnimatorControllerData> UnitAnimations() {
+    static const std::shared_ptr<const engine::AnimatorControllerData> controller = [] {
+        auto data = std::make_shared<engine::AnimatorControllerData>();
+        data->name = "PlaceholderUnit";
+        for (const char* trigger : {"IdleTrigger", "WalkTrigger", "AttackTrigger", "DeathTrigger", "CheeringTrigger",
+                                    "ShieldTrigger", "SpecialAttackTrigger", "SpecialTrigger"})
+            data->parameters.push_back({trigger, AnimatorParameterType::Trigger, 0.f});
+        data->parameters.push_back({"AimX", AnimatorParameterType::Float, 1.f});
+        data->parameters.push_back({"AimY", AnimatorParameterType::Float, 0.f});
+        data->parameters.push_back({"AttackSpeedMultiplier", AnimatorParameterType::Float, 1.f});
+        data->states.push_back(State("Idle", 1.f, true, "IdleTrigger"));
+        data->states.push_back(State("Walk", 0.8f, true, "WalkTrigger"));
+        auto attack = State("Attack", 0.6f, false, "AttackTrigger",
+                            {{0.05f, "OnAttackBegin"}, {0.3f, "OnAttack"}}, "Idle");
+        attack.canRetrigger = true;
+        attack.speedParameter = "AttackSpeedMultiplier";
+        data->states.push_back(attack);
+        data->states.push_back(State("Death", 0.6f, false, "DeathTrigger", {{0.55f, "OnDeath"}}));
+        data->states.push_back(State("Cheering", 1.f, true, "CheeringTrigger"));
+        data->states.push_back(State("Shield", 1.f, true, "ShieldTrigger"));
+        data->states.push_back(State("SpecialAttack", 0.8f, false, "SpecialAttackTrigger",
+                                     {{0.4f, "OnSpecialAttack"}}, "Idle"));
+        data->states.push_back(State("Special", 0.8f, false, "SpecialTrigger", {{0.4f, "OnSpecialAttack"}}, "Idle"));
+        data->defaultState = "Idle";
+        return data;
+    }();
+    return controller;
+}
+
+void BuildParticles(engine::SceneObject& object, float lifetime) {
+    auto* particles = object.AddComponent<engine::ParticleSystem>();
+    particles->main.duration = lifetime;
+    particles->main.looping = false;
+    particles->main.startLifetime = lifetime;
+    particles->main.startSpeed = 2.f;
+    particles->main.startSize = 0.35f;
+    particles->main.startColor = {1.f, 0.9f, 0.5f, 1.f};
+    particles->emission.rateOverTime = 0.f;
+    particles->emission.bursts = {{0.f, 12}};
+    particles->shape.radius = 0.2f;
+    particles->sortingOrder = 150;
+}
+
+}  // namespace
+
+void BattleTemplates::RegisterPlaceholders(const IBattleServices& services,
+                                           const Code::Data::GameplayData::VFXSystemSettings* vfxSettings) {
+    RegisterFloatingText();
+    for (const auto& [id, row] : services.Units())
+        if (row && !row->unitControllerTemplate.empty()) RegisterUnit(row->unitControllerTemplate, row->visual);
+    for (const auto& [kind, path] : services.GetProjectileDictionary()) RegisterProjectile(path, kind);
+    if (!vfxSettings) return;
+    for (const auto& pair : vfxSettings->vfxPairs) {
+        if (!pair.vfxObject.empty()) RegisterEffect(pair.vfxObject);
+        if (!pair.asset.empty()) RegisterParticles(pair.asset);
+    }
+}
+
+void BattleTemplates::RegisterFloatingText() {
+    if (engine::Templates::Has(Code::Gameplay::FloatingTextPopUp::TemplatePath)) return;
+    engine::Templates::Register(Code::Gameplay::FloatingTextPopUp::TemplatePath, [](engine::SceneObject& root) {
+        auto* label = root.AddComponent<Code::Gameplay::WorldText>();
+        auto* popup = root.AddComponent<Code::Gameplay::FloatingTextPopUp>();
+        popup->textMesh = engine::Ref<Code::Gameplay::WorldText>(label);
+    });
+}
+
+void BattleTemplates::RegisterUnit(const std::string& path, const std::string& spriteName) {
+    if (engine::Templates::Has(path)) return;
+    engine::Templates::Register(path, [spriteName](engine::SceneObject& root) {
+        auto* unit = root.AddComponent<Code::Gameplay::Units::UnitController>();
+        auto* visualController = root.AddComponent<Code::Gameplay::Units::UnitVisualController>();
+        auto* collider = root.AddComponent<engine::CircleCollider2D>();
+        collider->SetRadius(0.5f);
+        auto* body = root.AddComponent<engine::Rigidbody2D>();
+
+        engine::SceneObject* visual = engine::CreateObject("Visual", &root);
+        visual->AddComponent<engine::SpriteRenderer>(spriteName);
+        auto* animator = visual->AddComponent<engine::Animator>();
+        animator->SetController(UnitAnimations());
+        visual->AddComponent<Code::Gameplay::Units::UnitEventController>();
+        auto* fx = visual->AddComponent<Code::Gameplay::Units::UnitVisualFXHelper>();
+        engine::SceneObject* muzzle = engine::CreateObject("ProjectileSpawnPoint", visual);
+        muzzle->GetTransform().SetLocalPosition({0.4f, 0.3f, 0.f});
+        fx->projectileSpawnPoint = engine::Ref<engine::Transform>(&muzzle->GetTransform());
+
+        engine::SceneObject* barObject = engine::CreateObject("HealthBar", &root);
+        barObject->GetTransform().SetLocalPosition({0.f, 0.95f, 0.f});
+        auto* bar = barObject->AddComponent<Code::Gameplay::Units::HealthBarController>();
+        bar->ColorGradient.keys = {{0.f, {0.9f, 0.15f, 0.1f, 1.f}}, {0.5f, {0.95f, 0.8f, 0.1f, 1.f}},
+                                   {1.f, {0.2f, 0.85f, 0.25f, 1.f}}};
+        barObject->SetActive(false);
+
+        visualController->unitAnimator = engine::Ref<engine::Animator>(animator);
+        unit->UnitVisualController = engine::Ref<Code::Gameplay::Units::UnitVisualController>(visualController);
+        unit->UnitCollider = engine::Ref<engine::Collider2D>(collider);
+        unit->unitRb = engine::Ref<engine::Rigidbody2D>(body);
+        unit->healthBar = engine::Ref<Code::Gameplay::Units::HealthBarController>(bar);
+        unit->healthBarObject = barObject->GetRef();
+        unit->headShotTransform = engine::Ref<engine::Transform>(&visual->GetTransform());
+    });
+}
+
+void BattleTemplates::RegisterProjectile(const std::string& path, Code::Data::GameplayData::UnitProjectileType kind) {
+    if (path.empty() || engine::Templates::Has(path)) return;
+    engine::Templates::Register(path, [kind](engine::SceneObject& root) {
+        auto* projectile = root.AddComponent<Code::Gameplay::Units::UnitProjectile>();
+        projectile->unitProjectileType = kind;
+        auto* sprite = root.AddComponent<engine::SpriteRenderer>("Fx_Ring");
+        sprite->size = {0.3f, 0.3f};
+        auto* trail = root.AddComponent<engine::LineRenderer>();
+        projectile->projectileSprite = engine::Ref<engine::SpriteRenderer>(sprite);
+        projectile->trail = engine::Ref<engine::LineRenderer>(trail);
+    });
+}
+
+void BattleTemplates::RegisterEffect(const std::string& path, bool isStatus) {
+    if (engine::Templates::Has(path)) return;
+    engine::Templates::Register(path, [isStatus](engine::SceneObject& root) {
+        BuildParticles(root, 0.6f);
+        auto* group = root.AddComponent<engine::SortingGroup>();
+        auto* effect = root.AddComponent<VFXObject>();
+        effect->visualEffect = engine::Ref<engine::ParticleSystem>(root.GetComponent<engine::ParticleSystem>());
+        effect->sortingGroup = engine::Ref<engine::SortingGroup>(group);
+        effect->IsStatus = isStatus;
+    });
+}
+
+void BattleTemplates::RegisterParticles(const std::string& path) {
+    if (engine::Templates::Has(path)) return;
+    engine::Templates::Register(path, [](engine::SceneObject& root) { BuildParticles(root, 0.6f); });
+}
+
+}  // namespace Code::Systems

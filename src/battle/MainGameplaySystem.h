@@ -1,0 +1,149 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "src/battle/BaseSystem.h"
+#include "src/battle/BattleParents.h"
+#include "src/core/IBaseEventReceiver.h"
+#include "src/core/IBattleHost.h"
+#include "src/core/events/EventFieldTypes.h"
+#include "src/data/enums/SoundClipType.h"
+
+namespace Code::Gameplay {
+class BattlefieldController;
+class EnemyArmy;
+}  // namespace Code::Gameplay
+
+namespace Code::Data::GameplayData {
+class IUnitStatsHost;
+}
+
+namespace Code::Systems {
+
+class CollisionSystem;
+class CombatSystem;
+class EnemySystem;
+class IBattleServices;
+class InventorySystem;
+class PassiveAbilitySystem;
+class ProjectileSystem;
+class SceneTransitionSystem;
+class SpawnSystem;
+class StatsSystem;
+class StatusSystem;
+class UnitStateSystem;
+class VFXSystem;
+
+// Makes each battle system; a test puts observing systems in their place.
+struct BattleSystemFactory {
+    std::function<std::unique_ptr<Code::Systems::UnitStateSystem>()> UnitStateSystem;
+    std::function<std::unique_ptr<Code::Systems::EnemySystem>()> EnemySystem;
+    std::function<std::unique_ptr<Code::Systems::CollisionSystem>()> CollisionSystem;
+    std::function<std::unique_ptr<Code::Systems::SpawnSystem>()> SpawnSystem;
+    std::function<std::unique_ptr<Code::Systems::VFXSystem>()> VFXSystem;
+    std::function<std::unique_ptr<Code::Systems::StatusSystem>()> StatusSystem;
+    std::function<std::unique_ptr<Code::Systems::ProjectileSystem>()> ProjectileSystem;
+    std::function<std::unique_ptr<Code::Systems::CombatSystem>()> CombatSystem;
+    std::function<std::unique_ptr<Code::Systems::StatsSystem>()> StatsSystem;
+    std::function<std::unique_ptr<Code::Systems::PassiveAbilitySystem>()> PassiveAbilitySystem;
+    std::function<std::unique_ptr<Code::Systems::InventorySystem>()> InventorySystem;
+    std::function<std::unique_ptr<Code::Systems::SceneTransitionSystem>()> SceneTransitionSystem;
+
+    // Plain systems of every kind.
+    static BattleSystemFactory Default();
+};
+
+// The battle host: one component of the first scene that survives scene loads. A battle
+// screen's OnGameplayStarted makes the twelve battle systems, initialises and subscribes
+// them and fields the army; the entry component's frame calls walk them in their list order;
+// OnGameplayFinished unsubscribes and destroys them. Battle code reaches it through Instance.
+class MainGameplaySystem : public engine::Component,
+                           public Code::Core::IBaseEventReceiver,
+                           public Code::Core::IBattleHost {
+public:
+    static engine::Ref<MainGameplaySystem> Instance;
+
+    // The current battle's systems; all empty between battles. Systems owns them.
+    Code::Systems::CombatSystem* CombatSystem = nullptr;
+    Code::Systems::UnitStateSystem* UnitStateSystem = nullptr;
+    Code::Systems::EnemySystem* EnemySystem = nullptr;
+    Code::Systems::CollisionSystem* CollisionSystem = nullptr;
+    Code::Systems::SpawnSystem* SpawnSystem = nullptr;
+    Code::Systems::VFXSystem* VFXSystem = nullptr;
+    Code::Systems::StatusSystem* StatusSystem = nullptr;
+    Code::Systems::ProjectileSystem* ProjectileSystem = nullptr;
+    Code::Systems::SceneTransitionSystem* SceneTransitionSystem = nullptr;
+    Code::Systems::StatsSystem* StatsSystem = nullptr;
+    Code::Systems::PassiveAbilitySystem* PassiveAbilitySystem = nullptr;
+    Code::Systems::InventorySystem* InventorySystem = nullptr;
+    // In creation order: the tick, pause, resume, subscription and destruction order.
+    std::vector<std::unique_ptr<BaseSystem>> Systems;
+
+    // Scene references, set when the battle scene is built.
+    BattleParents parents;
+    engine::Ref<Code::Gameplay::BattlefieldController> battlefieldController;
+    std::string battlefieldTemplate;
+    engine::Ref<Code::Gameplay::EnemyArmy> enemyArmy;
+
+    float currentRegularUnitsCombatPower = 0.f;
+    bool isPaused = false;
+
+    BattleSystemFactory factory = BattleSystemFactory::Default();
+
+    MainGameplaySystem();
+    ~MainGameplaySystem() override;
+
+    // What the battle reads of the managers and the sound player; set by whoever builds the
+    // battle scene before the first battle starts.
+    void SetServices(std::shared_ptr<IBattleServices> services);
+    IBattleServices* Services() const { return services_.get(); }
+    // The running host's services; throws std::logic_error without a host or services.
+    static IBattleServices& CurrentServices();
+    // Plays an effect clip through the running host's services; nothing without them.
+    static void PlaySound(Code::Data::GameplayData::SoundClipType type);
+
+    void SubscribeToEvents() override;
+    void UnsubscribeFromEvents();
+    void OnEvent(Code::Core::IEvent& e) override;
+
+    void Init(Code::Events::GameStateType state);
+    void OnGameplayStarted(Code::Events::GameStateType state);
+    void OnGameplayFinished();
+    void PauseSystems();
+    void ResumeSystems();
+    bool IsBattleRunning() const { return !Systems.empty(); }
+
+    void OnUpdate() override;
+    void OnFixedUpdate() override;
+    void OnLateUpdate() override;
+
+    void SetLatestCombatPower(float combatPower) { currentRegularUnitsCombatPower = combatPower; }
+    float GetLatestCombatPower() const { return currentRegularUnitsCombatPower; }
+
+    void OnCreated() override;
+    // The Space key asks for the test unit 2000 on the ally side.
+    void OnFrame() override;
+    // Frees the systems of a battle that ended during this frame.
+    void OnEndOfFrame() override;
+    void OnDestroyed() override;
+
+private:
+    template <class T>
+    T* Add(const std::function<std::unique_ptr<T>()>& make);
+    void SubscribeSystemsToEvents();
+    void UnsubscribeSystemsFromEvents();
+
+    std::shared_ptr<IBattleServices> services_;
+    std::unique_ptr<Code::Data::GameplayData::IUnitStatsHost> statsHost_;
+    bool subscribed_ = false;
+    // Systems of an ended battle: a battle can end from inside one of its own systems' calls,
+    // so they are freed only at the end of the frame.
+    std::vector<std::unique_ptr<BaseSystem>> retired_;
+};
+
+}  // namespace Code::Systems

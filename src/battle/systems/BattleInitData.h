@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "src/battle/BattleParents.h"
+#include "src/battle/units/IDamageable.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Code::Gameplay {
+class BattlefieldController;
+}
+
+namespace Code::Systems {
+
+class CollisionSystem;
+class CombatSystem;
+class PassiveAbilitySystem;
+class StatsSystem;
+
+// The unit state system's record: the battle's combat and ability systems and its parents.
+struct UnitStateInitData {
+    Code::Systems::CombatSystem* CombatSystem = nullptr;
+    Code::Systems::PassiveAbilitySystem* PassiveAbilitySystem = nullptr;
+    engine::Ref<engine::Transform> battleParent;
+    engine::Ref<engine::Transform> allyParent;
+    bool isDungeon = false;
+};
+
+// The combat system's record; the two buildings are always empty.
+struct CombatSystemInitData {
+    Code::Systems::CollisionSystem* CollisionSystem = nullptr;
+    engine::Ref<Code::Gameplay::Units::IDamageable> AllyBuilding;
+    engine::Ref<Code::Gameplay::Units::IDamageable> EnemyBuilding;
+    bool isDungeon = false;
+};
+
+// The spawner's record; the spawn points are always empty.
+struct SpawnSystemInitData {
+    BattleParents parents;
+    std::vector<engine::Ref<engine::Transform>> enemySpawnPoints;
+};
+
+// The stats system's record, without fields.
+struct StatsSystemData {};
+
+// The scene transition's record: the battlefield, its chunk template and the army parents.
+class SceneTransitionInitializationData {
+public:
+    engine::Ref<Code::Gameplay::BattlefieldController> battlefieldController;
+    std::string battlefieldTemplate;
+    engine::Ref<engine::Transform> allyArmyParent;
+    engine::Ref<engine::Transform> enemyArmyParent;
+    engine::Ref<engine::Transform> battleParent;
+};
+
+// The card inventory's record.
+class InventorySystemData {
+public:
+    Code::Systems::StatsSystem* statsSystem = nullptr;
+};
+
+}  // namespace Code::Systems

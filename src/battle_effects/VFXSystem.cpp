@@ -1,0 +1,208 @@
+#include "src/battle_effects/VFXSystem.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/assets/DataAssets.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/SortingGroup.h"
+#include "engine/json/EnumNames.h"
+#include "src/battle_effects/VFXData.h"
+
+namespace Code::Systems {
+
+using Code::Data::GameplayData::VFXType;
+
+VFXSystem* VFXSystem::Instance = nullptr;
+
+namespace {
+
+// How a row sets an effect up.
+struct VFXRow {
+    enum class Life { Zero, One, FromBag, FromBagPlusHalf };
+    enum class Size { Fixed, AreaQuarter, UnitSize };
+    const char* positionKey;
+    Life life;
+    int drawOrder;
+    Size size;
+    engine::Vector3 scale;  // for Fixed
+    bool particleDuration = false;
+    bool follows = false;
+};
+
+constexpr engine::Vector3 U(float s) { return {s, s, s}; }
+
+const VFXRow* RowOf(VFXType type) {
+    using L = VFXRow::Life;
+    using S = VFXRow::Size;
+    static const std::map<VFXType, VFXRow> rows = {
+        {VFXType::GrenadeExplode, {"EnemyPosition", L::Zero, 150, S::AreaQuarter, U(1)}},
+        {VFXType::Poison, {"UnitPosition", L::FromBag, 1, S::UnitSize, U(1), false, true}},
+        {VFXType::ThunderStormCloud, {"UnitPosition", L::Zero, 150, S::Fixed, {6, 4, 4}}},
+        {VFXType::ThunderStormStrike, {"UnitPosition", L::One, 150, S::Fixed, U(1)}},
+        {VFXType::Slam, {"UnitPosition", L::Zero, 1, S::Fixed, U(2.5f)}},
+        {VFXType::HeadshotMark, {"UnitPosition", L::Zero, 1, S::Fixed, U(1), false, true}},
+        {VFXType::StarFall, {"UnitPosition", L::Zero, 1, S::Fixed, U(1)}},
+        {VFXType::StarFallHit, {"UnitPosition", L::Zero, 1, S::Fixed, U(4)}},
+        {VFXType::Pindown, {"UnitPosition", L::Zero, 150, S::Fixed, U(3)}},
+        {VFXType::NatureShotExplosion, {"ExplosionPosition", L::Zero, 150, S::Fixed, U(1.5f)}},
+        {VFXType::GrenaiderExplosion, {"ExplosionPosition", L::Zero, 150, S::Fixed, U(1)}},
+        {VFXType::Blizzard, {"UnitPosition", L::Zero, 150, S::Fixed, U(4)}},
+        {VFXType::ArcaneOrbHit, {"ExplosionPosition", L::Zero, 150, S::Fixed, U(1.5f)}},
+        {VFXType::Heal, {"EnemyPosition", L::Zero, 150, S::Fixed, U(2)}},
+        {VFXType::CatapultHit, {"ExplosionPosition", L::Zero, 150, S::Fixed, U(1)}},
+        {VFXType::FireballHit, {"ExplosionPosition", L::Zero, 150, S::Fixed, U(1.5f)}},
+        {VFXType::UnitUpgrade, {"UnitPosition", L::Zero, 150, S::Fixed, U(4)}},
+        {VFXType::BomberExplosion, {"EnemyPosition", L::Zero, 150, S::AreaQuarter, U(1)}},
+        {VFXType::ArrowRain, {"UnitPosition", L::FromBag, 150, S::Fixed, U(1), true}},
+        {VFXType::ArrowRainLanding, {"UnitPosition", L::FromBagPlusHalf, 150, S::Fixed, U(1), true}},
+        {VFXType::Haste, {"UnitPosition", L::Zero, 150, S::Fixed, U(4), false, true}},
+        {VFXType::FireballExplosion, {"ExplosionPosition", L::Zero, 150, S::Fixed, U(1)}},
+        {VFXType::Freeze, {"UnitPosition", L::FromBag, 1, S::UnitSize, U(1), false, true}},
+        {VFXType::PriestHeal, {"UnitPosition", L::Zero, 150, S::Fixed, U(1.5f)}},
+        {VFXType::Revive, {"UnitPosition", L::Zero, 150, S::Fixed, U(4)}},
+        {VFXType::Meteor, {"UnitPosition", L::Zero, 150, S::Fixed, U(1.5f)}},
+    };
+    auto it = rows.find(type);
+    return it == rows.end() ? nullptr : &it->second;
+}
+
+bool IsLargePool(VFXType type) { return type == VFXType::Haste || type == VFXType::Freeze; }
+
+}  // namespace
+
+VFXSystem::~VFXSystem() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void VFXSystem::Init(BattleParents parents) {
+    vfxParent = parents.RefAt("VFX");
+    Instance = this;
+    Settings = Code::Data::GameplayData::VFXSystemSettings::Load();
+    Settings->PrepareTemplates();
+    for (const auto& entry : engine::EnumNames<VFXType>::entries) {
+        const VFXType type = entry.value;
+        if (vfxPools.contains(type)) continue;
+        const bool large = IsLargePool(type);
+        vfxPools.emplace(type, std::make_unique<Pool>(
+                                   [this, type] { return Create(type); },
+                                   [this](VFXObject& effect) {
+                                       effect.GetTransform().SetPosition(vfxSpawnPosition);
+                                       effect.GetObject().SetActive(true);
+                                       activeObjects.emplace_back(&effect);
+                                   },
+                                   [this](VFXObject& effect) {
+                                       effect.GetObject().SetActive(false);
+                                       if (engine::Transform* parent = vfxParent.Get()) effect.GetTransform().SetParent(parent, true);
+                                       effect.GetTransform().SetLocalScale(engine::Vector3::One());
+                                       RemoveActive(effect);
+                                   },
+                                   [](VFXObject& effect) { engine::Destroy(&effect.GetObject()); }, large ? 40 : 10,
+                                   large ? 100 : 50));
+    }
+}
+
+engine::Ref<VFXObject> VFXSystem::Create(VFXType type) {
+    const Code::Data::GameplayData::VFXPair* pair = Settings ? Settings->GetEffectAsset(type) : nullptr;
+    if (!pair) return {};
+    engine::SceneObject* made = engine::Templates::Instantiate(pair->vfxObject, vfxParent.Get());
+    VFXObject* effect = made->GetComponent<VFXObject>();
+    if (!effect) {
+        engine::Destroy(made);
+        throw std::runtime_error("VFXSystem: effect template \"" + pair->vfxObject + "\" has no VFXObject");
+    }
+    return engine::Ref<VFXObject>(effect);
+}
+
+VFXObject* VFXSystem::SpawnVFX(VFXType type, const VFXSetupData& data) {
+    const VFXRow* row = RowOf(type);
+    if (!row) return nullptr;
+    const Code::Data::GameplayData::VFXPair* pair = Settings ? Settings->GetEffectAsset(type) : nullptr;
+    if (!pair)
+        throw std::runtime_error("VFXSystem: the effect settings have no row for effect kind " +
+                                 std::to_string(static_cast<int32_t>(type)));
+    vfxSpawnPosition = data.GetData<engine::Vector3>(row->positionKey);
+    engine::Vector3 scale = row->scale;
+    if (row->size == VFXRow::Size::AreaQuarter) scale = U(data.GetData<float>("AreaOfEffect") * 0.25f);
+
+    Pool* pool = GetPool(type);
+    engine::Ref<VFXObject> taken = pool ? pool->Get() : engine::Ref<VFXObject>();
+    VFXObject* effect = taken.Get();
+    if (!effect) return nullptr;
+
+    float life = 0.f;
+    switch (row->life) {
+        case VFXRow::Life::Zero: life = 0.f; break;
+        case VFXRow::Life::One: life = 1.f; break;
+        case VFXRow::Life::FromBag: life = data.GetData<float>("Lifetime"); break;
+        case VFXRow::Life::FromBagPlusHalf: life = data.GetData<float>("Lifetime") + 0.5f; break;
+    }
+    effect->SetData(VFXData(pair->asset, life));
+    effect->vfxType = type;
+    if (engine::SortingGroup* group = effect->sortingGroup.Get()) group->sortingOrder = row->drawOrder;
+    if (row->particleDuration)
+        if (engine::ParticleSystem* particles = effect->visualEffect.Get()) particles->main.duration = data.GetData<float>("Lifetime");
+    if (row->size == VFXRow::Size::UnitSize) scale = U(data.GetData<float>("UnitSize"));
+    effect->GetTransform().SetLocalScale(scale);
+    // Rows turned about x lie flat in the 3D original; in this side view they keep no turn.
+    effect->GetTransform().SetRotation(0.f);
+    if (engine::ParticleSystem* particles = effect->visualEffect.Get()) particles->Play(true);
+    if (row->follows && data.Has("FollowTarget")) {
+        const std::any& value = data.data->at("FollowTarget");
+        if (const auto* target = std::any_cast<engine::Ref<engine::Transform>>(&value)) {
+            if (*target) effect->SetFollowTarget(*target);
+        }
+    }
+    return effect;
+}
+
+VFXSystem::Pool* VFXSystem::GetPool(VFXType type) {
+    auto it = vfxPools.find(type);
+    return it == vfxPools.end() ? nullptr : it->second.get();
+}
+
+bool VFXSystem::IsActive(const VFXObject& effect) const {
+    return std::any_of(activeObjects.begin(), activeObjects.end(),
+                       [&](const engine::Ref<VFXObject>& ref) { return ref.Get() == &effect; });
+}
+
+void VFXSystem::RemoveActive(const VFXObject& effect) {
+    auto it = std::find_if(activeObjects.begin(), activeObjects.end(),
+                           [&](const engine::Ref<VFXObject>& ref) { return ref.Get() == &effect; });
+    if (it != activeObjects.end()) activeObjects.erase(it);
+}
+
+void VFXSystem::OnUpdate() {
+    const std::vector<engine::Ref<VFXObject>> walk = activeObjects;
+    for (const engine::Ref<VFXObject>& ref : walk) {
+        VFXObject* effect = ref.Get();
+        if (!effect) continue;
+        effect->OnUpdate();
+        if (effect->Lifetime <= 0.f && !effect->IsKept()) removedVFX.push_back(ref);
+    }
+    for (const engine::Ref<VFXObject>& ref : removedVFX)
+        if (VFXObject* effect = ref.Get()) effect->ReturnToPool();
+    removedVFX.clear();
+    // Effects destroyed from outside leave the list.
+    std::erase_if(activeObjects, [](const engine::Ref<VFXObject>& ref) { return !ref; });
+}
+
+void VFXSystem::OnDestroy() {
+    // Effects still out go back first, so that nothing outlives the battle.
+    const std::vector<engine::Ref<VFXObject>> out = activeObjects;
+    for (const engine::Ref<VFXObject>& ref : out)
+        if (VFXObject* effect = ref.Get()) effect->ReturnToPool();
+    activeObjects.clear();
+    for (auto& [type, pool] : vfxPools) pool->Clear();
+    vfxPools.clear();
+    engine::DataAssets::Unload(Code::Data::GameplayData::VFXSystemSettings::Path);
+    Settings.reset();
+    vfxParent.Reset();
+    if (Instance == this) Instance = nullptr;
+}
+
+}  // namespace Code::Systems

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/pool/ObjectPool.h"
+#include "src/battle/BaseSystem.h"
+#include "src/battle/BattleParents.h"
+#include "src/battle_effects/VFXObject.h"
+#include "src/battle_effects/VFXSetupData.h"
+#include "src/data/collections/VFXSystemSettings.h"
+#include "src/data/enums/VFXType.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Code::Systems {
+
+// The battle system that shows every visual effect: one pool per effect kind, effects placed,
+// scaled and played by their kind's row, counted down each frame and taken back when their
+// time is over or when their requester gives them back. Reached through Instance.
+class VFXSystem : public BaseSystem, public BaseSystemInitializer<BattleParents> {
+public:
+    using Pool = engine::ObjectPool<VFXObject>;
+
+    // The system of the running battle; nullptr between battles.
+    static VFXSystem* Instance;
+
+    ~VFXSystem() override;
+
+    using BaseSystem::Init;
+    void Init(BattleParents parents) override;
+    // Places, sets up and plays an effect of the kind; nullptr for a kind without a row (or a
+    // Haste pool that gives none). Throws KeyNotFoundError when the bag lacks a value the row
+    // reads, and std::runtime_error for a kind the settings have no row for.
+    VFXObject* SpawnVFX(Code::Data::GameplayData::VFXType type, const VFXSetupData& data);
+    Pool* GetPool(Code::Data::GameplayData::VFXType type);
+    // Whether the effect is out of its pool in this battle.
+    bool IsActive(const VFXObject& effect) const;
+    const std::vector<engine::Ref<VFXObject>>& ActiveObjects() const { return activeObjects; }
+
+    void OnUpdate() override;
+    // Gives back every effect still out and destroys every pooled one.
+    void OnDestroy() override;
+
+    std::optional<Code::Data::GameplayData::VFXSystemSettings> Settings;
+    std::map<Code::Data::GameplayData::VFXType, std::unique_ptr<Pool>> vfxPools;
+    engine::Ref<engine::Transform> vfxParent;
+    engine::Vector3 vfxSpawnPosition;
+    std::vector<engine::Ref<VFXObject>> activeObjects;
+    std::vector<engine::Ref<VFXObject>> removedVFX;
+
+private:
+    engine::Ref<VFXObject> Create(Code::Data::GameplayData::VFXType type);
+    void RemoveActive(const VFXObject& effect);
+};
+
+}  // namespace Code::Systems

@@ -1,0 +1,182 @@
+#pragma once
+
+// A headless battle for tests: an engine, a fresh preference store, the entry component with
+// its bus, fixture unit rows, placeholder templates and the battle scene with its host.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/DataAssets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Random.h"
+#include "engine/store/Prefs.h"
+#include "src/battle/BattleScene.h"
+#include "src/battle/BattleTemplates.h"
+#include "src/battle/IBattleServices.h"
+#include "src/battle/MainGameplaySystem.h"
+#include "src/battle/units/UnitController.h"
+#include "src/core/IBaseEventReceiver.h"
+#include "src/core/Main.h"
+#include "src/core/events/ApplicationEvents.h"
+#include "src/core/events/UnitEvents.h"
+#include "src/data/collections/VFXSystemSettings.h"
+#include "src/data/instances/UnitInstance.h"
+#include "src/data/stats/UnitStatsState.h"
+
+namespace battletest {
+
+using Code::Data::GameplayData::SoundClipType;
+using Code::Data::GameplayData::UnitInstance;
+
+// Unit rows, a stage and sound playing that a test sets up and reads back.
+class FakeServices : public Code::Systems::IBattleServices {
+public:
+    UnitTable units;
+    ProjectileTable projectiles;
+    float baseCritDamage = 1.5f;
+    std::vector<SoundClipType> sounds;
+
+    const UnitTable& Units() const override { return units; }
+    std::shared_ptr<UnitInstance> GetUnitData(int32_t id) const override {
+        auto it = units.find(id);
+        return it == units.end() ? nullptr : it->second;
+    }
+    ProjectileTable GetProjectileDictionary() const override { return projectiles; }
+    std::shared_ptr<Code::Data::GameplayData::StageInstance> CurrentStage() const override { return nullptr; }
+    float BaseCritDamage() const override { return baseCritDamage; }
+    void PlaySound(SoundClipType type) override { sounds.push_back(type); }
+
+    int CountOf(SoundClipType type) const {
+        int n = 0;
+        for (SoundClipType s : sounds) n += s == type;
+        return n;
+    }
+};
+
+// A row with the given id, type, category, team and numbers.
+inline std::shared_ptr<UnitInstance> Row(int32_t id, Code::Data::GameplayData::UnitType type,
+                                         Code::Data::GameplayData::UnitCategory category, float health = 100.f,
+                                         std::string visual = "Unit_Swordsman") {
+    auto row = std::make_shared<UnitInstance>();
+    row->id = id;
+    row->tier = 1;
+    row->type = type;
+    row->category = category;
+    row->health = health;
+    row->damage = 10.f;
+    row->attackSpeed = 1.f;
+    row->moveSpeed = 2.f;
+    row->visual = std::move(visual);
+    row->unitControllerTemplate = "Prefabs/Units/Unit" + std::to_string(id);
+    return row;
+}
+
+// Builds every spawned unit's numbers, standing in for the stats system.
+class StatsAttacher : public Code::Core::IBaseEventReceiver {
+public:
+    void OnEvent(Code::Core::IEvent& event) override {
+        auto* spawned = event.As<Code::Events::OnUnitSpawned>();
+        if (!spawned) return;
+        Code::Gameplay::Units::UnitController* unit = spawned->unit.Get();
+        if (!unit || !spawned->unitData) return;
+        auto stats = std::make_shared<Code::Data::GameplayData::UnitStatsState>(
+            *spawned->unitData, spawned->unit, std::span<const std::shared_ptr<UnitInstance>>(), 1.f, 1.f,
+            Code::Data::GameplayData::UnitStatsSources{});
+        unit->SetStatsState(stats);
+    }
+};
+
+// The entry component without the game's managers; the battle takes what it needs of them
+// from its services.
+class BattleMain : public Code::Core::Main {
+protected:
+    void CreateManagers() override {}
+    void InitManagers() override {}
+};
+
+class BattleTest : public ::testing::Test {
+protected:
+    static constexpr int32_t kAlly = 10;
+    static constexpr int32_t kEnemy = 1000;
+    static constexpr int32_t kMainGameplay = 10;
+
+    void SetUp() override {
+        echo_ = engine::Log::IsEchoToStderr();
+        engine::Log::SetEchoToStderr(false);
+        logToken_ = engine::Log::AddSink([this](const engine::LogMessage& m) { log_.push_back(m.text); });
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("soulmarch_battle_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder_);
+        previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_ / "prefs"));
+        engine::DataAssets::SetRoot(SOULMARCH_TESTS_DIR "/src/battle/fixtures");
+        engine::Random::InitState(7);
+        engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
+
+        services_ = std::make_shared<FakeServices>();
+        AddRows();
+        Code::Systems::BattleTemplates::RegisterPlaceholders(*services_, nullptr);
+        auto settings = Code::Data::GameplayData::VFXSystemSettings::Load();
+        Code::Systems::BattleTemplates::RegisterPlaceholders(*services_, &settings);
+
+        engine::SceneObject* mainObject = engine::CreateObject("Main");
+        main_ = mainObject->AddComponent<BattleMain>();
+        host_ = Code::Systems::BattleScene::Build(services_);
+        main_->MainGameplaySystem = engine::Ref<Code::Systems::MainGameplaySystem>(host_);
+        engine_->RunFrame();
+        ASSERT_NE(main_->EventBus, nullptr);
+        if (attachStats_) Bus().Register<Code::Events::OnUnitSpawned>(&stats_, 0);
+    }
+
+    void TearDown() override {
+        engine_.reset();
+        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
+        engine::Prefs::SetCurrent(std::move(previousStore_));
+        std::filesystem::remove_all(folder_);
+        logToken_.Release();
+        engine::Log::SetEchoToStderr(echo_);
+    }
+
+    virtual void AddRows() {
+        using Code::Data::GameplayData::UnitCategory;
+        using Code::Data::GameplayData::UnitType;
+        services_->units[kAlly] = Row(kAlly, UnitType::Footman, UnitCategory::Melee);
+        services_->units[kEnemy] = Row(kEnemy, UnitType::Footman, UnitCategory::Melee, 100.f, "Enemy_Skeleton");
+    }
+
+    Code::Core::EventBus& Bus() { return *main_->EventBus; }
+    void StartBattle(int32_t state = kMainGameplay) {
+        Bus().Raise(Code::Events::OnGameplayStarted(static_cast<Code::Events::GameStateType>(state)));
+    }
+    void FinishBattle() { Bus().Raise(Code::Events::OnGameplayFinished()); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine_->RunFrame();
+    }
+    bool Logged(const std::string& line) const {
+        for (const auto& l : log_)
+            if (l == line) return true;
+        return false;
+    }
+
+    std::unique_ptr<engine::Engine> engine_;
+    std::shared_ptr<FakeServices> services_;
+    Code::Core::Main* main_ = nullptr;
+    Code::Systems::MainGameplaySystem* host_ = nullptr;
+    StatsAttacher stats_;
+    bool attachStats_ = true;
+    std::vector<std::string> log_;
+
+private:
+    bool echo_ = true;
+    engine::LogSinkToken logToken_;
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::Prefs> previousStore_;
+};
+
+}  // namespace battletest
