@@ -1,0 +1,66 @@
+#include "src/abilities/StatsBattleLink.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "src/battle/units/UnitController.h"
+#include "src/battle/units/UnitVisualController.h"
+#include "src/battle_effects/VFXObject.h"
+#include "src/battle_effects/VFXSetupData.h"
+#include "src/battle_effects/VFXSystem.h"
+#include "src/data/enums/VFXType.h"
+
+namespace Code::Systems {
+
+namespace {
+
+// Asks for an effect whose set-up holds one position.
+void ShowAt(Code::Data::GameplayData::VFXType type, const char* key, engine::Vector3 position) {
+    if (VFXSystem::Instance) VFXSystem::Instance->SpawnVFX(type, VFXSetupData{{std::string(key), std::any(position)}});
+}
+
+}  // namespace
+
+void StatsBattleLink::RefreshHealthBar(const UnitControllerRef& unit) {
+    if (auto* controller = unit.Get()) controller->SetHealthBar();
+}
+
+void StatsBattleLink::ShowUpgradeEffect(const UnitControllerRef& unit) {
+    if (auto* controller = unit.Get())
+        ShowAt(Code::Data::GameplayData::VFXType::UnitUpgrade, "UnitPosition",
+               controller->UnitTransform().GetPosition() - engine::Vector3(0.f, 1.f, 0.f));
+}
+
+void StatsBattleLink::ShowHealEffect(const UnitControllerRef& unit) {
+    if (auto* controller = unit.Get())
+        ShowAt(Code::Data::GameplayData::VFXType::Heal, "EnemyPosition", controller->UnitTransform().GetPosition());
+}
+
+void StatsBattleLink::SetAttackAnimationSpeedMultiplier(const UnitControllerRef& unit, float multiplier) {
+    if (auto* controller = unit.Get())
+        if (auto* visuals = controller->UnitVisualController.Get()) visuals->SetAttackAnimationSpeedMultiplier(multiplier);
+}
+
+StatsBattleLink::EffectReturn StatsBattleLink::ShowHasteEffect(const UnitControllerRef& unit) {
+    auto* controller = unit.Get();
+    if (!controller || !VFXSystem::Instance) return {};
+    engine::Transform& transform = controller->UnitTransform();
+    VFXSetupData setup{{std::string("UnitPosition"), std::any(transform.GetPosition())},
+                       {std::string("FollowTarget"), std::any(engine::Ref<engine::Transform>(&transform))}};
+    VFXObject* effect = VFXSystem::Instance->SpawnVFX(Code::Data::GameplayData::VFXType::Haste, setup);
+    if (!effect) return {};
+    engine::Ref<VFXObject> kept(effect);
+    return [kept] {
+        if (VFXObject* object = kept.Get()) object->ReturnToPool();
+    };
+}
+
+std::vector<std::shared_ptr<Code::Data::GameplayData::UnitStatsState>> StatsBattleLink::AllyUnitStats() {
+    std::vector<std::shared_ptr<Code::Data::GameplayData::UnitStatsState>> stats;
+    if (!allies_) return stats;
+    for (const UnitControllerRef& ally : allies_())
+        if (auto* controller = ally.Get())
+            if (controller->statsState) stats.push_back(controller->statsState);
+    return stats;
+}
+
+}  // namespace Code::Systems

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Code::Systems {
+
+// The stats system's init record; it carries nothing.
+struct StatsSystemData {};
+
+}  // namespace Code::Systems
