@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "src/screens/Payload.h"
+
+namespace Code::StateManagement {
+
+// The root of every page view.
+class BaseGameStateController : public engine::Component {
+public:
+    virtual void Init(const Payload& data) {}
+};
+
+}  // namespace Code::StateManagement

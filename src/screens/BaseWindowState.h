@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "src/screens/BaseStateManager.h"
+#include "src/screens/WindowAction.h"
+#include "src/screens/WindowStateType.h"
+
+namespace Code::StateManagement {
+
+class BaseWindowState;
+class WindowStateManager;
+
+using WindowStateMachine = BaseStateManager<BaseWindowState, WindowStateType, WindowAction>;
+
+// A modal window: a state of the window machine. Every window closes itself on Exit.
+class BaseWindowState : public WindowStateMachine::BaseState {
+public:
+    explicit BaseWindowState(WindowStateManager& stateManager);
+
+    virtual void SetDependencies() = 0;
+    void OnAction(WindowAction action, const Payload& data) override;
+};
+
+}  // namespace Code::StateManagement

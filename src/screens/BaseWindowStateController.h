@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Code::StateManagement {
+
+class WindowActionButton;
+
+// The root component of every window view, made with the view from its template.
+class BaseWindowStateController : public engine::Component {
+public:
+    // The view's close buttons, set by its template.
+    std::vector<engine::Ref<WindowActionButton>> CloseButtons;
+
+    // Where a view binds its own buttons, once it is made.
+    virtual void OnInitialized() {}
+
+    void OnCreated() override { OnInitialized(); }
+};
+
+}  // namespace Code::StateManagement

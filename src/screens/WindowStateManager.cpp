@@ -1,0 +1,40 @@
+#include "src/screens/WindowStateManager.h"
+
+#include "engine/core/Log.h"
+#include "src/screens/windows/UnlockWindowState.h"
+#include "src/screens/windows/SettingsWindowState.h"
+#include "src/screens/windows/ItemInfoWindowState.h"
+#include "src/screens/windows/ItemInfoCompareWindowState.h"
+#include "src/screens/windows/SummonUpgradeWindowState.h"
+#include "src/screens/windows/AutoSummonWindowState.h"
+#include "src/screens/windows/IdleRewardWindowState.h"
+#include "src/screens/windows/DungeonInfoWindowState.h"
+#include "src/screens/windows/DungeonEndWindowState.h"
+#include "src/screens/windows/HeroInfoWindowState.h"
+#include "src/screens/windows/InventoryItemInfoWindowState.h"
+
+namespace Code::StateManagement {
+
+WindowStateManager::WindowStateManager() { BuildStates(); }
+
+void WindowStateManager::SetupStates() {
+    engine::Log::Info("Setting up states...");
+    Register(std::make_unique<UnlockWindowState>(*this));
+    Register(std::make_unique<SettingsWindowState>(*this));
+    Register(std::make_unique<ItemInfoWindowState>(*this));
+    Register(std::make_unique<ItemInfoCompareWindowState>(*this));
+    Register(std::make_unique<SummonUpgradeWindowState>(*this));
+    Register(std::make_unique<AutoSummonWindowState>(*this));
+    Register(std::make_unique<IdleRewardWindowState>(*this));
+    Register(std::make_unique<DungeonInfoWindowState>(*this));
+    Register(std::make_unique<DungeonEndWindowState>(*this));
+    Register(std::make_unique<HeroInfoWindowState>(*this));
+    Register(std::make_unique<InventoryItemInfoWindowState>(*this));
+    engine::Log::Info("Finished setting up states.");
+}
+
+void WindowStateManager::Init() {
+    for (BaseWindowState* window : registered_) window->SetDependencies();
+}
+
+}  // namespace Code::StateManagement

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "src/screens/BaseWindowState.h"
+
+namespace Code::StateManagement {
+
+// The window machine: one modal window at a time above the current page, each made from its
+// view template when opened and destroyed when closed.
+class WindowStateManager : public WindowStateMachine {
+public:
+    WindowStateManager();
+
+    void SetupStates() override;
+    // Lets every window take its dependencies, in registration order.
+    void Init() override;
+
+    // The windows in registration order.
+    const std::vector<BaseWindowState*>& Registered() const { return registered_; }
+
+private:
+    template <class T>
+    void Register(std::unique_ptr<T> window) {
+        registered_.push_back(window.get());
+        AddState(std::move(window));
+    }
+
+    std::vector<BaseWindowState*> registered_;
+};
+
+}  // namespace Code::StateManagement
