@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/Prefs.h"
+#include "src/core/UIHelper.h"
 #include "src/core/events/ApplicationEvents.h"
 #include "src/progression/AltarManager.h"
 #include "src/progression/CurrencyManager.h"
@@ -20,6 +21,8 @@
 #include "src/progression/TutorialManager.h"
 #include "src/progression/UnitManager.h"
 #include "src/progression/UnlockManager.h"
+#include "src/screens/GameStateManager.h"
+#include "src/screens/WindowStateManager.h"
 
 namespace Code::Core {
 
@@ -64,12 +67,16 @@ void Main::OnFirstFrame() {
     CreateObjects();
     InitObjects();
     if (IBattleHost* host = MainGameplaySystem.Get()) host->SubscribeToEvents();
-    // GameStateManager->ChangeState(GameStateType::MainGameplay) with the screens.
+    GameStateManager->ChangeState(Code::StateManagement::GameStateType::MainGameplay);
 }
 
 void Main::CreateObjects() {
     engine::Log::Info("Creating objects");
-    // WindowStateManager, then GameStateManager given RoutineRunner as its IRoutineRunner.
+    WindowStateManager = std::make_unique<Code::StateManagement::WindowStateManager>();
+    // The page machine loads scenes on the first scene's runner; one beside Main stands in for it.
+    if (!RoutineRunner)
+        RoutineRunner = engine::Ref<Code::Core::RoutineRunner>(GetObject().AddComponent<Code::Core::RoutineRunner>());
+    GameStateManager = std::make_unique<Code::StateManagement::GameStateManager>(*RoutineRunner);
     AppTiming = std::make_unique<Code::Core::AppTiming>();
     // AnalyticsManager (registers on the bus as it is made).
     CreateManagers();
@@ -106,10 +113,11 @@ void Main::ConnectManagers() {
 }
 
 void Main::InitObjects() {
-    // WindowStateManager->Init(), then GameStateManager->Init().
+    WindowStateManager->Init();
+    GameStateManager->Init();
     if (Code::Managers::SoundManager* sound = SoundManager.Get()) sound->Init();
     InitManagers();
-    // MainUI->Init(), after the managers.
+    if (UIHelper* ui = MainUI.Get()) ui->Init();
     AppTiming->Init();
     _initialised = true;
 }
@@ -152,7 +160,20 @@ void Main::OnEndOfFrame() { FrameWalk(Walk::LateUpdate); }
 
 void Main::FrameWalk(Walk walk) {
     if (!_initialised) return;
-    // GameStateManager, then WindowStateManager: the matching call of the current state, if any.
+    switch (walk) {
+        case Walk::Update:
+            GameStateManager->OnUpdate();
+            WindowStateManager->OnUpdate();
+            break;
+        case Walk::FixedUpdate:
+            GameStateManager->OnFixedUpdate();
+            WindowStateManager->OnFixedUpdate();
+            break;
+        case Walk::LateUpdate:
+            GameStateManager->OnLateUpdate();
+            WindowStateManager->OnLateUpdate();
+            break;
+    }
     if (IBattleHost* host = MainGameplaySystem.Get()) {
         switch (walk) {
             case Walk::Update: host->OnUpdate(); break;
@@ -171,13 +192,15 @@ void Main::FrameWalk(Walk walk) {
 }
 
 void Main::PauseWalk() {
-    // GameStateManager->OnAppPause(), then WindowStateManager->OnAppPause().
+    GameStateManager->OnAppPause();
+    WindowStateManager->OnAppPause();
     AppTiming->OnAppPaused();
     for (size_t i = 0; i < managers.size(); ++i) managers[i]->OnAppPaused();
 }
 
 void Main::ResumeWalk() {
-    // GameStateManager->OnAppResume(), then WindowStateManager->OnAppResume().
+    GameStateManager->OnAppResume();
+    WindowStateManager->OnAppResume();
     AppTiming->ResumeGame(0);
     for (size_t i = 0; i < managers.size(); ++i) managers[i]->OnAppResumed();
 }

@@ -13,6 +13,15 @@
 #include "src/core/Notification.h"
 #include "src/core/RoutineRunner.h"
 
+namespace Code::StateManagement {
+class GameStateManager;
+class WindowStateManager;
+}  // namespace Code::StateManagement
+
+namespace Code::Core {
+class UIHelper;
+}  // namespace Code::Core
+
 namespace Code::Managers {
 class SettingsManager;
 class CurrencyManager;
@@ -40,12 +49,14 @@ public:
     static Notification<bool> OnAppFocused;
 
     // Scene references, set by the scene that carries Main before its first frame.
-    // MainUI (the interface root, UIHelper) joins with the interface root.
+    // The interface root, set by the first scene.
+    engine::Ref<Code::Core::UIHelper> MainUI;
     // The battle host (MainGameplaySystem), set by the scene that carries it.
     engine::Ref<Code::Core::IBattleHost> MainGameplaySystem;
 
     std::unique_ptr<Code::Core::EventBus> EventBus;
-    // WindowStateManager and GameStateManager (the two state machines) join with the screens.
+    std::unique_ptr<Code::StateManagement::WindowStateManager> WindowStateManager;
+    std::unique_ptr<Code::StateManagement::GameStateManager> GameStateManager;
     engine::Ref<Code::Core::RoutineRunner> RoutineRunner;
     std::unique_ptr<Code::Core::AppTiming> AppTiming;
     // PopUpManager, AnalyticsManager, IdleRewardManager, DungeonManager and TalentManager join
