@@ -1,12 +1,4 @@
 #pragma once
 
-namespace Code::Systems {
-
-class StatsSystem;
-
-// The card inventory's init record: the battle's stats system.
-struct InventorySystemData {
-    StatsSystem* statsSystem = nullptr;
-};
-
-}  // namespace Code::Systems
+// The card inventory's init record lives with the other battle init records.
+#include "src/battle/systems/BattleInitData.h"

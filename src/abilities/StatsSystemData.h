@@ -1,8 +1,4 @@
 #pragma once
 
-namespace Code::Systems {
-
-// The stats system's init record; it carries nothing.
-struct StatsSystemData {};
-
-}  // namespace Code::Systems
+// The stats system's init record lives with the other battle init records.
+#include "src/battle/systems/BattleInitData.h"
