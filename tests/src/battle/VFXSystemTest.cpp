@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/SortingGroup.h"
+#include "src/battle_effects/VFXSystem.h"
+#include "tests/src/battle/BattleFixture.h"
+
+namespace {
+
+using Code::Data::GameplayData::VFXType;
+using Code::Systems::VFXObject;
+using Code::Systems::VFXSetupData;
+using Code::Systems::VFXSystem;
+
+// The placeholder effects' particles live 0.6 s.
+constexpr float kStartLifetime = 0.6f;
+
+class VFXSystemTest : public battletest::BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        StartBattle();
+    }
+    VFXSystem& Effects() { return *VFXSystem::Instance; }
+    VFXObject* Heal(engine::Vector3 at = {3.f, 4.f, 0.f}) { return Effects().SpawnVFX(VFXType::Heal, VFXSetupData{{"EnemyPosition", at}}); }
+};
+
+TEST_F(VFXSystemTest, EffectsArePlacedScaledAndPlayedByTheirRow) {
+    VFXObject* heal = Heal();
+    ASSERT_NE(heal, nullptr);
+    EXPECT_EQ(heal->GetTransform().GetPosition(), engine::Vector3(3.f, 4.f, 0.f));
+    EXPECT_EQ(heal->GetTransform().GetLocalScale(), engine::Vector3(2.f, 2.f, 2.f));
+    EXPECT_EQ(heal->sortingGroup->sortingOrder, 150);
+    EXPECT_TRUE(heal->visualEffect->IsPlaying());
+    EXPECT_TRUE(heal->GetTransform().IsChildOf(host_->parents.At("VFX")));
+
+    VFXObject* blast = Effects().SpawnVFX(VFXType::BomberExplosion,
+                                          VFXSetupData{{"EnemyPosition", engine::Vector3()}, {"AreaOfEffect", 8.f}});
+    EXPECT_EQ(blast->GetTransform().GetLocalScale(), engine::Vector3(2.f, 2.f, 2.f));
+
+    VFXObject* landing = Effects().SpawnVFX(VFXType::ArrowRainLanding,
+                                            VFXSetupData{{"UnitPosition", engine::Vector3()}, {"Lifetime", 3.f}});
+    EXPECT_FLOAT_EQ(landing->Lifetime, kStartLifetime + 3.5f);
+    EXPECT_FLOAT_EQ(landing->visualEffect->main.duration, 3.f);
+
+    VFXObject* priest = Effects().SpawnVFX(VFXType::PriestHeal, VFXSetupData{{"UnitPosition", engine::Vector3()}});
+    EXPECT_EQ(priest->sortingGroup->sortingOrder, 150);
+    EXPECT_EQ(priest->GetTransform().GetLocalScale(), engine::Vector3(1.5f, 1.5f, 1.5f));
+}
+
+TEST_F(VFXSystemTest, KindsWithoutARowAndBadBagsLeaveThePoolsAlone) {
+    EXPECT_EQ(Effects().SpawnVFX(VFXType::Shield, VFXSetupData{{"UnitPosition", engine::Vector3()}}), nullptr);
+    EXPECT_EQ(Effects().GetPool(VFXType::Shield)->CountAll(), 0);
+    try {
+        Effects().SpawnVFX(VFXType::Heal, VFXSetupData{{"UnitPosition", engine::Vector3()}});
+        FAIL() << "a bag without the row's position key is refused";
+    } catch (const Code::Systems::KeyNotFoundError& e) {
+        EXPECT_STREQ(e.what(), "Key EnemyPosition not found");
+    }
+    EXPECT_THROW(Effects().SpawnVFX(VFXType::Heal, VFXSetupData{{"EnemyPosition", 3.f}}), std::bad_any_cast);
+    EXPECT_EQ(Effects().GetPool(VFXType::Heal)->CountAll(), 0);
+    // A kind with a row but no settings entry cannot be shown.
+    EXPECT_THROW(Effects().SpawnVFX(VFXType::Meteor, VFXSetupData{{"UnitPosition", engine::Vector3()}}),
+                 std::runtime_error);
+}
+
+TEST_F(VFXSystemTest, ExpiredEffectsGoBackAtTheEndOfTheirFrame) {
+    VFXObject* heal = Heal();
+    heal->GetTransform().SetRotation(30.f);
+    heal->GetTransform().SetLocalScale({5, 5, 5});
+    Frames(30);
+    EXPECT_TRUE(heal->GetObject().IsActiveSelf());
+    Frames(10);
+    EXPECT_FALSE(heal->GetObject().IsActiveSelf());
+    EXPECT_EQ(heal->GetTransform().GetLocalScale(), engine::Vector3::One());
+    EXPECT_FLOAT_EQ(heal->GetTransform().GetRotation(), 0.f);
+    EXPECT_EQ(heal->GetTransform().GetParent(), &host_->parents.At("VFX"));
+    EXPECT_TRUE(Effects().ActiveObjects().empty());
+    EXPECT_EQ(Heal(), heal);
+}
+
+TEST_F(VFXSystemTest, AnEffectGoesBackOnceAndAKeptOneDoesNotExpire) {
+    VFXObject* first = Heal();
+    first->ReturnToPool();
+    first->ReturnToPool();
+    EXPECT_EQ(Effects().GetPool(VFXType::Heal)->CountInactive(), 1);
+    VFXObject* a = Heal();
+    VFXObject* b = Heal();
+    EXPECT_NE(a, b);
+
+    b->Keep();
+    Frames(60);
+    EXPECT_FALSE(a->GetObject().IsActiveSelf());
+    EXPECT_TRUE(b->GetObject().IsActiveSelf());
+    b->ReturnToPool();
+    EXPECT_FALSE(b->GetObject().IsActiveSelf());
+    EXPECT_FALSE(b->IsKept());
+}
+
+TEST_F(VFXSystemTest, AFollowingEffectKeepsItsOffset) {
+    engine::SceneObject* target = engine::CreateObject("Target");
+    target->GetTransform().SetPosition({1.f, 1.f, 0.f});
+    engine::Ref<engine::Transform> follow(&target->GetTransform());
+    VFXObject* freeze = Effects().SpawnVFX(
+        VFXType::Freeze, VFXSetupData{{"UnitPosition", engine::Vector3(1.f, 2.f, 0.f)}, {"Lifetime", 5.f}, {"UnitSize", 1.f},
+                                      {"FollowTarget", follow}});
+    VFXObject* still = Effects().SpawnVFX(
+        VFXType::Freeze, VFXSetupData{{"UnitPosition", engine::Vector3(1.f, 2.f, 0.f)}, {"Lifetime", 5.f}, {"UnitSize", 1.f}});
+    target->GetTransform().SetPosition({4.f, 1.f, 0.f});
+    Frames(1);
+    EXPECT_EQ(freeze->GetTransform().GetPosition(), engine::Vector3(4.f, 2.f, 0.f));
+    EXPECT_EQ(still->GetTransform().GetPosition(), engine::Vector3(1.f, 2.f, 0.f));
+    engine::Destroy(target);
+    Frames(2);
+    EXPECT_EQ(freeze->GetTransform().GetPosition(), engine::Vector3(4.f, 2.f, 0.f));
+}
+
+TEST_F(VFXSystemTest, AFullPoolDestroysTheRest) {
+    std::vector<VFXObject*> out;
+    for (int i = 0; i < 51; ++i) out.push_back(Heal());
+    for (VFXObject* effect : out) effect->ReturnToPool();
+    EXPECT_EQ(Effects().GetPool(VFXType::Heal)->CountInactive(), 50);
+}
+
+TEST_F(VFXSystemTest, TheBattleEndTakesEveryEffect) {
+    engine::Ref<VFXObject> active(Heal());
+    engine::Ref<VFXObject> pooled(Heal());
+    pooled->ReturnToPool();
+    FinishBattle();
+    EXPECT_EQ(VFXSystem::Instance, nullptr);
+    Frames(1);
+    EXPECT_FALSE(active);
+    EXPECT_FALSE(pooled);
+}
+
+}  // namespace
