@@ -1,0 +1,193 @@
+// battle-preview: builds the battle scene from the shipped unit data with two small armies,
+// hits them for a while so that health bars, floating numbers and effects show, and writes a
+// screenshot.
+//
+//   battle-preview [--headless] [--out FILE.png] [--at SECONDS]
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/FrameTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/store/Prefs.h"
+#include "src/battle/BattleScene.h"
+#include "src/battle/BattleTemplates.h"
+#include "src/battle/IBattleServices.h"
+#include "src/battle/MainGameplaySystem.h"
+#include "src/battle/units/UnitController.h"
+#include "src/battle/units/UnitInitData.h"
+#include "src/battle_effects/SpawnSystem.h"
+#include "src/battle_effects/VFXSystem.h"
+#include "src/core/IBaseEventReceiver.h"
+#include "src/core/Main.h"
+#include "src/core/events/ApplicationEvents.h"
+#include "src/core/events/UnitEvents.h"
+#include "src/data/collections/UnitCollection.h"
+#include "src/data/collections/VFXSystemSettings.h"
+#include "src/data/instances/UnitInstance.h"
+#include "src/data/stats/UnitStatsState.h"
+
+namespace {
+
+using namespace Code::Data::GameplayData;
+using Code::Gameplay::Units::UnitController;
+
+// The shipped unit rows; no sound.
+class PreviewServices : public Code::Systems::IBattleServices {
+public:
+    PreviewServices() {
+        for (const UnitData& row : UnitCollection::Load().unitSourceData) units[row.id] = std::make_shared<UnitInstance>(row);
+    }
+    const UnitTable& Units() const override { return units; }
+    std::shared_ptr<UnitInstance> GetUnitData(int32_t id) const override {
+        auto it = units.find(id);
+        return it == units.end() ? nullptr : it->second;
+    }
+    ProjectileTable GetProjectileDictionary() const override { return {}; }
+    std::shared_ptr<StageInstance> CurrentStage() const override { return nullptr; }
+    float BaseCritDamage() const override { return 1.5f; }
+    void PlaySound(SoundClipType) override {}
+
+    UnitTable units;
+};
+
+// The entry component without the managers.
+class PreviewMain : public Code::Core::Main {
+protected:
+    void CreateManagers() override {}
+    void InitManagers() override {}
+};
+
+// Gives every spawned unit its numbers, as the stats system will.
+class StatsGiver : public Code::Core::IBaseEventReceiver {
+public:
+    void OnEvent(Code::Core::IEvent& event) override {
+        auto* spawned = event.As<Code::Events::OnUnitSpawned>();
+        if (!spawned || !spawned->unit || !spawned->unitData) return;
+        spawned->unit->SetStatsState(std::make_shared<UnitStatsState>(
+            *spawned->unitData, spawned->unit, std::span<const std::shared_ptr<UnitInstance>>(), 1.f, 1.f,
+            UnitStatsSources{}));
+    }
+};
+
+// The first row of each kind of the given team, up to count.
+std::vector<int32_t> Pick(const PreviewServices& services, UnitTeam team, size_t count) {
+    std::vector<int32_t> ids;
+    std::vector<UnitType> seen;
+    for (const auto& [id, row] : services.units) {
+        if (row->team != team || row->tier != 1 || std::find(seen.begin(), seen.end(), row->type) != seen.end()) continue;
+        seen.push_back(row->type);
+        ids.push_back(id);
+        if (ids.size() == count) break;
+    }
+    return ids;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool headless = false;
+    std::filesystem::path out = "battle-preview.png";
+    double at = 1.5;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--headless") headless = true;
+        else if (a == "--out" && i + 1 < argc) out = argv[++i];
+        else if (a == "--at" && i + 1 < argc) at = std::atof(argv[++i]);
+        else {
+            std::fprintf(stderr, "usage: battle-preview [--headless] [--out FILE.png] [--at SECONDS]\n");
+            return 2;
+        }
+    }
+    try {
+        const std::filesystem::path store = std::filesystem::temp_directory_path() / "battle-preview-store";
+        engine::Prefs::SetCurrent(engine::Prefs::Open(store));
+        engine::Random::InitState(11);
+        if (!headless && SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
+        engine::Engine eng(headless ? engine::EngineMode::Headless : engine::EngineMode::Windowed);
+        engine::Graphics::Get().Open(engine::RendererOptions{.headless = headless});
+        engine::HookToken pump;
+        if (!headless) pump = eng.AddHook(engine::EnginePhase::BeginFrame, [] { SDL_PumpEvents(); });
+
+        auto services = std::make_shared<PreviewServices>();
+        const VFXSystemSettings vfx = VFXSystemSettings::Load();
+        Code::Systems::BattleTemplates::RegisterPlaceholders(*services, &vfx);
+
+        engine::SceneObject* cameraObject = engine::CreateObject("Main Camera");
+        cameraObject->SetTag(engine::Camera::kMainTag);
+        cameraObject->GetTransform().SetPosition({0.f, 1.f, -10.f});
+        cameraObject->AddComponent<engine::Camera>()->orthographicSize = 8.f;
+
+        auto* main = engine::CreateObject("Main")->AddComponent<PreviewMain>();
+        auto* host = Code::Systems::BattleScene::Build(services);
+        main->MainGameplaySystem = engine::Ref<Code::Systems::MainGameplaySystem>(host);
+        eng.RunFrame();
+        StatsGiver stats;
+        Code::Core::EventBus& bus = *main->EventBus;
+        bus.Register<Code::Events::OnUnitSpawned>(&stats, 0);
+        bus.Raise(Code::Events::OnGameplayStarted(static_cast<Code::Events::GameStateType>(10)));
+
+        const auto allies = Pick(*services, UnitTeam::Ally, 4);
+        const auto enemies = Pick(*services, UnitTeam::Enemy, 4);
+        for (size_t i = 0; i < allies.size(); ++i)
+            bus.Raise(Code::Events::OnSpawnNewUnit(allies[i], {}, engine::Vector2(-3.f + 0.6f * (i % 2), 3.f - 2.f * i)));
+        for (size_t i = 0; i < enemies.size(); ++i) {
+            auto init = std::make_shared<Code::Gameplay::Units::UnitInitData>();
+            init->data = services->GetUnitData(enemies[i]);
+            init->isEnemy = true;
+            init->isSummon = true;
+            init->position = {3.f - 0.6f * (i % 2), 3.f - 2.f * i, 3.f - 2.f * i};
+            bus.Raise(Code::Events::OnEnemyCreate(enemies[i], init));
+        }
+        std::vector<engine::Ref<UnitController>> units = host->SpawnSystem->unitsInTheScene;
+        for (auto& unit : units) unit->DirectUnit(!unit->IsEnemy());
+
+        // Blows land every few frames; some are critical, some heal.
+        bool asked = false;
+        for (int frame = 0; frame < 600; ++frame) {
+            if (frame % 7 == 0 && !units.empty()) {
+                UnitController* unit = units[engine::Random::Range(0, static_cast<int>(units.size()))].Get();
+                if (unit && unit->IsAlive()) {
+                    if (frame % 5 == 0) {
+                        unit->statsState->HealAbsolute(15);
+                    } else {
+                        const float damage = unit->statsState->MaxHealth() * engine::Random::Range(0.05f, 0.2f);
+                        unit->TakeDamage(damage, frame % 3 == 0, false, {}, StatusType::None);
+                    }
+                }
+            }
+            if (!asked && engine::FrameTime::SinceStart() >= at) {
+                engine::Graphics::Get().RequestScreenshot(out);
+                asked = true;
+            }
+            // A window runs on the real clock: about sixty frames a second.
+            if (!headless) SDL_Delay(16);
+            eng.RunFrame();
+            if (asked && engine::Graphics::Get().GetScreenshotState() != engine::Graphics::ScreenshotState::Pending) break;
+        }
+        if (engine::Graphics::Get().GetScreenshotState() != engine::Graphics::ScreenshotState::Written) {
+            engine::Log::Error("No screenshot: {}", engine::Graphics::Get().ScreenshotError());
+            return 1;
+        }
+        engine::Log::Info("Screenshot written to {}", out.string());
+        bus.Raise(Code::Events::OnGameplayFinished());
+        eng.RunFrame();
+    } catch (const std::exception& e) {
+        engine::Log::Error("battle-preview: {}", e.what());
+        return 1;
+    }
+    if (!headless) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    return 0;
+}
