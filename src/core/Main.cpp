@@ -16,6 +16,7 @@
 #include "src/progression/ItemManager.h"
 #include "src/progression/RewardManager.h"
 #include "src/progression/SettingsManager.h"
+#include "src/progression/PopUpManager.h"
 #include "src/progression/SoundManager.h"
 #include "src/progression/StageManager.h"
 #include "src/progression/TutorialManager.h"
@@ -89,7 +90,7 @@ void Main::CreateManagers() {
     stageManager = std::make_unique<Code::Managers::StageManager>();
     rewardManager = std::make_unique<Code::Managers::RewardManager>();
     unlockManager = std::make_unique<Code::Managers::UnlockManager>();
-    // PopUpManager.
+    popUpManager = std::make_unique<Code::Managers::PopUpManager>();
     // Loads its flags as it is made.
     tutorialManager = std::make_unique<Code::Managers::TutorialManager>();
     itemManager = std::make_unique<Code::Managers::ItemManager>();
@@ -110,6 +111,7 @@ void Main::ConnectManagers() {
     itemManager->SetDependencies(settingsManager.get(), unitManager.get(), unlockManager.get());
     altarManager->SetDependencies(bus, settingsManager.get(), currencyManager.get(), stageManager.get());
     heroManager->SetDependencies(currencyManager.get(), unitManager.get(), unlockManager.get());
+    popUpManager->SetDependencies(WindowStateManager.get(), RoutineRunner.Get());
 }
 
 void Main::InitObjects() {
@@ -129,7 +131,7 @@ void Main::InitManagers() {
     InitManager(*unitManager);
     InitManager(*rewardManager);
     InitManager(*stageManager);
-    // PopUpManager.
+    InitManager(*popUpManager);
     InitManager(*itemManager);
     InitManager(*altarManager);
     // IdleRewardManager, DungeonManager.

@@ -34,6 +34,7 @@ class ItemManager;
 class AltarManager;
 class HeroManager;
 class SoundManager;
+class PopUpManager;
 }  // namespace Code::Managers
 
 namespace Code::Core {
@@ -59,7 +60,7 @@ public:
     std::unique_ptr<Code::StateManagement::GameStateManager> GameStateManager;
     engine::Ref<Code::Core::RoutineRunner> RoutineRunner;
     std::unique_ptr<Code::Core::AppTiming> AppTiming;
-    // PopUpManager, AnalyticsManager, IdleRewardManager, DungeonManager and TalentManager join
+    // AnalyticsManager, IdleRewardManager, DungeonManager and TalentManager join
     // with the managers, each with an accessor of its own name below.
     // The sound player of the first scene, set by the scene that carries it.
     engine::Ref<Code::Managers::SoundManager> SoundManager;
@@ -91,6 +92,7 @@ public:
     Code::Managers::TutorialManager* TutorialManager() const { return tutorialManager.get(); }
     Code::Managers::ItemManager* ItemManager() const { return itemManager.get(); }
     Code::Managers::AltarManager* AltarManager() const { return altarManager.get(); }
+    Code::Managers::PopUpManager* PopUpManager() const { return popUpManager.get(); }
     Code::Managers::HeroManager* HeroManager() const { return heroManager.get(); }
 
     // The managers that take part in the walks, in initialisation order.
@@ -125,6 +127,7 @@ protected:
     std::unique_ptr<Code::Managers::TutorialManager> tutorialManager;
     std::unique_ptr<Code::Managers::ItemManager> itemManager;
     std::unique_ptr<Code::Managers::AltarManager> altarManager;
+    std::unique_ptr<Code::Managers::PopUpManager> popUpManager;
     std::unique_ptr<Code::Managers::HeroManager> heroManager;
 
 private:
