@@ -1,0 +1,44 @@
+// ui-gallery: draws one of every interface widget kind and writes the frame to a PNG file.
+// Usage: ui-gallery [--headless] [--out FILE] [--frames N]
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Gallery.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderError.h"
+
+int main(int argc, char** argv) {
+    bool headless = false;
+    std::string out = "ui-gallery.png";
+    int frames = 3;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--headless")) headless = true;
+        else if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out = argv[++i];
+        else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::stoi(argv[++i]);
+        else {
+            std::fprintf(stderr, "usage: %s [--headless] [--out FILE] [--frames N]\n", argv[0]);
+            return 2;
+        }
+    }
+    try {
+        engine::Engine engine(headless ? engine::EngineMode::Headless : engine::EngineMode::Windowed);
+        engine::RendererOptions options;
+        options.headless = headless;
+        options.title = "ui-gallery";
+        engine::Graphics& graphics = engine::Graphics::Get();
+        graphics.Open(options);
+        Tools::BuildGallery();
+        for (int i = 0; i < frames; ++i) {
+            if (i == frames - 1) graphics.RequestScreenshot(out);
+            engine.RunFrame();
+        }
+        std::printf("%s frame (%s) written to %s\n", headless ? "headless" : "windowed",
+                    graphics.GetRenderer().BackendName().c_str(), out.c_str());
+        return graphics.GetScreenshotState() == engine::Graphics::ScreenshotState::Written ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ui-gallery: %s\n", e.what());
+        return 1;
+    }
+}
