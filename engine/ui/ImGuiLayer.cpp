@@ -81,6 +81,7 @@ void ImGuiLayer::BuildAndDraw(SDL_Renderer* renderer, int width, int height) {
     Vector2 pointer = Input::PointerPosition();
     io.MousePos = ImVec2(pointer.x, static_cast<float>(height) - pointer.y);
     io.MouseDown[0] = Input::GetPointer() || Input::GetPointerDown();
+    backend_->Prepare(renderer);
     ImGui::NewFrame();
     // A copy: a panel may add or remove panels.
     auto panels = panels_;

@@ -32,14 +32,17 @@ void ImGuiSdlBackend::MakeFontTexture(SDL_Renderer* renderer) {
     io.Fonts->SetTexID(static_cast<ImTextureID>(font_));
 }
 
+void ImGuiSdlBackend::Prepare(SDL_Renderer* renderer) {
+    if (owner_ == renderer) return;
+    // A texture of another renderer went with that renderer.
+    font_ = nullptr;
+    owner_ = nullptr;
+    MakeFontTexture(renderer);
+}
+
 void ImGuiSdlBackend::Render(SDL_Renderer* renderer, ImDrawData* data) {
     if (!data || data->CmdListsCount == 0) return;
-    if (owner_ != renderer) {
-        // A texture of another renderer went with that renderer.
-        font_ = nullptr;
-        owner_ = nullptr;
-        MakeFontTexture(renderer);
-    }
+    Prepare(renderer);
     SDL_Rect oldClip;
     SDL_RenderGetClipRect(renderer, &oldClip);
     bool hadClip = SDL_RenderIsClipEnabled(renderer);

@@ -15,7 +15,9 @@ public:
     ImGuiSdlBackend(const ImGuiSdlBackend&) = delete;
     ImGuiSdlBackend& operator=(const ImGuiSdlBackend&) = delete;
 
-    // Draws the frame's lists; the font texture is made for the renderer on first use.
+    // Makes the font atlas and its texture for the renderer, before the first frame is built.
+    void Prepare(SDL_Renderer* renderer);
+    // Draws the frame's lists.
     void Render(SDL_Renderer* renderer, ImDrawData* data);
     // Frees the font texture while its renderer is still alive.
     void ReleaseTexture();

@@ -70,7 +70,7 @@ Canvas* BuildGallery() {
     Text(Place(root, "Title", 20.f, 16.f, 500.f, 60.f),
          "<b>Interface</b> <color=#FFCC00>gallery</color> <size=60%><color=#88CCFFAA>rich text</color></size> "
          "<sprite name=\"Icon_Coin\"> 1.2K",
-         34.f);
+         30.f);
     // Wrapped and centred paragraph with a break.
     Text(Place(root, "Paragraph", 20.f, 80.f, 500.f, 70.f),
          "Wrapped <color=green>text</color> keeps to its rectangle and breaks at word gaps.<br><alpha=#80>Half "
@@ -150,7 +150,7 @@ Canvas* BuildGallery() {
     g->spacing = {8.f, 8.f};
     g->padding = {6.f, 6.f, 6.f, 6.f};
     const char* icons[] = {"Icon_Coin", "Icon_Soul", "Icon_Archer", "Icon_Knight", "Icon_Druid", "Icon_Hunter",
-                           "Icon_Pope", "Icon_Ninja", "Icon_Reward_KeyRed", "Icon_Reward_Pack"};
+                           "Icon_Pope", "Icon_Ninja", "Icon_Reward_KeyRed"};
     for (const char* icon : icons) Fill(Place(&grid.GetObject(), icon, 0.f, 0.f, 10.f, 10.f), Color::White(), icon);
 
     // A scroll view: a clipped viewport over a fitted vertical list, scrolled part way.
