@@ -18,6 +18,7 @@
 #include "src/progression/CurrencyManager.h"
 #include "src/progression/ItemManager.h"
 #include "src/screens/GameStateManager.h"
+#include "src/screens/WindowStateManager.h"
 #include "src/screens/states/GameplayState.h"
 #include "src/screens/views/GameplayController.h"
 #include "src/widgets/panels/InventoryController.h"
