@@ -7,6 +7,7 @@
 #include "engine/core/App.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
 #include "src/core/AppTiming.h"
 #include "src/core/BaseManager.h"
 #include "src/core/IBaseEventReceiver.h"
@@ -91,6 +92,8 @@ protected:
         coretest::CoreTest::TearDown();
     }
     Main& Create() {
+        // The main page's scene, which Main opens once start-up is done.
+        if (!engine::Scenes::IsRegistered("Gameplay")) engine::Scenes::Register("Gameplay", [](engine::Scene) {});
         engine::SceneObject* object = engine::CreateObject("Main");
         runner_ = object->AddComponent<Code::Core::RoutineRunner>();
         Main* main = object->AddComponent<TestMain>();
