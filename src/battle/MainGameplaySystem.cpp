@@ -178,7 +178,8 @@ void MainGameplaySystem::UnsubscribeSystemsFromEvents() {
 
 void MainGameplaySystem::OnGameplayFinished() {
     if (Systems.empty()) return;
-    UnsubscribeSystemsFromEvents();
+    // At the application's end the bus may be gone before the host: nothing is left to leave.
+    if (BattleBus::Find()) UnsubscribeSystemsFromEvents();
     for (size_t i = 0; i < Systems.size(); ++i) Systems[i]->OnDestroy();
     std::vector<std::unique_ptr<BaseSystem>> ending;
     ending.swap(Systems);

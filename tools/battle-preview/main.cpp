@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <any>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,12 +18,24 @@
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/store/Prefs.h"
 #include "src/battle/BattleScene.h"
+#include "src/battle/EnemyArmy.h"
+#include "src/battle/systems/CollisionSystem.h"
+#include "src/battle/systems/CombatSystem.h"
+#include "src/battle/systems/EnemySystem.h"
+#include "src/battle/systems/InventorySystem.h"
+#include "src/battle/systems/PassiveAbilitySystem.h"
+#include "src/battle/systems/ProjectileSystem.h"
+#include "src/battle/systems/SceneTransitionSystem.h"
+#include "src/battle/systems/StatsSystem.h"
+#include "src/battle/systems/StatusSystem.h"
+#include "src/battle/systems/UnitStateSystem.h"
 #include "src/battle/BattleTemplates.h"
 #include "src/battle/IBattleServices.h"
 #include "src/battle/MainGameplaySystem.h"
@@ -32,6 +45,7 @@
 #include "src/battle_effects/VFXSystem.h"
 #include "src/core/IBaseEventReceiver.h"
 #include "src/core/Main.h"
+#include "src/core/RoutineRunner.h"
 #include "src/core/events/ApplicationEvents.h"
 #include "src/core/events/UnitEvents.h"
 #include "src/data/collections/UnitCollection.h"
@@ -82,6 +96,57 @@ public:
     }
 };
 
+// A battle system that does nothing: the preview shows spawning, units, bars, numbers and
+// effects, and leaves targeting, states and the wave flow out.
+template <class Base, class Record = void>
+class Quiet;
+
+template <class Base>
+class Quiet<Base, void> : public Base {
+public:
+    void Init(std::any) override {}
+    void OnUpdate() override {}
+    void OnDestroy() override {}
+    void SubscribeEvents() override {}
+    void UnsubscribeEvents() override {}
+};
+
+template <class Base, class Record>
+class Quiet : public Quiet<Base, void> {
+public:
+    using Quiet<Base, void>::Init;
+    void Init(Record) override {}
+};
+
+class QuietInventory : public Quiet<Code::Systems::InventorySystem, Code::Systems::InventorySystemData> {
+public:
+    void ExecuteCards() override {}
+};
+
+class QuietArmy : public Code::Gameplay::EnemyArmy {
+public:
+    void SubscribeEvents() override {}
+    void UnsubscribeEvents() override {}
+};
+
+Code::Systems::BattleSystemFactory PreviewSystems() {
+    using namespace Code::Systems;
+    BattleSystemFactory f = BattleSystemFactory::Default();
+    f.UnitStateSystem = [] { return std::make_unique<Quiet<UnitStateSystem, UnitStateInitData>>(); };
+    f.EnemySystem = [] { return std::make_unique<Quiet<EnemySystem, std::shared_ptr<StageInstance>>>(); };
+    f.CollisionSystem = [] { return std::make_unique<Quiet<CollisionSystem>>(); };
+    f.StatusSystem = [] { return std::make_unique<Quiet<StatusSystem>>(); };
+    f.ProjectileSystem = [] { return std::make_unique<Quiet<ProjectileSystem>>(); };
+    f.CombatSystem = [] { return std::make_unique<Quiet<CombatSystem, CombatSystemInitData>>(); };
+    f.StatsSystem = [] { return std::make_unique<Quiet<StatsSystem, StatsSystemData>>(); };
+    f.PassiveAbilitySystem = [] { return std::make_unique<Quiet<PassiveAbilitySystem>>(); };
+    f.InventorySystem = [] { return std::make_unique<QuietInventory>(); };
+    f.SceneTransitionSystem = [] {
+        return std::make_unique<Quiet<SceneTransitionSystem, SceneTransitionInitializationData>>();
+    };
+    return f;
+}
+
 // The first row of each kind of the given team, up to count.
 std::vector<int32_t> Pick(const PreviewServices& services, UnitTeam team, size_t count) {
     std::vector<int32_t> ids;
@@ -125,15 +190,24 @@ int main(int argc, char** argv) {
         const VFXSystemSettings vfx = VFXSystemSettings::Load();
         Code::Systems::BattleTemplates::RegisterPlaceholders(*services, &vfx);
 
+        // The main screen's scene, empty here: the preview builds its own objects once it loaded.
+        engine::Scenes::Register("Gameplay", [](engine::Scene) {});
+        engine::SceneObject* mainObject = engine::CreateObject("Main");
+        auto* runner = mainObject->AddComponent<Code::Core::RoutineRunner>();
+        auto* main = mainObject->AddComponent<PreviewMain>();
+        main->RoutineRunner = engine::Ref<Code::Core::RoutineRunner>(runner);
+        auto* host = Code::Systems::BattleScene::Build(services);
+        host->factory = PreviewSystems();
+        host->enemyArmy = engine::Ref<Code::Gameplay::EnemyArmy>(
+            engine::CreateObject("QuietArmy", &host->GetTransform())->AddComponent<QuietArmy>());
+        main->MainGameplaySystem = engine::Ref<Code::Systems::MainGameplaySystem>(host);
+        for (int i = 0; i < 6; ++i) eng.RunFrame();
+
         engine::SceneObject* cameraObject = engine::CreateObject("Main Camera");
         cameraObject->SetTag(engine::Camera::kMainTag);
         cameraObject->GetTransform().SetPosition({0.f, 1.f, -10.f});
         cameraObject->AddComponent<engine::Camera>()->orthographicSize = 8.f;
 
-        auto* main = engine::CreateObject("Main")->AddComponent<PreviewMain>();
-        auto* host = Code::Systems::BattleScene::Build(services);
-        main->MainGameplaySystem = engine::Ref<Code::Systems::MainGameplaySystem>(host);
-        eng.RunFrame();
         StatsGiver stats;
         Code::Core::EventBus& bus = *main->EventBus;
         bus.Register<Code::Events::OnUnitSpawned>(&stats, 0);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,15 +16,28 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
 #include "engine/platform/Random.h"
 #include "engine/store/Prefs.h"
 #include "src/battle/BattleScene.h"
+#include "src/battle/EnemyArmy.h"
 #include "src/battle/BattleTemplates.h"
 #include "src/battle/IBattleServices.h"
 #include "src/battle/MainGameplaySystem.h"
+#include "src/battle/systems/CollisionSystem.h"
+#include "src/battle/systems/CombatSystem.h"
+#include "src/battle/systems/EnemySystem.h"
+#include "src/battle/systems/InventorySystem.h"
+#include "src/battle/systems/PassiveAbilitySystem.h"
+#include "src/battle/systems/ProjectileSystem.h"
+#include "src/battle/systems/SceneTransitionSystem.h"
+#include "src/battle/systems/StatsSystem.h"
+#include "src/battle/systems/StatusSystem.h"
+#include "src/battle/systems/UnitStateSystem.h"
 #include "src/battle/units/UnitController.h"
 #include "src/core/IBaseEventReceiver.h"
 #include "src/core/Main.h"
+#include "src/core/RoutineRunner.h"
 #include "src/core/events/ApplicationEvents.h"
 #include "src/core/events/UnitEvents.h"
 #include "src/data/collections/VFXSystemSettings.h"
@@ -101,11 +115,69 @@ protected:
     void InitManagers() override {}
 };
 
+// A battle system that takes part in the host's walks and does nothing, so that a test sees
+// only the parts under test.
+template <class Base, class Record = void>
+class Inert;
+
+template <class Base>
+class Inert<Base, void> : public Base {
+public:
+    void Init(std::any) override {}
+    void OnUpdate() override {}
+    void OnFixedUpdate() override {}
+    void OnLateUpdate() override {}
+    void OnDestroy() override {}
+    void SubscribeEvents() override {}
+    void UnsubscribeEvents() override {}
+};
+
+template <class Base, class Record>
+class Inert : public Inert<Base, void> {
+public:
+    using Inert<Base, void>::Init;
+    void Init(Record) override {}
+};
+
+class InertInventory : public Inert<Code::Systems::InventorySystem, Code::Systems::InventorySystemData> {
+public:
+    void ExecuteCards() override {}
+};
+
+// An enemy formation that takes no part, so enemies stay where the spawner put them.
+class InertArmy : public Code::Gameplay::EnemyArmy {
+public:
+    void SubscribeEvents() override {}
+    void UnsubscribeEvents() override {}
+};
+
+// Every system but the spawner and the effects inert.
+inline Code::Systems::BattleSystemFactory SpawnAndEffectsOnly() {
+    using namespace Code::Systems;
+    BattleSystemFactory f = BattleSystemFactory::Default();
+    f.UnitStateSystem = [] { return std::make_unique<Inert<UnitStateSystem, UnitStateInitData>>(); };
+    f.EnemySystem = [] {
+        return std::make_unique<Inert<EnemySystem, std::shared_ptr<Code::Data::GameplayData::StageInstance>>>();
+    };
+    f.CollisionSystem = [] { return std::make_unique<Inert<CollisionSystem>>(); };
+    f.StatusSystem = [] { return std::make_unique<Inert<StatusSystem>>(); };
+    f.ProjectileSystem = [] { return std::make_unique<Inert<ProjectileSystem>>(); };
+    f.CombatSystem = [] { return std::make_unique<Inert<CombatSystem, CombatSystemInitData>>(); };
+    f.StatsSystem = [] { return std::make_unique<Inert<StatsSystem, StatsSystemData>>(); };
+    f.PassiveAbilitySystem = [] { return std::make_unique<Inert<PassiveAbilitySystem>>(); };
+    f.InventorySystem = [] { return std::make_unique<InertInventory>(); };
+    f.SceneTransitionSystem = [] {
+        return std::make_unique<Inert<SceneTransitionSystem, SceneTransitionInitializationData>>();
+    };
+    return f;
+}
+
 class BattleTest : public ::testing::Test {
 protected:
     static constexpr int32_t kAlly = 10;
     static constexpr int32_t kEnemy = 1000;
     static constexpr int32_t kMainGameplay = 10;
+    static constexpr int kStartFrames = 6;
 
     void SetUp() override {
         echo_ = engine::Log::IsEchoToStderr();
@@ -125,11 +197,19 @@ protected:
         auto settings = Code::Data::GameplayData::VFXSystemSettings::Load();
         Code::Systems::BattleTemplates::RegisterPlaceholders(*services_, &settings);
 
+        // The main screen's scene, empty here: the battle lives in the first scene.
+        engine::Scenes::Register("Gameplay", [](engine::Scene) {});
         engine::SceneObject* mainObject = engine::CreateObject("Main");
+        auto* runner = mainObject->AddComponent<Code::Core::RoutineRunner>();
         main_ = mainObject->AddComponent<BattleMain>();
+        main_->RoutineRunner = engine::Ref<Code::Core::RoutineRunner>(runner);
         host_ = Code::Systems::BattleScene::Build(services_);
+        host_->factory = SpawnAndEffectsOnly();
+        host_->enemyArmy = engine::Ref<Code::Gameplay::EnemyArmy>(
+            engine::CreateObject("InertArmy", &host_->GetTransform())->AddComponent<InertArmy>());
         main_->MainGameplaySystem = engine::Ref<Code::Systems::MainGameplaySystem>(host_);
-        engine_->RunFrame();
+        // Start-up, and the main screen's scene load, are over after a few frames.
+        Frames(kStartFrames);
         ASSERT_NE(main_->EventBus, nullptr);
         if (attachStats_) Bus().Register<Code::Events::OnUnitSpawned>(&stats_, 0);
     }

@@ -25,6 +25,7 @@ namespace {
 using namespace Code::Systems;
 
 std::vector<std::string>* journal = nullptr;
+using Stage = std::shared_ptr<Code::Data::GameplayData::StageInstance>;
 
 void Note(const std::string& name, const char* what) {
     if (journal) journal->push_back(name + "." + what);
@@ -82,7 +83,7 @@ public:
     }
 };
 
-class JournaledInventory : public Journaled<InventorySystem, InventorySystemData> {
+class JournaledInventory : public Journaled<battletest::Inert<InventorySystem, InventorySystemData>, InventorySystemData> {
 public:
     using Journaled::Journaled;
     void ExecuteCards() override { Note(name_, "ExecuteCards"); }
@@ -100,21 +101,22 @@ protected:
         BattleTest::SetUp();
         journal = &journal_;
         BattleSystemFactory& f = host_->factory;
-        f.UnitStateSystem = [] { return std::make_unique<Journaled<UnitStateSystem, UnitStateInitData>>("UnitState"); };
+        f.UnitStateSystem = [] { return std::make_unique<Journaled<battletest::Inert<UnitStateSystem, UnitStateInitData>, UnitStateInitData>>("UnitState"); };
         f.EnemySystem = [] {
-            return std::make_unique<Journaled<EnemySystem, std::shared_ptr<Code::Data::GameplayData::StageInstance>>>("Enemy");
+            return std::make_unique<Journaled<battletest::Inert<EnemySystem, Stage>, Stage>>("Enemy");
         };
-        f.CollisionSystem = [] { return std::make_unique<Journaled<CollisionSystem>>("Collision"); };
+        f.CollisionSystem = [] { return std::make_unique<Journaled<battletest::Inert<CollisionSystem>>>("Collision"); };
         f.SpawnSystem = [] { return std::make_unique<Journaled<SpawnSystem, SpawnSystemInitData>>("Spawn"); };
         f.VFXSystem = [] { return std::make_unique<Journaled<VFXSystem, BattleParents>>("VFX"); };
-        f.StatusSystem = [] { return std::make_unique<Journaled<StatusSystem>>("Status"); };
-        f.ProjectileSystem = [] { return std::make_unique<Journaled<ProjectileSystem>>("Projectile"); };
-        f.CombatSystem = [] { return std::make_unique<Journaled<CombatSystem, CombatSystemInitData>>("Combat"); };
-        f.StatsSystem = [] { return std::make_unique<Journaled<StatsSystem, StatsSystemData>>("Stats"); };
-        f.PassiveAbilitySystem = [] { return std::make_unique<Journaled<PassiveAbilitySystem>>("Passive"); };
+        f.StatusSystem = [] { return std::make_unique<Journaled<battletest::Inert<StatusSystem>>>("Status"); };
+        f.ProjectileSystem = [] { return std::make_unique<Journaled<battletest::Inert<ProjectileSystem>>>("Projectile"); };
+        f.CombatSystem = [] { return std::make_unique<Journaled<battletest::Inert<CombatSystem, CombatSystemInitData>, CombatSystemInitData>>("Combat"); };
+        f.StatsSystem = [] { return std::make_unique<Journaled<battletest::Inert<StatsSystem, StatsSystemData>, StatsSystemData>>("Stats"); };
+        f.PassiveAbilitySystem = [] { return std::make_unique<Journaled<battletest::Inert<PassiveAbilitySystem>>>("Passive"); };
         f.InventorySystem = [] { return std::make_unique<JournaledInventory>("Inventory"); };
         f.SceneTransitionSystem = [] {
-            return std::make_unique<Journaled<SceneTransitionSystem, SceneTransitionInitializationData>>("Transition");
+            return std::make_unique<Journaled<battletest::Inert<SceneTransitionSystem, SceneTransitionInitializationData>,
+                                                       SceneTransitionInitializationData>>("Transition");
         };
         engine::SceneObject* army = engine::CreateObject("JournaledArmy");
         host_->enemyArmy = engine::Ref<Code::Gameplay::EnemyArmy>(army->AddComponent<JournaledArmy>());
