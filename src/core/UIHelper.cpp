@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "src/widgets/CurrencyPanelController.h"
 #include "engine/ui/RectTransform.h"
 #include "src/screens/BaseGameState.h"
 
@@ -49,7 +50,8 @@ void UIHelper::Init() {
     TextCollection = Code::Data::GameplayData::ProjectTextCollection::Load();
     ColorCollection = Code::Data::GameplayData::ProjectColorCollection::Load();
     DungeonEndBackgroundCollection = Code::Data::GameplayData::DungeonEndBackgroundCollection::Load();
-    // BottomPanel->Init(), then currencyPanel->Init(), with the widgets.
+    // BottomPanel->Init() joins with the tab bar.
+    if (auto* panel = currencyPanel.Get()) panel->Init();
 }
 
 void UIHelper::InitCamera() {

@@ -21,6 +21,10 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
+namespace Code::UI {
+class CurrencyPanelController;
+}  // namespace Code::UI
+
 namespace Code::StateManagement {
 class BaseGameState;
 enum class GameStateType : int32_t;
@@ -48,6 +52,8 @@ public:
     // The bottom tab bar, the currency panel, the wave progress bar and the debug menu join with
     // the widgets (BottomPanel, currencyPanel, progressBarUI, debugMenu).
     engine::Ref<engine::SceneObject> BottomPanelObject;
+    // The top coin and soul counters; initialised here at start.
+    engine::Ref<Code::UI::CurrencyPanelController> currencyPanel;
     // The view template path of a red-dot badge.
     std::string redDot;
     engine::Ref<engine::SceneObject> progressBarObject;

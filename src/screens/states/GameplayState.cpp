@@ -32,6 +32,7 @@
 #include "src/progression/UnitManager.h"
 #include "src/progression/UnlockManager.h"
 #include "src/screens/GameStateManager.h"
+#include "src/screens/WindowCloseMarker.h"
 #include "src/screens/WindowStateManager.h"
 
 namespace Code::StateManagement {
@@ -145,7 +146,7 @@ void GameplayState::OnEnter(BaseGameState* previousState, const Payload& data) {
 void GameplayState::OnExit(BaseGameState* nextState, const Payload& data) {
     eventBus->Raise(OnGameplayFinished());
     UnsubscribeEvents();
-    if (windowStateManager) windowStateManager->ChangeState(static_cast<BaseWindowState*>(nullptr), Payload(true));
+    if (windowStateManager) windowStateManager->ChangeState(static_cast<BaseWindowState*>(nullptr), Payload(WindowCloseMarker{}));
     enableDelay = false;
     endGameCallback = nullptr;
     summonPressed = false;

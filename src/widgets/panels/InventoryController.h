@@ -1,44 +1,138 @@
 #pragma once
 
-#include <optional>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/motion/AnimationCurve.h"
+#include "engine/motion/Sequence.h"
+#include "engine/motion/Tween.h"
+#include "src/core/IBaseEventReceiver.h"
+#include "src/data/enums/ItemType.h"
+#include "src/screens/Payload.h"
 #include "src/widgets/items/InventoryItemData.h"
 #include "src/widgets/panels/InventoryData.h"
 
+namespace engine {
+class Animator;
+class Image;
+class Label;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+namespace Code::StateManagement {
+class GameActionButton;
+}
+
+namespace Code::UI {
+class InventoryItemUI;
+class InventorySlotItemUI;
+}  // namespace Code::UI
+
 namespace Code::UI::Panels {
 
-// The summoning panel under the battlefield: the altar with its summon button, the card shown
-// on the altar and the equipment slots. The main screen drives it through these operations.
-class InventoryController : public engine::Component {
+// The summoning panel of the main screen: the altar with its summon button and soul count, the
+// summon animation, the summoned card waiting on the altar, the auto-summon sign, the thirteen
+// equipment slots and the combat power. It animates and switches its buttons; the main screen
+// state owns the summon rules and is told when to roll the card.
+//
+// Each summon has a number. Steps that run later on their own clock (summoners appearing, the
+// casting effect, the card show, the end of a shown card) carry the number of the summon that
+// started them and do nothing once a newer summon has begun or the altar was reset.
+class InventoryController : public engine::Component, public Code::Core::IBaseEventReceiver {
 public:
-    void SetData(const InventoryData& data);
-    // Starts a summon: the altar animates and the summon button is off until the card is shown.
+    InventoryController();
+
+    engine::Ref<Code::StateManagement::GameActionButton> summonButton;
+    engine::Ref<Code::StateManagement::GameActionButton> summonPanelButton;
+    engine::Ref<engine::Image> summonButtonImage;
+    engine::Ref<engine::SceneObject> summonButtonObject;
+    engine::Ref<engine::Label> soulCountText;
+    std::map<Code::Data::GameplayData::ItemType, engine::Ref<Code::UI::InventorySlotItemUI>> inventoryItemSlots;
+    engine::Ref<engine::SceneObject> altarObject;
+    engine::Ref<Code::StateManagement::GameActionButton> openPanelButton;
+    engine::Ref<engine::Image> autoSummonSign;
+    engine::Color autoSummonsignColor = engine::Color::White();
+    engine::Ref<engine::SceneObject> itemBgVfx;
+    std::vector<engine::Ref<engine::Animator>> summonerAnimators;
+    engine::Ref<engine::SceneObject> summonCastingVfx;
+    engine::Ref<Code::UI::InventoryItemUI> summonedItem;
+    engine::Ref<engine::Image> circularLight;
+    engine::Ref<engine::Image> altarPattern;
+    engine::Ref<engine::Image> patternShine;
+    engine::Ref<engine::Label> combatPowerText;
+    engine::Ref<engine::SceneObject> altarButton;
+
+    float colorInDuration = 0.7f;
+    float patternColorInDuration = 0.8f;
+    float alphaInDuration = 0.25f;
+    engine::AnimationCurve circularLightAlphaCurve = engine::AnimationCurve::EaseInOut(0.f, 1.f, 1.f, 0.f);
+    std::vector<float> summonerIndexPreDelays{0.f, 0.1f, 0.2f, 0.4f, 0.8f, 1.6f};
+
+    void SetData(const Code::UI::Panels::InventoryData& data);
+    void ToggleSummonState(bool isActive, int32_t soulsCount);
     void ExecuteSummon();
-    // Back to the idle altar: the animation ends and the summon button is on again.
-    void ResetAnimations();
-    void SetSummonedItemImage(const Code::UI::Items::InventoryItemData& itemData);
-    void SetSummonedItemColor(engine::Color color);
-    // Leaves the card show: summon button on, the waiting card no longer opens its window.
-    void DisableShowItem();
+    void StartSummonAnimation();
+    void ShowItem(bool rarityMatched, const Code::UI::Items::InventoryItemData& newInventoryItemData,
+                  bool anyWindowActive, const Code::StateManagement::Payload& data);
     void EnableAutoSummon();
     void DisableAutoSummon();
+    void SetSummonedItemImage(const Code::UI::Items::InventoryItemData& itemData);
+    void SetSummonedItemColor(engine::Color color);
+    void DisableShowItem();
+    void MoveItemToSlot(engine::Transform* targetTransform, float size, const std::function<void()>& callback);
+    void ResetAnimations();
 
+    void OnEvent(Code::Core::IEvent& event) override;
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+
+    // What the altar is doing, for the screen and its tests.
+    bool IsAutoSummonActivated() const { return autoSummonActivated; }
+    bool IsItemWaiting() const;
+    bool IsItemShowPending() const { return summonDelayTween.IsPlaying(); }
+    uint32_t SummonNumber() const { return summonNumber; }
+    // From a summon's start until the altar is reset.
     bool IsSummoning() const { return summoning; }
     bool IsSummonButtonOn() const { return summonButtonOn; }
-    bool IsAutoSummonActivated() const { return autoSummonActivated; }
-    const std::optional<Code::UI::Items::InventoryItemData>& SummonedItem() const { return summonedItem; }
-    const std::optional<InventoryData>& Data() const { return data; }
 
 private:
-    std::optional<InventoryData> data;
-    std::optional<Code::UI::Items::InventoryItemData> summonedItem;
-    engine::Color summonedItemColor = engine::Color::White();
+    // The one switch of the summon button: its interactable look and its hit test together.
+    void SetSummonButtonOn(bool on);
+    void SetOpenPanelInteractable(bool interactable);
+    void ApplySummonedItemColor();
+    void ParkWaitingItem();
+    void RunSummonerAppearance(uint32_t summon);
+    void RunCircularLight();
+    void RunAltarPattern();
+    void ItemShow(uint32_t summon);
+    void DestroyShowItem();
+    void SummonTutorial();
+    // Ends the current summon's later steps.
+    void NewSummonNumber() { ++summonNumber; }
+    bool IsCurrent(uint32_t summon) const { return summon == summonNumber; }
+
+    bool autoSummonActivated = false;
     bool summoning = false;
     bool summonButtonOn = true;
-    bool openPanelButtonOn = false;
-    bool autoSummonActivated = false;
+    engine::Color summonedItemColor = engine::Color::White();
+    engine::Ref<engine::Transform> summonedItemStartParent;
+    engine::Vector2 summonedItemStartLocalPos;
+    int summonerStartIndex = 0;
+    uint32_t summonNumber = 0;
+    engine::Sequence itemShowSeq;
+    engine::Tween summonDelayTween;
+    engine::Sequence circularLightSeq;
+    engine::Sequence altarPatternFadeTween;
+    engine::Tween altarPatternRotateTween;
+    engine::Sequence summonerScaleSequence;
+    engine::Sequence _autoSummonSignTween;
 };
 
 }  // namespace Code::UI::Panels
