@@ -1,0 +1,228 @@
+// One headless battle frame (every battle system, the physics step, tweens and animation) with
+// 50, 200 and 1000 units a side locked in a fight that nobody wins. Each count is reported
+// against the 50-a-side frame of the same run ("ratio_to_50"), with the simulated seconds run
+// per wall second, the heap allocations per frame of the steady state and the peak resident
+// memory so far.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+#include <optional>
+
+#include "engine/assets/DataAssets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Camera.h"
+#include "src/battle/BattleScene.h"
+#include "src/battle/BattleTemplates.h"
+#include "src/battle/IBattleFlowServices.h"
+#include "src/battle/IBattleServices.h"
+#include "src/battle/MainGameplaySystem.h"
+#include "src/battle/units/UnitController.h"
+#include "src/core/IBaseEventReceiver.h"
+#include "src/core/Main.h"
+#include "src/core/events/ApplicationEvents.h"
+#include "src/core/events/StageEvents.h"
+#include "src/core/events/UnitEvents.h"
+#include "src/data/collections/VFXSystemSettings.h"
+#include "src/data/enums/UnitCategory.h"
+#include "src/data/enums/UnitProjectileType.h"
+#include "src/data/enums/UnitType.h"
+#include "src/data/instances/RewardPack.h"
+#include "src/data/instances/StageInstance.h"
+#include "src/data/instances/UnitInstance.h"
+#include "src/data/instances/WaveInstance.h"
+#include "src/data/stats/UnitStatsState.h"
+
+namespace {
+std::size_t g_allocations = 0;
+}
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace Code::Data::GameplayData;
+
+constexpr int32_t kMelee = 10;
+constexpr int32_t kArcher = 100;
+constexpr int32_t kEnemyMelee = 1000;
+constexpr int32_t kEnemyArcher = 1300;
+
+class Services : public Code::Systems::IBattleServices {
+public:
+    UnitTable units;
+    ProjectileTable projectiles;
+    const UnitTable& Units() const override { return units; }
+    std::shared_ptr<UnitInstance> GetUnitData(int32_t id) const override {
+        auto it = units.find(id);
+        return it == units.end() ? nullptr : it->second;
+    }
+    ProjectileTable GetProjectileDictionary() const override { return projectiles; }
+    std::shared_ptr<StageInstance> CurrentStage() const override { return nullptr; }
+    float BaseCritDamage() const override { return 1.5f; }
+    void PlaySound(SoundClipType) override {}
+};
+
+class Flow : public Code::Systems::IBattleFlowServices {
+public:
+    std::shared_ptr<StageInstance> stage = std::make_shared<StageInstance>();
+    std::shared_ptr<WaveInstance> wave = std::make_shared<WaveInstance>();
+    std::shared_ptr<StageInstance> CurrentStage() const override { return stage; }
+    std::shared_ptr<WaveInstance> CurrentWave() const override { return wave; }
+    int32_t GetStageTrails(const StageInstance*) const override { return 1; }
+    std::shared_ptr<RewardPack> GetRewardByID(int32_t, float) override { return nullptr; }
+    int32_t BaseUnitSpeed() const override { return 1; }
+    int32_t BattleTransitionDuration() const override { return 2; }
+    void HandleGameAction(Code::Systems::BattleAction, std::any) override {}
+    void SetBattleText(std::optional<std::string>) override {}
+};
+
+// Gives every spawned unit its numbers, as the stats system does.
+class StatsAttacher : public Code::Core::IBaseEventReceiver {
+public:
+    void OnEvent(Code::Core::IEvent& event) override {
+        auto* spawned = event.As<Code::Events::OnUnitSpawned>();
+        if (!spawned || !spawned->unit.Get() || !spawned->unitData) return;
+        spawned->unit->SetStatsState(std::make_shared<UnitStatsState>(
+            *spawned->unitData, spawned->unit, std::span<const std::shared_ptr<UnitInstance>>(), 1.f, 1.f,
+            UnitStatsSources{}));
+    }
+};
+
+class BenchMain : public Code::Core::Main {
+protected:
+    void CreateManagers() override {}
+    void InitManagers() override {}
+};
+
+std::shared_ptr<UnitInstance> Row(int32_t id, UnitType type, UnitCategory category, float range,
+                                  UnitProjectileType projectile) {
+    auto row = std::make_shared<UnitInstance>();
+    row->id = id;
+    row->tier = 1;
+    row->type = type;
+    row->category = category;
+    // Nobody dies: the frame measured is the steady fight.
+    row->health = 1e9f;
+    row->damage = 1.f;
+    row->attackSpeed = 1.f;
+    row->moveSpeed = 2.f;
+    row->range = range;
+    row->projectile = projectile;
+    row->visual = "Unit_Swordsman";
+    row->unitControllerTemplate = "Prefabs/Units/Bench" + std::to_string(id);
+    return row;
+}
+
+// One battle with `perSide` units a side, fought until everyone has reached its opponent.
+class BattleWorld {
+public:
+    explicit BattleWorld(int perSide) {
+        engine::Log::SetEchoToStderr(false);
+        engine::Random::InitState(11);
+        engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
+        services_ = std::make_shared<Services>();
+        services_->units[kMelee] = Row(kMelee, UnitType::Footman, UnitCategory::Melee, 1.5f, UnitProjectileType::None);
+        services_->units[kArcher] = Row(kArcher, UnitType::Archer, UnitCategory::Ranged, 9.f, UnitProjectileType::Arrow);
+        services_->units[kEnemyMelee] =
+            Row(kEnemyMelee, UnitType::EnemyMelee, UnitCategory::Melee, 1.5f, UnitProjectileType::None);
+        services_->units[kEnemyArcher] =
+            Row(kEnemyArcher, UnitType::EnemyRanged, UnitCategory::Ranged, 9.f, UnitProjectileType::Arrow);
+        services_->projectiles[UnitProjectileType::Arrow] = "Prefabs/Projectiles/BenchArrow";
+        auto settings = VFXSystemSettings::Load();
+        Code::Systems::BattleTemplates::RegisterPlaceholders(*services_, &settings);
+        Code::Systems::BattleFlow::SetServices(flow_);
+
+        engine::SceneObject* cameraObject = engine::CreateObject("MainCamera");
+        cameraObject->SetTag(engine::Camera::kMainTag);
+        cameraObject->AddComponent<engine::Camera>()->orthographicSize = 50.f;
+        main_ = engine::CreateObject("Main")->AddComponent<BenchMain>();
+        host_ = Code::Systems::BattleScene::Build(services_);
+        main_->MainGameplaySystem = engine::Ref<Code::Systems::MainGameplaySystem>(host_);
+        engine_->RunFrame();
+        Code::Core::EventBus& bus = *main_->EventBus;
+        bus.Register<Code::Events::OnUnitSpawned>(&stats_, 0);
+        bus.Raise(Code::Events::OnGameplayStarted(static_cast<Code::Events::GameStateType>(10)));
+        for (int i = 0; i < perSide; ++i) {
+            const int32_t id = i % 4 == 0 ? kArcher : kMelee;
+            const float y = static_cast<float>(i % 19) - 6.f;
+            bus.Raise(Code::Events::OnSpawnNewUnit(id, {}, engine::Vector2(-4.f - static_cast<float>(i / 19), y)));
+        }
+        for (int i = 0; i < perSide; ++i)
+            flow_->wave->shuffledEnemyList.push_back(i % 4 == 0 ? kEnemyArcher : kEnemyMelee);
+        bus.Raise(Code::Events::OnWaveStarted(flow_->stage, flow_->wave));
+        bus.Raise(Code::Events::OnAllyUnitsReachedFormation(true));
+        // Walk into the fight and let the pools and tables reach their working size.
+        for (int i = 0; i < 60 * 20; ++i) engine_->RunFrame();
+    }
+    ~BattleWorld() {
+        main_->EventBus->Raise(Code::Events::OnGameplayFinished());
+        engine_.reset();
+        Code::Systems::BattleFlow::SetServices(nullptr);
+    }
+    void Frame() { engine_->RunFrame(); }
+
+private:
+    std::unique_ptr<engine::Engine> engine_;
+    std::shared_ptr<Services> services_;
+    std::shared_ptr<Flow> flow_ = std::make_shared<Flow>();
+    StatsAttacher stats_;
+    Code::Core::Main* main_ = nullptr;
+    Code::Systems::MainGameplaySystem* host_ = nullptr;
+};
+
+std::map<int, double> g_secondsPerFrame;
+
+void BM_BattleFrame(benchmark::State& state) {
+    const int perSide = static_cast<int>(state.range(0));
+    BattleWorld world(perSide);
+    std::size_t frames = 0;
+    double wall = 0.0;
+    const std::size_t allocationsBefore = g_allocations;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        world.Frame();
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++frames;
+    }
+    const double perFrame = frames ? wall / static_cast<double>(frames) : 0.0;
+    g_secondsPerFrame[perSide] = perFrame;
+    const double base = g_secondsPerFrame.contains(50) ? g_secondsPerFrame[50] : perFrame;
+    state.counters["ms_per_frame"] = perFrame * 1e3;
+    state.counters["ratio_to_50"] = base > 0.0 ? perFrame / base : 0.0;
+    state.counters["sim_s_per_wall_s"] = perFrame > 0.0 ? (1.0 / 60.0) / perFrame : 0.0;
+    state.counters["allocs_per_frame"] =
+        frames ? static_cast<double>(g_allocations - allocationsBefore) / static_cast<double>(frames) : 0.0;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+}  // namespace
+
+BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
