@@ -1,10 +1,26 @@
 #include "src/battle/IBattleFlowServices.h"
 
-#include <stdexcept>
+#include "src/data/instances/RewardPack.h"
+#include "src/data/instances/StageInstance.h"
+#include "src/data/instances/WaveInstance.h"
 
 namespace Code::Systems {
 
 namespace {
+
+// What the battle sees when nothing is installed.
+class NoFlowServices : public IBattleFlowServices {
+public:
+    std::shared_ptr<Code::Data::GameplayData::StageInstance> CurrentStage() const override { return nullptr; }
+    std::shared_ptr<Code::Data::GameplayData::WaveInstance> CurrentWave() const override { return nullptr; }
+    int32_t GetStageTrails(const Code::Data::GameplayData::StageInstance*) const override { return 0; }
+    std::shared_ptr<Code::Data::GameplayData::RewardPack> GetRewardByID(int32_t, float) override { return nullptr; }
+    int32_t BaseUnitSpeed() const override { return 1; }
+    int32_t BattleTransitionDuration() const override { return 1; }
+    void HandleGameAction(BattleAction, std::any) override {}
+    void SetBattleText(std::optional<std::string>) override {}
+};
+
 std::shared_ptr<IBattleFlowServices>& Installed() {
     static std::shared_ptr<IBattleFlowServices> services;
     return services;
@@ -15,7 +31,8 @@ void BattleFlow::SetServices(std::shared_ptr<IBattleFlowServices> services) { In
 
 IBattleFlowServices& BattleFlow::Get() {
     if (auto* services = Find()) return *services;
-    throw std::logic_error("BattleFlow: no flow services are installed");
+    static NoFlowServices none;
+    return none;
 }
 
 IBattleFlowServices* BattleFlow::Find() { return Installed().get(); }

@@ -47,7 +47,8 @@ public:
 class BattleFlow {
 public:
     static void SetServices(std::shared_ptr<IBattleFlowServices> services);
-    // The installed services; throws std::logic_error when none is installed.
+    // The installed services, or, when none is installed, stand-ins with no stage, no wave, no
+    // rewards, speed factors of 1 and no screen to talk to.
     static IBattleFlowServices& Get();
     static IBattleFlowServices* Find();
 };

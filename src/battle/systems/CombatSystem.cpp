@@ -108,6 +108,8 @@ void CombatSystem::SubscribeEvents() {
 }
 
 void CombatSystem::UnsubscribeEvents() {
+    // The bus may be gone already when the program ends.
+    eventBus = BattleBus::Find();
     if (!eventBus) return;
     eventBus->Unregister<OnUnitSpawned>(this);
     eventBus->Unregister<OnUnitDeath>(this);
