@@ -5,6 +5,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
 #include "src/core/Main.h"
 #include "src/core/RoutineRunner.h"
 #include "src/progression/AltarManager.h"
@@ -37,6 +38,9 @@ protected:
     Main& Boot() {
         engine_.reset();
         engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
+        // The main page's scene, which Main opens once start-up is done; these tests need none of
+        // its contents.
+        if (!engine::Scenes::IsRegistered("Gameplay")) engine::Scenes::Register("Gameplay", [](engine::Scene) {});
         engine::SceneObject* object = engine::CreateObject("Main");
         auto* runner = object->AddComponent<Code::Core::RoutineRunner>();
         Main* main = object->AddComponent<Main>();
