@@ -17,6 +17,8 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Graphics.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "src/app/GameSetup.h"
 #include "tools/validator/GameDataValidator.h"
 
@@ -167,6 +169,10 @@ void Host::PumpEvents(Engine& engine) {
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT)
                     Input::FeedPointerUp({static_cast<float>(e.button.x), height - static_cast<float>(e.button.y)});
+                break;
+            case SDL_MOUSEWHEEL:
+                CanvasSystem::Get().Events().FeedScroll(
+                    {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
                 break;
             case SDL_MOUSEMOTION:
                 Input::FeedPointerMove({static_cast<float>(e.motion.x), height - static_cast<float>(e.motion.y)});
