@@ -17,6 +17,7 @@
 #include "src/abilities/MainArmyServices.h"
 #include "src/abilities/StatsSystem.h"
 #include "src/battle/BattleBus.h"
+#include "src/battle/MainGameplaySystem.h"
 #include "src/core/EventBus.h"
 #include "src/core/RandomItem.h"
 #include "src/core/events/ProgressionEvents.h"
@@ -63,7 +64,12 @@ struct TypeWeight : Code::Core::IWeightedRandom {
 }  // namespace
 
 InventorySystem::InventorySystem(IArmyServices* services)
-    : _rng(engine::RandomGenerator::FromClock()), services_(services ? services : &MainArmyServices::Shared()) {}
+    : _rng(engine::RandomGenerator::FromClock()),
+      services_(services ? services : &MainArmyServices::Shared()),
+      // The battle host keeps the cards' combat power for the screens after the battle.
+      latestCombatPowerSink_([](float power) {
+          if (MainGameplaySystem* host = MainGameplaySystem::Instance.Get()) host->SetLatestCombatPower(power);
+      }) {}
 
 InventorySystem::~InventorySystem() { KillPendingSteps(); }
 

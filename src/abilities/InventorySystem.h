@@ -123,7 +123,8 @@ public:
     const SpawnedUnits& GetSpawnedUnits() const { return spawnedUnits; }
     bool IsBattling() const { return isBattling; }
     float RegularUnitsCombatPower() const { return regularUnitsCombatPower; }
-    // Who keeps the cards' combat power after a save (the battle host's latest value).
+    // Who keeps the cards' combat power after a save; the battle host's latest value unless a
+    // test puts its own in place.
     void SetLatestCombatPowerSink(std::function<void(float)> sink) { latestCombatPowerSink_ = std::move(sink); }
 
     InventorySaveData inventorySaveData;

@@ -7,6 +7,7 @@
 #include "src/abilities/MainArmyServices.h"
 #include "src/abilities/StatsBattleLink.h"
 #include "src/battle/BattleBus.h"
+#include "src/battle/MainGameplaySystem.h"
 #include "src/battle/units/UnitController.h"
 #include "src/battle/units/UnitInitData.h"
 #include "src/core/EventBus.h"
@@ -54,10 +55,11 @@ bool IsWeakeningBlessing(ItemType slot, const ItemInstance& card) {
 }  // namespace
 
 StatsSystem::StatsSystem(IArmyServices* services)
-    : services_(services ? services : &MainArmyServices::Shared()), link_(std::make_shared<StatsBattleLink>([this] {
-          std::vector<UnitControllerRef> allies;
-          for (const auto& [unit, stats] : allyStats) allies.push_back(unit);
-          return allies;
+    : services_(services ? services : &MainArmyServices::Shared()),
+      // Morale reaches every ally on the field, heroes included, as the battle host lists them.
+      link_(std::make_shared<StatsBattleLink>([] {
+          MainGameplaySystem* host = MainGameplaySystem::Instance.Get();
+          return host ? host->GetAllyUnits() : std::vector<UnitControllerRef>{};
       })) {}
 
 StatsSystem::~StatsSystem() { OnDestroy(); }

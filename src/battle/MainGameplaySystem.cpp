@@ -18,6 +18,7 @@
 #include "src/battle/systems/StatsSystem.h"
 #include "src/battle/systems/StatusSystem.h"
 #include "src/battle/systems/UnitStateSystem.h"
+#include "src/battle/units/UnitController.h"
 #include "src/battle/units/UnitStatsHost.h"
 #include "src/battle_effects/SpawnSystem.h"
 #include "src/battle_effects/VFXSystem.h"
@@ -196,6 +197,15 @@ void MainGameplaySystem::OnGameplayFinished() {
     PassiveAbilitySystem = nullptr;
     InventorySystem = nullptr;
     for (auto& system : ending) retired_.push_back(std::move(system));
+}
+
+std::vector<engine::Ref<Code::Gameplay::Units::UnitController>> MainGameplaySystem::GetAllyUnits() const {
+    std::vector<engine::Ref<Code::Gameplay::Units::UnitController>> units;
+    if (!CombatSystem) return units;
+    for (const auto& entry : CombatSystem->GetAllyUnits())
+        if (auto* damageable = entry.Get())
+            if (auto* unit = damageable->Unit()) units.emplace_back(unit);
+    return units;
 }
 
 void MainGameplaySystem::OnEndOfFrame() { retired_.clear(); }

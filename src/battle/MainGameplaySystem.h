@@ -23,6 +23,10 @@ namespace Code::Data::GameplayData {
 class IUnitStatsHost;
 }
 
+namespace Code::Gameplay::Units {
+class UnitController;
+}
+
 namespace Code::Systems {
 
 class CollisionSystem;
@@ -121,6 +125,10 @@ public:
     void OnUpdate() override;
     void OnFixedUpdate() override;
     void OnLateUpdate() override;
+
+    // A new list of the ally side's units (heroes included), in the side list's order; empty
+    // between battles.
+    std::vector<engine::Ref<Code::Gameplay::Units::UnitController>> GetAllyUnits() const;
 
     void SetLatestCombatPower(float combatPower) { currentRegularUnitsCombatPower = combatPower; }
     float GetLatestCombatPower() const { return currentRegularUnitsCombatPower; }
