@@ -1,0 +1,31 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+}
+namespace Code::Core {
+class UIHelper;
+}
+
+namespace Code::StateManagement {
+
+class GameplayController;
+
+// The placeholder interface of the main screen, laid out in code: the main screen view with
+// its summoning panel and slots, the widgets the interface root carries (currency panel, toast,
+// combat-power line, tutorial hand) and the templates of the item windows and flying icons.
+class MainScreenLayout {
+public:
+    static constexpr const char* kCoinIcon = "UI/Icons/Coin";
+    static constexpr const char* kSoulIcon = "UI/Icons/Soul";
+    static constexpr const char* kWorldCoin = "Prefabs/RewardCoin";
+
+    // The item windows and the flying icons; paths that already have a template keep it.
+    static void RegisterTemplates();
+    // The interface root's widgets, under its canvases.
+    static void BuildInterfaceWidgets(Code::Core::UIHelper& ui);
+    // The main screen view of the scene "Gameplay" with everything it refers to.
+    static GameplayController* BuildMainScreen();
+};
+
+}  // namespace Code::StateManagement

@@ -1,0 +1,71 @@
+#include "src/screens/layout/UiBuilder.h"
+
+#include <cstdio>
+
+#include "engine/ui/Slider.h"
+
+namespace Code::StateManagement {
+
+engine::RectTransform& UiBuilder::Rect(const std::string& name, engine::SceneObject* parent, engine::Vector2 size,
+                                       engine::Vector2 position, engine::Vector2 anchor) {
+    engine::SceneObject* object = engine::CreateObject(name, parent);
+    engine::RectTransform& rect = engine::RectOf(*object);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::RectTransform& UiBuilder::Stretch(const std::string& name, engine::SceneObject* parent) {
+    engine::SceneObject* object = engine::CreateObject(name, parent);
+    engine::RectTransform& rect = engine::RectOf(*object);
+    rect.Stretch();
+    return rect;
+}
+
+engine::Image& UiBuilder::Image(const std::string& name, engine::SceneObject* parent, engine::Vector2 size,
+                                engine::Vector2 position, engine::Color color, const std::string& sprite,
+                                engine::Vector2 anchor) {
+    engine::RectTransform& rect = Rect(name, parent, size, position, anchor);
+    engine::Image* image = rect.GetObject().AddComponent<engine::Image>(sprite);
+    image->color = color;
+    image->preserveAspect = !sprite.empty();
+    return *image;
+}
+
+engine::Label& UiBuilder::Text(const std::string& name, engine::SceneObject* parent, engine::Vector2 size,
+                               engine::Vector2 position, const std::string& text, float fontSize, engine::Color color,
+                               engine::Alignment alignment, engine::Vector2 anchor) {
+    engine::RectTransform& rect = Rect(name, parent, size, position, anchor);
+    engine::Label* label = rect.GetObject().AddComponent<engine::Label>(text);
+    label->fontSize = fontSize;
+    label->color = color;
+    label->alignment = alignment;
+    label->raycastTarget = false;
+    return *label;
+}
+
+engine::Slider& UiBuilder::Slider(const std::string& name, engine::SceneObject* parent, engine::Vector2 size,
+                                  engine::Vector2 position, engine::Color track, engine::Color fill, bool handle,
+                                  engine::Vector2 anchor) {
+    engine::Image& background = Image(name, parent, size, position, track, "", anchor);
+    engine::Slider* slider = background.GetObject().AddComponent<engine::Slider>();
+    slider->interactable = false;
+    engine::RectTransform& area = Stretch("FillArea", &background.GetObject());
+    engine::RectTransform& fillRect = Stretch("Fill", &area.GetObject());
+    fillRect.GetObject().AddComponent<engine::Image>()->color = fill;
+    slider->fillRect = &fillRect;
+    if (handle) {
+        engine::Image& knob = Image("Handle", &background.GetObject(), {size.y + 8.f, size.y + 8.f}, {}, engine::Color::White());
+        slider->handleRect = &knob.GetRectTransform();
+    }
+    return *slider;
+}
+
+engine::Color UiBuilder::Hex(const char* rgb, float alpha) {
+    unsigned r = 255, g = 255, b = 255;
+    std::sscanf(rgb[0] == '#' ? rgb + 1 : rgb, "%02x%02x%02x", &r, &g, &b);
+    return {r / 255.f, g / 255.f, b / 255.f, alpha};
+}
+
+}  // namespace Code::StateManagement

@@ -1,0 +1,232 @@
+// The player's first minutes, headless and driven by pointer presses at the buttons' places:
+// summon at the altar, equip the card in its window, sell the card that comes back, then let
+// the army fight while the coins of fallen enemies reach the wallet and the counters.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/assets/DataAssets.h"
+#include "engine/core/App.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameTime.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
+#include "engine/platform/Random.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPoints.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "src/abilities/InventorySystem.h"
+#include "src/app/GameSetup.h"
+#include "src/battle/IBattleFlowServices.h"
+#include "src/battle/MainGameplaySystem.h"
+#include "src/battle/units/UnitController.h"
+#include "src/core/EventBus.h"
+#include "src/core/IBaseEventReceiver.h"
+#include "src/core/Main.h"
+#include "src/core/TextPrettifier.h"
+#include "src/core/UIHelper.h"
+#include "src/core/events/ProgressionEvents.h"
+#include "src/core/events/UnitEvents.h"
+#include "src/data/instances/RewardPack.h"
+#include "src/data/instances/Reward.h"
+#include "src/progression/CurrencyManager.h"
+#include "src/progression/ItemManager.h"
+#include "src/progression/TutorialManager.h"
+#include "src/screens/GameActionButton.h"
+#include "src/screens/WindowActionButton.h"
+#include "src/screens/GameStateManager.h"
+#include "src/screens/states/GameplayState.h"
+#include "src/screens/WindowStateManager.h"
+#include "src/screens/views/GameplayController.h"
+#include "src/screens/windows/ItemInfoCompareWindowState.h"
+#include "src/screens/windows/ItemInfoWindowState.h"
+#include "src/widgets/CurrencyPanelController.h"
+#include "src/widgets/panels/InventoryController.h"
+
+namespace {
+
+using Code::Core::Main;
+using Code::Data::GameplayData::CurrencyType;
+using Code::Data::GameplayData::RewardType;
+using Code::StateManagement::GameplayController;
+using Code::StateManagement::WindowStateType;
+
+// Notes equips, window closes and the coins that fallen enemies carry.
+class PlayJournal : public Code::Core::IBaseEventReceiver {
+public:
+    int equipped = 0;
+    int closedHandled = 0;
+    int closedUnhandled = 0;
+    int enemyDeathsWithCoins = 0;
+    double enemyCoins = 0.0;
+    void OnEvent(Code::Core::IEvent& event) override {
+        if (event.Is<Code::Events::OnItemEquipped>()) ++equipped;
+        if (auto* closed = event.As<Code::Events::OnItemInfoWindowClosed>()) (closed->itemHandled ? closedHandled : closedUnhandled)++;
+        if (auto* death = event.As<Code::Events::OnUnitDeath>()) {
+            if (!death->isEnemy) return;
+            auto* damageable = death->unit.Get();
+            auto* unit = damageable ? damageable->Unit() : nullptr;
+            if (!unit || !unit->enemyRewardPack) return;
+            if (auto* coins = unit->enemyRewardPack->Find(RewardType::Coins)) {
+                ++enemyDeathsWithCoins;
+                enemyCoins += coins->count;
+            }
+        }
+    }
+};
+
+class SummonPlayThrough : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEchoToStderr(false);
+        folder_ = std::filesystem::temp_directory_path() / "soulmarch_scenario_playthrough";
+        std::filesystem::remove_all(folder_);
+        engine::DataAssets::UnloadAll();
+        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
+        engine::App::SetVersion("1.0.0");
+        engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+        engine::Random::InitState(11);
+        engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
+        Code::App::GameSetup::RegisterTemplates();
+        Code::App::GameSetup::RegisterScenes();
+        engine::Scenes::Load(Code::App::GameSetup::FirstScene());
+        ASSERT_TRUE(RunUntil([] { return View() != nullptr && Main::Instance && Main::Instance->IsInitialised(); }, 600));
+        Main::Instance->EventBus->Register<Code::Events::OnItemEquipped>(&journal_, 0);
+        Main::Instance->EventBus->Register<Code::Events::OnItemInfoWindowClosed>(&journal_, 0);
+        Main::Instance->EventBus->Register<Code::Events::OnUnitDeath>(&journal_, 0);
+    }
+    void TearDown() override {
+        if (engine_) engine_->NotifyQuit();
+        engine_.reset();
+        Code::Systems::BattleFlow::SetServices(nullptr);
+        engine::Prefs::SetCurrent(nullptr);
+        std::filesystem::remove_all(folder_);
+    }
+
+    static GameplayController* View() {
+        Main* main = Main::Instance.Get();
+        if (!main || !main->GameStateManager || !main->GameStateManager->CurrentState) return nullptr;
+        auto* page = main->GameStateManager->CurrentState;
+        if (!page->IsEntered()) return nullptr;
+        auto* state = dynamic_cast<Code::StateManagement::GameplayState*>(page);
+        return state ? state->Controller.Get() : nullptr;
+    }
+    WindowStateType OpenWindow() const {
+        auto* window = Main::Instance->WindowStateManager->CurrentState;
+        return window ? window->Type : WindowStateType::None;
+    }
+    bool RunUntil(const std::function<bool()>& pred, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (pred()) return true;
+            engine_->RunFrame();
+        }
+        return pred();
+    }
+    void RunFrames(int frames) {
+        for (int i = 0; i < frames; ++i) engine_->RunFrame();
+    }
+    // A press and release at the middle of the button, as the player's pointer would do.
+    void Press(engine::Component& button) {
+        engine::RectTransform& rect = engine::RectOf(button.GetObject());
+        engine::Canvas* canvas = engine::Canvas::Owning(button.GetObject());
+        const engine::Vector2 at = engine::CanvasPoints::WorldToScreenPoint(canvas ? canvas->GetRootCanvas()->EventCamera() : nullptr,
+                                                                            rect.GetWorldCenter());
+        engine::Input::FeedPointerDown(at);
+        engine_->RunFrame();
+        engine::Input::FeedPointerUp(at);
+        engine_->RunFrame();
+    }
+    int32_t Coins() const { return Main::Instance->CurrencyManager()->GetCurrencyCount(CurrencyType::Coins); }
+    static std::string Shown(int32_t value) { return Code::Core::TextPrettifier::Prettify(static_cast<float>(value), false); }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::Engine> engine_;
+    PlayJournal journal_;
+};
+
+TEST_F(SummonPlayThrough, ThePlayerSummonsEquipsSellsAndTheKillRewardsReachTheWalletAndTheCounters) {
+    GameplayController* view = View();
+    auto* panel = view->inventoryController.Get();
+    ASSERT_NE(panel, nullptr);
+    auto* tutorial = Main::Instance->TutorialManager();
+    ASSERT_FALSE(tutorial->IsSummonCompleted());
+
+    // The first summon is the tutorial's: the battle waits for the press.
+    ASSERT_TRUE(RunUntil([] { return engine::FrameTime::TimeScale() == 0.f; }, 120));
+    const int32_t souls = Main::Instance->CurrencyManager()->GetCurrencyCount(CurrencyType::Souls);
+    Press(*panel->summonButton.Get());
+    EXPECT_TRUE(tutorial->IsSummonCompleted());
+    EXPECT_GT(engine::FrameTime::TimeScale(), 0.f);
+    EXPECT_TRUE(panel->IsSummoning());
+
+    // 1.2 s of real time later the card is rolled and its window slides in.
+    ASSERT_TRUE(RunUntil([&] { return OpenWindow() != WindowStateType::None; }, 180));
+    EXPECT_EQ(Main::Instance->CurrencyManager()->GetCurrencyCount(CurrencyType::Souls), souls - 1);
+    auto pending = Main::Instance->ItemManager()->GetCachedItem();
+    ASSERT_NE(pending, nullptr);
+    RunFrames(40);
+
+    if (OpenWindow() == WindowStateType::ItemInfo) {
+        auto* window = static_cast<Code::StateManagement::ItemInfoWindowState*>(Main::Instance->WindowStateManager->CurrentState);
+        Press(*window->WindowController->equipButton.Get());
+        EXPECT_EQ(OpenWindow(), WindowStateType::None);
+        EXPECT_EQ(journal_.equipped, 1);
+        EXPECT_EQ(journal_.closedHandled, 1);
+    } else {
+        ASSERT_EQ(OpenWindow(), WindowStateType::ItemInfoCompare);
+        auto* window =
+            static_cast<Code::StateManagement::ItemInfoCompareWindowState*>(Main::Instance->WindowStateManager->CurrentState);
+        // The equip step holds the battle still until Equip is pressed.
+        RunFrames(40);
+        EXPECT_EQ(engine::FrameTime::TimeScale(), 0.f);
+        Press(*window->WindowController->equipButton.Get());
+        EXPECT_EQ(journal_.equipped, 1);
+        EXPECT_TRUE(tutorial->IsEquipCompleted());
+        EXPECT_EQ(OpenWindow(), WindowStateType::ItemInfoCompare) << "the compare window stays open after a swap";
+        auto waiting = Main::Instance->ItemManager()->GetCachedItem();
+        ASSERT_NE(waiting, nullptr);
+        EXPECT_FALSE(waiting->id == pending->id && waiting->level == pending->level) << "the old card waits now";
+
+        // The sell step: the old card turns into coins at once, while its coins fly.
+        RunFrames(40);
+        const int32_t before = Coins();
+        Press(*window->WindowController->sellButton.Get());
+        EXPECT_EQ(Coins(), before + waiting->sellValue);
+        EXPECT_EQ(OpenWindow(), WindowStateType::None);
+        EXPECT_EQ(journal_.closedHandled, 1);
+        EXPECT_EQ(Main::Instance->ItemManager()->GetCachedItem(), nullptr);
+    }
+    EXPECT_EQ(journal_.closedUnhandled, 0);
+    const auto* slot = Code::Systems::MainGameplaySystem::Instance.Get()->InventorySystem->GetInventory().Find(pending->type);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->id, pending->id);
+    EXPECT_EQ(slot->level, pending->level);
+
+    // The army fights; every coin a fallen enemy carried is paid through the main screen.
+    const int32_t coinsBeforeBattle = Coins();
+    const double carriedBefore = journal_.enemyCoins;
+    ASSERT_TRUE(RunUntil([&] { return journal_.enemyDeathsWithCoins >= 3; }, 60 * 90))
+        << "no enemy with coins fell";
+    RunFrames(60);
+    const double carried = journal_.enemyCoins - carriedBefore;
+    EXPECT_GT(Coins(), coinsBeforeBattle);
+    EXPECT_LE(Coins() - coinsBeforeBattle, static_cast<int32_t>(carried) + 1);
+    EXPECT_GE(Coins() - coinsBeforeBattle, static_cast<int32_t>(carried) - 1);
+    EXPECT_GT(View()->RewardFlights(), 0);
+
+    // Both coin counters settle on the wallet.
+    RunFrames(30);
+    EXPECT_EQ(View()->coinCurrencyText->GetText(), Shown(Coins()));
+    auto* currencyPanel = Code::Core::UIHelper::Instance->currencyPanel.Get();
+    ASSERT_NE(currencyPanel, nullptr);
+    EXPECT_EQ(currencyPanel->coinsCurrencyText->GetText(), Shown(Coins()));
+}
+
+}  // namespace
