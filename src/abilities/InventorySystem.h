@@ -93,8 +93,9 @@ public:
     void ExecuteItemCard(const ItemInstance& itemInstance, bool isInitialCard);
     void OnItemEquipped(ItemType itemType, const ItemInstance& card);
 
-    // Fielding the army.
-    void ExecuteCards();
+    // Fielding the army. Battle start: the non-unit cards, then each unit card's group and the
+    // deck heroes, then the formation; a test of other systems may field nothing instead.
+    virtual void ExecuteCards();
     void SwapUnits(const ItemInstance& itemInstance, bool isInitialCard);
     void SpawnUnitsWithGems(const ItemInstance& itemInstance, bool idleMoving,
                             std::optional<engine::Vector2> position = std::nullopt);
