@@ -137,6 +137,8 @@ Code::Core::UIHelper* BuildInterfaceRoot() {
 // clip table.
 Code::Managers::SoundManager* BuildSoundPlayer() {
     engine::SceneObject* object = engine::CreateObject("SoundManager");
+    // Music and effects go on across page changes.
+    object->SetKeepAlive();
     auto* player = object->AddComponent<Code::Managers::SoundManager>();
     engine::AudioSystem& audio = engine::AudioSystem::Get();
     player->backgroundSource = audio.GetMusicSource();

@@ -1,0 +1,312 @@
+// The main road of the game, headless on the virtual clock: from a fresh store the real first
+// scene starts the game on the shipped data, the main page fields the army and the battle
+// fights; summons, equips and a restart follow.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/assets/DataAssets.h"
+#include "engine/core/App.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
+#include "engine/platform/Random.h"
+#include "engine/store/Prefs.h"
+#include "src/abilities/InventorySaveData.h"
+#include "src/abilities/InventorySystem.h"
+#include "src/app/GameSetup.h"
+#include "src/battle/MainGameplaySystem.h"
+#include "src/battle/IBattleFlowServices.h"
+#include "src/battle/units/UnitController.h"
+#include "src/battle_effects/SpawnSystem.h"
+#include "src/core/EventBus.h"
+#include "src/core/IBaseEventReceiver.h"
+#include "src/core/Main.h"
+#include "src/core/events/ProgressionEvents.h"
+#include "src/core/events/StageEvents.h"
+#include "src/data/instances/ItemInstance.h"
+#include "src/data/instances/StageInstance.h"
+#include "src/data/instances/UnitInstance.h"
+#include "src/data/instances/WaveInstance.h"
+#include "src/progression/AltarManager.h"
+#include "src/progression/CurrencyManager.h"
+#include "src/progression/ItemManager.h"
+#include "src/progression/SoundManager.h"
+#include "src/progression/StageManager.h"
+#include "src/screens/BaseGameState.h"
+#include "src/screens/BaseWindowState.h"
+#include "src/screens/GameAction.h"
+#include "src/screens/GameStateManager.h"
+#include "src/screens/WindowAction.h"
+#include "src/screens/WindowStateManager.h"
+#include "src/screens/WindowStateType.h"
+
+namespace {
+
+using Code::Core::Main;
+using Code::Data::GameplayData::CurrencyType;
+using Code::Data::GameplayData::ItemInstance;
+using Code::Data::GameplayData::ItemType;
+using Code::Data::GameplayData::SoundClipType;
+using Code::Managers::SoundManager;
+using Code::StateManagement::GameAction;
+using Code::StateManagement::GameStateType;
+using Code::StateManagement::WindowStateType;
+
+constexpr int kFramesPerMinute = 60 * 60;
+
+// Counts the waves the bus announces as finished, won or lost.
+class WaveWatch : public Code::Core::IBaseEventReceiver {
+public:
+    int won = 0;
+    int lost = 0;
+    void OnEvent(Code::Core::IEvent& event) override {
+        if (auto* finished = event.As<Code::Events::OnWaveFinished>()) (finished->isWin ? won : lost)++;
+    }
+};
+
+class MainRoadScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEchoToStderr(false);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::temp_directory_path() / (std::string("soulmarch_scenario_") + info->name());
+        std::filesystem::remove_all(folder_);
+        engine::DataAssets::UnloadAll();
+        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
+        engine::App::SetVersion("1.0.0");
+        engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+    }
+    void TearDown() override {
+        Quit();
+        Code::Systems::BattleFlow::SetServices(nullptr);
+        engine::Prefs::SetCurrent(nullptr);
+        std::filesystem::remove_all(folder_);
+    }
+
+    // Starts the game in the real first scene and runs until the main page was entered.
+    Main& Boot(uint32_t seed = 5) {
+        engine::Random::InitState(seed);
+        engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
+        Code::App::GameSetup::RegisterTemplates();
+        Code::App::GameSetup::RegisterScenes();
+        engine::Scenes::Load(Code::App::GameSetup::FirstScene());
+        soundHook_ = engine_->AddHook(engine::EnginePhase::EndOfFrame, [this] { CheckSoundLimits(); });
+        for (int i = 0; i < 30 && !MainPageEntered(); ++i) engine_->RunFrame();
+        EXPECT_TRUE(MainPageEntered());
+        Main* main = Main::Instance.Get();
+        if (main && main->EventBus) main->EventBus->Register<Code::Events::OnWaveFinished>(&waves_, 0);
+        return *main;
+    }
+    // The quit path of the host: every component hears the quit, then the engine goes.
+    void Quit() {
+        if (!engine_) return;
+        engine_->NotifyQuit();
+        soundHook_ = {};
+        engine_.reset();
+    }
+
+    bool MainPageEntered() const {
+        Main* main = Main::Instance.Get();
+        if (!main || !main->IsInitialised() || !main->GameStateManager) return false;
+        auto* page = main->GameStateManager->CurrentState;
+        return page && page->Type == GameStateType::MainGameplay && page->IsEntered();
+    }
+    // The opening tutorial of a fresh game holds the battle until the first summon is pressed
+    // and its card equipped; this plays it through the page's and the window's actions, as the
+    // summon and Equip buttons send them (a swapped-out card is sold).
+    void PlayOpeningTutorial() {
+        auto& pages = *TheMain().GameStateManager;
+        ASSERT_TRUE(RunUntil([] { return engine::FrameTime::TimeScale() == 0.f; }, 0.05)) << "no tutorial hold";
+        pages.HandleGameAction(GameAction::SummoningSequence);
+        ASSERT_TRUE(RunUntil([this] { return OpenWindow() != WindowStateType::None; }, 0.1));
+        for (int i = 0; i < 40; ++i) engine_->RunFrame();
+        TheMain().WindowStateManager->HandleAction(Code::StateManagement::WindowAction::Equip);
+        if (OpenWindow() == WindowStateType::ItemInfoCompare)
+            TheMain().WindowStateManager->HandleAction(Code::StateManagement::WindowAction::Sell);
+        EXPECT_EQ(OpenWindow(), WindowStateType::None);
+        EXPECT_GT(engine::FrameTime::TimeScale(), 0.f) << "the battle is still held";
+    }
+    Main& TheMain() const { return *Main::Instance.Get(); }
+    Code::Systems::MainGameplaySystem& Host() const { return *Code::Systems::MainGameplaySystem::Instance.Get(); }
+    Code::Systems::InventorySystem& Inventory() const { return *Host().InventorySystem; }
+    // The unit rows of the allies on the field.
+    std::multiset<int32_t> AllyUnitIds() const {
+        std::multiset<int32_t> ids;
+        for (const auto& unit : Host().SpawnSystem->unitsInTheScene)
+            if (unit && !unit->IsEnemy() && unit->UnitData) ids.insert(unit->UnitData->id);
+        return ids;
+    }
+    std::string Stored(const char* key) const { return engine::Prefs::Current().GetString(key, ""); }
+
+    // Runs frames until the predicate holds or the simulated minutes are over.
+    bool RunUntil(const std::function<bool()>& pred, double minutes) {
+        const int limit = static_cast<int>(minutes * kFramesPerMinute);
+        for (int i = 0; i < limit; ++i) {
+            if (pred()) return true;
+            engine_->RunFrame();
+        }
+        return pred();
+    }
+
+    WindowStateType OpenWindow() const {
+        auto* window = TheMain().WindowStateManager->CurrentState;
+        return window ? window->Type : WindowStateType::None;
+    }
+    void CloseWindow() { TheMain().WindowStateManager->ChangeState(static_cast<Code::StateManagement::BaseWindowState*>(nullptr)); }
+
+    // Every sound kind keeps to its limit and the pool keeps its sources.
+    void CheckSoundLimits() {
+        SoundManager* player = SoundManager::Instance.Get();
+        if (!player) return;
+        for (const auto& [type, playback] : player->UsedSounds())
+            if (static_cast<int32_t>(playback.sources.size()) > player->limitPerType) ++soundLimitBreaches_;
+        if (player->availableSFXPool.size() + player->usedSFXPool.size() !=
+            static_cast<size_t>(Code::App::GameSetup::kEffectSources))
+            ++soundLimitBreaches_;
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::Engine> engine_;
+    engine::HookToken soundHook_;
+    WaveWatch waves_;
+    int soundLimitBreaches_ = 0;
+};
+
+TEST_F(MainRoadScenario, AFreshGameEntersTheMainPageFieldsTheArmyAndWinsWavesWithTheirRecordsSaved) {
+    Main& main = Boot();
+    EXPECT_EQ(Stored("GameVersion"), "1.0.0");
+    PlayOpeningTutorial();
+    EXPECT_FALSE(Stored(Code::Managers::CurrencyManager::SaveKey).empty());
+    ASSERT_TRUE(Host().IsBattleRunning());
+    EXPECT_FALSE(Host().SpawnSystem->unitsInTheScene.empty()) << "the army was not fielded";
+    EXPECT_FALSE(Inventory().GetInventory().empty());
+
+    auto* stages = main.StageManager();
+    const int32_t firstWave = stages->CurrentWave ? stages->CurrentWave->id : 0;
+    ASSERT_NE(stages->CurrentStage, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return waves_.won >= 2; }, 6.0)) << "won " << waves_.won << ", lost " << waves_.lost;
+    EXPECT_NE(stages->CurrentWave ? stages->CurrentWave->id : 0, firstWave);
+    EXPECT_GT(stages->LastFinishedWaveID(), 0);
+
+    // The pause walk saves the campaign.
+    engine_->NotifyPauseChanged(true);
+    const std::string record = Stored(Code::Managers::StageManager::SaveKey);
+    EXPECT_NE(record.find("\"lastCompletedWaveID\":" + std::to_string(stages->LastFinishedWaveID())), std::string::npos)
+        << record;
+    engine_->NotifyPauseChanged(false);
+    EXPECT_EQ(soundLimitBreaches_, 0);
+}
+
+TEST_F(MainRoadScenario, ASummonSpendsSoulsAndOpensTheWindowOfItsSlotOrWaitsUnderAnOpenWindow) {
+    Main& main = Boot();
+    auto* wallet = main.CurrencyManager();
+    auto* altar = main.AltarManager();
+    ASSERT_FALSE(altar->IsAutoSummon());
+    wallet->AddCurrency(100000, CurrencyType::Souls);
+    auto& pages = *main.GameStateManager;
+
+    std::map<WindowStateType, int> opened;
+    for (int i = 0; i < 12; ++i) {
+        const int32_t souls = wallet->GetCurrencyCount(CurrencyType::Souls);
+        const int32_t cost = altar->CurrentSummonCost();
+        pages.HandleGameAction(GameAction::Summon);
+        std::shared_ptr<ItemInstance> card = main.ItemManager()->GetCachedItem();
+        ASSERT_NE(card, nullptr) << "summon " << i << " rolled nothing";
+        EXPECT_EQ(wallet->GetCurrencyCount(CurrencyType::Souls), souls - cost);
+        const bool slotHeld = Inventory().GetInventory().Contains(card->type);
+        const WindowStateType expected = slotHeld ? WindowStateType::ItemInfoCompare : WindowStateType::ItemInfo;
+        EXPECT_EQ(OpenWindow(), expected) << "summon " << i;
+        ++opened[OpenWindow()];
+        CloseWindow();
+        engine_->RunFrame();
+    }
+    EXPECT_FALSE(opened.empty());
+
+    // With a window open the card waits on the altar: no window replaces the open one.
+    ASSERT_TRUE(main.WindowStateManager->ChangeState(WindowStateType::Settings));
+    const int32_t souls = wallet->GetCurrencyCount(CurrencyType::Souls);
+    pages.HandleGameAction(GameAction::Summon);
+    EXPECT_LT(wallet->GetCurrencyCount(CurrencyType::Souls), souls);
+    EXPECT_EQ(OpenWindow(), WindowStateType::Settings);
+    CloseWindow();
+
+    // Too few souls: nothing is spent and nothing is rolled.
+    main.ItemManager()->ClearCachedItem();
+    wallet->SpendCurrency(wallet->GetCurrencyCount(CurrencyType::Souls), CurrencyType::Souls);
+    pages.HandleGameAction(GameAction::Summon);
+    EXPECT_EQ(main.ItemManager()->GetCachedItem(), nullptr);
+    EXPECT_EQ(OpenWindow(), WindowStateType::None);
+}
+
+TEST_F(MainRoadScenario, EquippingASummonedCardChangesTheArmyAndARestartRestoresTheProgress) {
+    Main& main = Boot();
+    PlayOpeningTutorial();
+    main.CurrencyManager()->AddCurrency(100000, CurrencyType::Souls);
+    ASSERT_TRUE(RunUntil([&] { return waves_.won >= 1; }, 4.0));
+
+    // Summon until a card other than the one in its slot comes up, and equip it as its window would.
+    std::shared_ptr<ItemInstance> card;
+    for (int i = 0; i < 40 && !card; ++i) {
+        main.GameStateManager->HandleGameAction(GameAction::Summon);
+        auto rolled = main.ItemManager()->GetCachedItem();
+        const ItemInstance* held = rolled ? Inventory().GetInventory().Find(rolled->type) : nullptr;
+        if (rolled && (!held || held->id != rolled->id || held->level != rolled->level)) card = rolled;
+        CloseWindow();
+        engine_->RunFrame();
+    }
+    ASSERT_NE(card, nullptr) << "no new card in 40 summons";
+    const std::multiset<int32_t> armyBefore = AllyUnitIds();
+    const float powerBefore = Inventory().GetCombatPower();
+    main.EventBus->Raise(Code::Events::OnItemEquipped(card->type, card));
+    for (int i = 0; i < 120; ++i) engine_->RunFrame();
+    ASSERT_TRUE(Inventory().GetInventory().Contains(card->type));
+    EXPECT_EQ(Inventory().GetInventory().Find(card->type)->id, card->id);
+    EXPECT_TRUE(AllyUnitIds() != armyBefore || Inventory().GetCombatPower() != powerBefore)
+        << "the army did not change";
+    EXPECT_NE(Stored(Code::Systems::InventorySaveData::SaveKey).find("\"id\":" + std::to_string(card->id)),
+              std::string::npos);
+
+    const int32_t lastWave = main.StageManager()->LastFinishedWaveID();
+    const int32_t souls = main.CurrencyManager()->GetCurrencyCount(CurrencyType::Souls);
+    const int32_t currentStage = main.StageManager()->CurrentStage ? main.StageManager()->CurrentStage->id : 0;
+    Quit();
+
+    Main& again = Boot(9);
+    EXPECT_EQ(again.StageManager()->LastFinishedWaveID(), lastWave);
+    // The stage goes on where it was, from its first wave.
+    EXPECT_EQ(again.StageManager()->CurrentStage ? again.StageManager()->CurrentStage->id : 0, currentStage);
+    EXPECT_EQ(again.CurrencyManager()->GetCurrencyCount(CurrencyType::Souls), souls);
+    ASSERT_TRUE(Inventory().GetInventory().Contains(card->type));
+    EXPECT_EQ(Inventory().GetInventory().Find(card->type)->id, card->id);
+}
+
+TEST_F(MainRoadScenario, TheBattlesSoundRequestsReachTheSilentPlayerWithinItsLimits) {
+    int requests = 0;
+    const uint64_t counting =
+        SoundManager::OnPlaySound.Subscribe([&requests](SoundClipType, std::optional<float>) { ++requests; });
+    Boot();
+    PlayOpeningTutorial();
+    SoundManager* player = SoundManager::Instance.Get();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->backgroundSource.Get());
+    EXPECT_TRUE(player->backgroundSource->IsPlaying()) << "no music on the main page";
+    RunUntil([&] { return waves_.won >= 1; }, 3.0);
+    SoundManager::OnPlaySound.Unsubscribe(counting);
+    EXPECT_GT(requests, 0);
+    size_t kinds = 0;
+    for (const auto& [type, playback] : player->UsedSounds()) kinds += playback.lastPlayed > 0.0;
+    EXPECT_GT(kinds, 0u) << "no effect was played";
+    EXPECT_EQ(soundLimitBreaches_, 0);
+}
+
+}  // namespace
