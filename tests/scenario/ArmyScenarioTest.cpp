@@ -1,0 +1,457 @@
+// The army on the shipped data: the real entry component with its managers, the real battle
+// host with its twelve systems, a fresh preference store. The battle is started by raising its
+// start record as the main screen does, and cards are equipped by raising the record the item
+// windows raise.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/DataAssets.h"
+#include "engine/core/App.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Random.h"
+#include "engine/store/Prefs.h"
+#include "src/abilities/InventorySaveData.h"
+#include "src/abilities/InventorySystem.h"
+#include "src/abilities/StatsSystem.h"
+#include "src/app/MainBattleFlowServices.h"
+#include "src/app/MainBattleServices.h"
+#include "src/battle/BattleScene.h"
+#include "src/battle/BattleTemplates.h"
+#include "src/battle/IBattleFlowServices.h"
+#include "src/battle/MainGameplaySystem.h"
+#include "src/battle/systems/CollisionSystem.h"
+#include "src/battle/systems/CombatSystem.h"
+#include "src/battle/systems/EnemySystem.h"
+#include "src/battle/systems/PassiveAbilitySystem.h"
+#include "src/battle/systems/ProjectileSystem.h"
+#include "src/battle/systems/SceneTransitionSystem.h"
+#include "src/battle/systems/StatusSystem.h"
+#include "src/battle/systems/UnitStateSystem.h"
+#include "src/battle/units/UnitController.h"
+#include "src/battle/units/UnitInitData.h"
+#include "src/battle_effects/SpawnSystem.h"
+#include "src/battle_effects/VFXSystem.h"
+#include "src/core/EventBus.h"
+#include "src/core/Main.h"
+#include "src/core/RoutineRunner.h"
+#include "src/core/events/ApplicationEvents.h"
+#include "src/core/events/ProgressionEvents.h"
+#include "src/core/events/UnitEvents.h"
+#include "src/data/collections/AllyFormationCollection.h"
+#include "src/data/collections/VFXSystemSettings.h"
+#include "src/data/instances/HeroUpgradeInstance.h"
+#include "src/data/instances/ItemInstance.h"
+#include "src/data/instances/UnitInstance.h"
+#include "src/data/stats/UnitStatsState.h"
+#include "src/progression/HeroManager.h"
+#include "src/progression/ItemManager.h"
+#include "src/progression/UnitManager.h"
+#include "src/widgets/CombatPowerFloatingInfoLine.h"
+#include "tests/src/core/DeliveryOrder.h"
+
+namespace armyscenario {
+namespace {
+
+using namespace Code::Data::GameplayData;
+using Code::Core::Main;
+using Code::Gameplay::Units::UnitController;
+using Code::Systems::InventorySystem;
+using Code::Systems::MainGameplaySystem;
+using UnitRef = engine::Ref<UnitController>;
+
+// The entry component's start-up, with every manager, short of opening the main page: the
+// scenario raises the battle's start record itself, as the main page does on entry.
+class ScenarioMain : public Main {
+public:
+    void OnFirstFrame() override {
+        EventBus = std::make_unique<Code::Core::EventBus>();
+        CreateObjects();
+        InitObjects();
+        if (Code::Core::IBattleHost* host = MainGameplaySystem.Get()) host->SubscribeToEvents();
+    }
+};
+
+// The combat-power line, noting what it is asked to show.
+class NotedPowerLine : public Code::UI::CombatPowerFloatingInfoLine {
+public:
+    struct Shown {
+        int32_t from;
+        int32_t to;
+        bool increased;
+        std::string storedRecord;
+        float hostLatest;
+    };
+    std::vector<Shown> shown;
+    void OnCombatPowerUpgraded(int32_t currentPower, int32_t nextCombatPower, bool powerIncreased) override {
+        shown.push_back({currentPower, nextCombatPower, powerIncreased,
+                         engine::Prefs::Current().GetString(Code::Systems::InventorySaveData::SaveKey),
+                         MainGameplaySystem::Instance->GetLatestCombatPower()});
+    }
+};
+
+class ArmyScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        echo_ = engine::Log::IsEchoToStderr();
+        engine::Log::SetEchoToStderr(false);
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("soulmarch_army_scenario_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder_);
+        previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+        engine::DataAssets::UnloadAll();
+        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
+        engine::App::SetVersion("1.0.0");
+        engine::Random::InitState(3);
+        Code::Systems::BattleFlow::SetServices(std::make_shared<Code::App::MainBattleFlowServices>());
+        formation_ = AllyFormationCollection::Load();
+        Boot();
+    }
+
+    void TearDown() override {
+        Quit();
+        Code::Systems::BattleFlow::SetServices(nullptr);
+        engine::Prefs::SetCurrent(std::move(previousStore_));
+        std::filesystem::remove_all(folder_);
+        engine::Log::SetEchoToStderr(echo_);
+    }
+
+    // The game's start on the current store.
+    void Boot() {
+        engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
+        engine::SceneObject* object = engine::CreateObject("Main");
+        auto* runner = object->AddComponent<Code::Core::RoutineRunner>();
+        main_ = object->AddComponent<ScenarioMain>();
+        main_->RoutineRunner = engine::Ref<Code::Core::RoutineRunner>(runner);
+        auto services = std::make_shared<Code::App::MainBattleServices>();
+        host_ = Code::Systems::BattleScene::Build(services);
+        main_->MainGameplaySystem = engine::Ref<MainGameplaySystem>(host_);
+        line_ = engine::CreateObject("CombatPowerLine")->AddComponent<NotedPowerLine>();
+        engine_->RunFrame();
+        ASSERT_TRUE(main_->IsInitialised());
+        // The placeholder art of every catalogue unit and effect, once the catalogue is read.
+        auto vfx = VFXSystemSettings::Load();
+        Code::Systems::BattleTemplates::RegisterPlaceholders(*services, &vfx);
+    }
+    // Leaves the battle (if one runs) and closes the game as a player does.
+    void Quit() {
+        if (!engine_) return;
+        if (host_ && host_->IsBattleRunning()) Bus().Raise(Code::Events::OnGameplayFinished());
+        engine_->NotifyPauseChanged(true);
+        engine_->NotifyQuit();
+        engine_.reset();
+        main_ = nullptr;
+        host_ = nullptr;
+        line_ = nullptr;
+    }
+    void Restart() {
+        Quit();
+        engine::Prefs::SetCurrent(nullptr);
+        engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+        engine::DataAssets::UnloadAll();
+        Boot();
+    }
+
+    Code::Core::EventBus& Bus() { return *main_->EventBus; }
+    InventorySystem& Inventory() { return *host_->InventorySystem; }
+    void StartBattle() {
+        Bus().Raise(Code::Events::OnGameplayStarted(static_cast<Code::Events::GameStateType>(10)));
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine_->RunFrame();
+    }
+
+    // A copy of a shipped card with its modifier set.
+    ItemInstance Card(int32_t id, float statModifier) {
+        const ItemInstance* catalogue = main_->ItemManager()->FindItem(id);
+        EXPECT_NE(catalogue, nullptr) << "card " << id;
+        ItemInstance card = catalogue ? *catalogue : ItemInstance{};
+        card.statModifier = statModifier;
+        return card;
+    }
+    void Equip(const ItemInstance& card) {
+        Bus().Raise(Code::Events::OnItemEquipped(card.type, std::make_shared<ItemInstance>(card)));
+    }
+
+    std::vector<UnitRef> Living(UnitCategory category) {
+        std::vector<UnitRef> units;
+        if (const auto* list = Inventory().GetSpawnedUnits().Find(category))
+            for (const UnitRef& unit : *list)
+                if (unit && unit->IsAlive()) units.push_back(unit);
+        return units;
+    }
+    static int32_t RowOf(const UnitRef& unit) { return unit && unit->UnitData ? unit->UnitData->id : 0; }
+    static const UnitStatsState& StatsOf(const UnitRef& unit) { return *unit->statsState; }
+
+    UnitRef SpawnEnemy(int32_t id) {
+        auto init = std::make_shared<Code::Gameplay::Units::UnitInitData>();
+        init->data = main_->UnitManager()->GetUnitData(id);
+        init->isEnemy = true;
+        const size_t before = host_->CombatSystem->GetEnemyUnits().size();
+        Bus().Raise(Code::Events::OnEnemyCreate(id, init));
+        const auto& enemies = host_->CombatSystem->GetEnemyUnits();
+        if (enemies.size() <= before || !enemies.back()) return {};
+        return UnitRef(enemies.back()->Unit());
+    }
+
+    // The combat power the equipped cards and the deck heroes are worth.
+    float ExpectedCombatPower() {
+        float power = 0.f;
+        for (const auto& [slot, card] : Inventory().GetInventory()) {
+            auto row = main_->UnitManager()->GetUnitData(card.actionValue);
+            power += card.GetCombatPower(row.get());
+        }
+        for (const HeroUpgradeInstance* hero : main_->HeroManager()->GetDeckUnits())
+            if (auto row = main_->UnitManager()->GetUnitData(hero->Parent, hero->Tier))
+                power += row->GetCombatPower(hero->statModifier);
+        return power;
+    }
+    size_t DeckSize() { return main_->HeroManager()->GetDeckUnits().size(); }
+    bool Stored() { return engine::Prefs::Current().HasKey(Code::Systems::InventorySaveData::SaveKey); }
+    std::string StoredRecord() {
+        return engine::Prefs::Current().GetString(Code::Systems::InventorySaveData::SaveKey);
+    }
+
+    static constexpr int32_t kSoldierCard = 10;
+    static constexpr int32_t kSoldier = 101;
+    static constexpr int32_t kBlademasterCard = 11;
+    static constexpr int32_t kBlademaster = 201;
+    static constexpr int32_t kMeleeGem = 58;
+    static constexpr int32_t kMeleeHealth = 66;
+    static constexpr int32_t kMeleeDamage = 67;
+    static constexpr int32_t kBlessingOfDamage = 354;
+    static constexpr int32_t kBlessingOfEnemyDebuff = 356;
+    static constexpr int32_t kMinion = 12001;
+
+    std::unique_ptr<engine::Engine> engine_;
+    ScenarioMain* main_ = nullptr;
+    MainGameplaySystem* host_ = nullptr;
+    NotedPowerLine* line_ = nullptr;
+    AllyFormationCollection formation_;
+
+private:
+    bool echo_ = true;
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::Prefs> previousStore_;
+};
+
+TEST_F(ArmyScenario, TheArmyFollowsItsCardsAndTheRecordSurvivesARestart) {
+    StartBattle();
+    ASSERT_TRUE(host_->IsBattleRunning());
+
+    // A fresh store: the first-run card alone, its unit in formation, nothing written yet.
+    ASSERT_EQ(Inventory().GetInventory().size(), 1u);
+    const ItemInstance* first = Inventory().GetInventory().Find(ItemType::MeleeUnit);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->id, kSoldierCard);
+    EXPECT_EQ(first->level, 1);
+    EXPECT_FALSE(Stored());
+    std::vector<UnitRef> melee = Living(UnitCategory::Melee);
+    ASSERT_EQ(melee.size(), 1u);
+    EXPECT_EQ(RowOf(melee[0]), kSoldier);
+    // No hero is in the deck yet, so the soldier stands alone in its line, at the band's middle.
+    ASSERT_EQ(DeckSize(), 0u);
+    EXPECT_TRUE(Living(UnitCategory::Hero).empty());
+    const float centre = formation_.bottomYLimit + (formation_.topYLimit - formation_.bottomYLimit) * 0.5f;
+    EXPECT_FLOAT_EQ(melee[0]->UnitTransform().GetLocalPosition().y, centre);
+    const float healthOfSoldier = StatsOf(melee[0]).MaxHealth();
+    const float attackOfSoldier = StatsOf(melee[0]).Attack();
+    EXPECT_NEAR(Inventory().GetCombatPower(), ExpectedCombatPower(), 1e-3f);
+
+    // A gem of 1.0 adds one copy and doubles every melee unit's numbers.
+    float before = Inventory().GetCombatPower();
+    const float regularBefore = Inventory().RegularUnitsCombatPower();
+    Equip(Card(kMeleeGem, 1.f));
+    melee = Living(UnitCategory::Melee);
+    ASSERT_EQ(melee.size(), 2u);
+    for (const UnitRef& unit : melee) {
+        EXPECT_EQ(RowOf(unit), kSoldier);
+        EXPECT_FLOAT_EQ(StatsOf(unit).MaxHealth(), healthOfSoldier * 2.f);
+        EXPECT_FLOAT_EQ(StatsOf(unit).Attack(), attackOfSoldier * 2.f);
+    }
+    EXPECT_TRUE(Stored());
+    EXPECT_NEAR(Inventory().GetCombatPower(), ExpectedCombatPower(), 1e-3f);
+    EXPECT_FLOAT_EQ(host_->GetLatestCombatPower(), regularBefore);
+    ASSERT_FALSE(line_->shown.empty());
+    EXPECT_EQ(line_->shown.back().from, static_cast<int32_t>(before));
+    EXPECT_EQ(line_->shown.back().to, static_cast<int32_t>(Inventory().GetCombatPower()));
+
+    // A unit card of the same category swaps the units in place, keeping each health share.
+    melee[0]->statsState->TakeSelfDamage(melee[0]->statsState->MaxHealth() * 0.5f);
+    std::vector<std::pair<float, float>> places;
+    for (const UnitRef& unit : melee) {
+        const engine::Vector3 p = unit->UnitTransform().GetLocalPosition();
+        places.emplace_back(p.x, p.y);
+    }
+    Equip(Card(kBlademasterCard, 1.f));
+    std::vector<UnitRef> swapped = Living(UnitCategory::Melee);
+    ASSERT_EQ(swapped.size(), 2u);
+    const float healthOfBlademaster = main_->UnitManager()->GetUnitData(kBlademaster)->health * 2.f;
+    const float attackOfBlademaster = main_->UnitManager()->GetUnitData(kBlademaster)->damage * 2.f;
+    for (size_t i = 0; i < swapped.size(); ++i) {
+        EXPECT_EQ(RowOf(swapped[i]), kBlademaster);
+        const engine::Vector3 p = swapped[i]->UnitTransform().GetLocalPosition();
+        EXPECT_FLOAT_EQ(p.x, places[i].first);
+        // The spawner scatters each unit a little in depth around the place it is given.
+        EXPECT_NEAR(p.y, places[i].second, host_->SpawnSystem->unitYSpawnPosNoise + 1e-4f);
+        EXPECT_FLOAT_EQ(StatsOf(swapped[i]).MaxHealth(), healthOfBlademaster);
+        EXPECT_FLOAT_EQ(StatsOf(swapped[i]).Attack(), attackOfBlademaster);
+    }
+    EXPECT_FLOAT_EQ(StatsOf(swapped[0]).Health(), healthOfBlademaster * 0.5f);
+    EXPECT_FLOAT_EQ(StatsOf(swapped[1]).Health(), healthOfBlademaster);
+
+    // A buff raises the category's numbers and comes off exactly when another buff replaces it.
+    Equip(Card(kMeleeDamage, 0.25f));
+    for (const UnitRef& unit : swapped) EXPECT_FLOAT_EQ(StatsOf(unit).Attack(), attackOfBlademaster / 2.f * 2.25f);
+    Equip(Card(kMeleeHealth, 0.1f));
+    for (const UnitRef& unit : swapped) {
+        EXPECT_FLOAT_EQ(StatsOf(unit).Attack(), attackOfBlademaster);
+        EXPECT_FLOAT_EQ(StatsOf(unit).MaxHealth(), healthOfBlademaster * 1.1f);
+    }
+    EXPECT_FLOAT_EQ(StatsOf(swapped[0]).Health(), healthOfBlademaster * 1.1f * 0.5f);
+
+    // A weakening blessing reaches every enemy; a strengthening one takes it off and raises
+    // every ally instead.
+    const auto minion = main_->UnitManager()->GetUnitData(kMinion);
+    ASSERT_NE(minion, nullptr);
+    std::vector<UnitRef> enemies{SpawnEnemy(kMinion), SpawnEnemy(kMinion)};
+    for (const UnitRef& enemy : enemies) ASSERT_TRUE(enemy && enemy->statsState);
+    const float enemyHealth = StatsOf(enemies[0]).MaxHealth();
+    const float enemyAttack = StatsOf(enemies[0]).Attack();
+    Equip(Card(kBlessingOfEnemyDebuff, 0.1f));
+    for (const UnitRef& enemy : enemies) {
+        EXPECT_FLOAT_EQ(StatsOf(enemy).MaxHealth(), enemyHealth * 0.9f);
+        EXPECT_FLOAT_EQ(StatsOf(enemy).Attack(), enemyAttack * 0.9f);
+    }
+    for (const UnitRef& unit : swapped) EXPECT_FLOAT_EQ(StatsOf(unit).Attack(), attackOfBlademaster);
+    before = Inventory().GetCombatPower();
+    Equip(Card(kBlessingOfDamage, 0.05f));
+    for (const UnitRef& enemy : enemies) {
+        EXPECT_FLOAT_EQ(StatsOf(enemy).MaxHealth(), enemyHealth);
+        EXPECT_FLOAT_EQ(StatsOf(enemy).Attack(), enemyAttack);
+    }
+    for (const UnitRef& unit : swapped) EXPECT_FLOAT_EQ(StatsOf(unit).Attack(), attackOfBlademaster / 2.f * 2.05f);
+    EXPECT_NEAR(Inventory().GetCombatPower(), ExpectedCombatPower(), 1e-3f);
+    EXPECT_NE(Inventory().GetCombatPower(), before);
+
+    // The record keeps the slots in the order they were first filled.
+    const std::string record = StoredRecord();
+    const float regularAtEnd = Inventory().RegularUnitsCombatPower();
+    Bus().Raise(Code::Events::OnGameplayFinished());
+    EXPECT_FALSE(host_->IsBattleRunning());
+    EXPECT_FLOAT_EQ(host_->GetLatestCombatPower(), regularAtEnd);
+    EXPECT_EQ(StoredRecord(), record);
+
+    Restart();
+    EXPECT_EQ(StoredRecord(), record);
+    StartBattle();
+    std::vector<ItemType> slots;
+    for (const auto& [slot, card] : Inventory().GetInventory()) slots.push_back(slot);
+    EXPECT_EQ(slots, (std::vector<ItemType>{ItemType::MeleeUnit, ItemType::MeleeGem, ItemType::MeleeBuff,
+                                            ItemType::Blessing}));
+    EXPECT_EQ(Inventory().GetInventory().Find(ItemType::MeleeUnit)->id, kBlademasterCard);
+    EXPECT_EQ(Inventory().GetInventory().Find(ItemType::Blessing)->id, kBlessingOfDamage);
+    std::vector<UnitRef> fielded = Living(UnitCategory::Melee);
+    ASSERT_EQ(fielded.size(), 2u);
+    for (const UnitRef& unit : fielded) {
+        EXPECT_EQ(RowOf(unit), kBlademaster);
+        EXPECT_FLOAT_EQ(StatsOf(unit).MaxHealth(), healthOfBlademaster * 1.1f);
+        EXPECT_FLOAT_EQ(StatsOf(unit).Health(), healthOfBlademaster * 1.1f);
+        EXPECT_FLOAT_EQ(StatsOf(unit).Attack(), attackOfBlademaster / 2.f * 2.05f);
+    }
+    EXPECT_NEAR(Inventory().GetCombatPower(), ExpectedCombatPower(), 1e-3f);
+}
+
+// The card inventory is the one receiver of an equipped card while a battle runs; it applies the
+// card (and for a gem its copies) inside the delivery, saves after that, and shows the combat
+// power change last, with the record already written.
+TEST_F(ArmyScenario, AnEquippedCardIsHandledInItsFixedOrder) {
+    StartBattle();
+    Code::Tests::DeliveryWatch watch(Bus());
+    watch.NameType<Code::Events::OnItemEquipped>();
+    watch.NameType<Code::Events::OnUnitDeath>();
+    watch.NameType<Code::Events::OnSpawnNewUnit>();
+    watch.NameType<Code::Events::OnUnitSpawned>();
+    const std::vector<std::pair<Code::Systems::BaseSystem*, std::string>> named{
+        {host_->InventorySystem, "InventorySystem"}, {host_->StatsSystem, "StatsSystem"},
+        {host_->SpawnSystem, "SpawnSystem"}};
+    for (const auto& [system, name] : named)
+        watch.Name(dynamic_cast<const Code::Core::IBaseEventReceiver*>(system), name);
+    auto ours = [&] {
+        std::vector<Code::Tests::Delivery> kept;
+        for (const auto& d : watch.Entries())
+            if (d.receiver != "?" && d.event != "an unnamed record") kept.push_back(d);
+        return kept;
+    };
+    using Code::Tests::Got;
+
+    // What the store and the first unit's numbers are while each copy is announced.
+    std::vector<std::string> recordAtSpawn;
+    std::vector<float> firstHealthAtSpawn;
+    const UnitRef firstUnit = Living(UnitCategory::Melee).at(0);
+    const float builtHealth = StatsOf(firstUnit).MaxHealth();
+    Code::Tests::DeliveryLog log;
+    Code::Tests::RecordingReceiver late(log, "late");
+    late.Listen<Code::Events::OnUnitSpawned>(Bus(), 100);
+    late.reaction = [&](Code::Core::IEvent&) {
+        recordAtSpawn.push_back(StoredRecord());
+        firstHealthAtSpawn.push_back(StatsOf(firstUnit).MaxHealth());
+    };
+
+    Equip(Card(kMeleeGem, 2.f));
+    EXPECT_EQ(ours(), (std::vector<Code::Tests::Delivery>{
+                          Got<Code::Events::OnItemEquipped>("InventorySystem"),
+                          Got<Code::Events::OnSpawnNewUnit>("SpawnSystem"),
+                          Got<Code::Events::OnUnitSpawned>("StatsSystem"),
+                          Got<Code::Events::OnUnitSpawned>("InventorySystem"),
+                          Got<Code::Events::OnSpawnNewUnit>("SpawnSystem"),
+                          Got<Code::Events::OnUnitSpawned>("StatsSystem"),
+                          Got<Code::Events::OnUnitSpawned>("InventorySystem"),
+                      }));
+    // The gem reached the standing unit before its copies came; nothing was saved before both.
+    ASSERT_EQ(recordAtSpawn.size(), 2u);
+    for (const std::string& text : recordAtSpawn) EXPECT_EQ(text, "");
+    for (float health : firstHealthAtSpawn) EXPECT_FLOAT_EQ(health, builtHealth * 3.f);
+    ASSERT_EQ(line_->shown.size(), 1u);
+    EXPECT_EQ(line_->shown[0].storedRecord, StoredRecord());
+    EXPECT_NE(line_->shown[0].storedRecord, "");
+    EXPECT_TRUE(line_->shown[0].increased);
+
+    // A replaced unit card: each old unit leaves before its successor is asked for.
+    watch.Clear();
+    recordAtSpawn.clear();
+    const std::string gemRecord = StoredRecord();
+    Equip(Card(kBlademasterCard, 1.f));
+    std::vector<Code::Tests::Delivery> swap{Got<Code::Events::OnItemEquipped>("InventorySystem")};
+    for (int i = 0; i < 3; ++i) {
+        swap.push_back(Got<Code::Events::OnUnitDeath>("StatsSystem"));
+        swap.push_back(Got<Code::Events::OnUnitDeath>("InventorySystem"));
+        swap.push_back(Got<Code::Events::OnSpawnNewUnit>("SpawnSystem"));
+        swap.push_back(Got<Code::Events::OnUnitSpawned>("StatsSystem"));
+        swap.push_back(Got<Code::Events::OnUnitSpawned>("InventorySystem"));
+    }
+    EXPECT_EQ(ours(), swap);
+    for (const std::string& text : recordAtSpawn) EXPECT_EQ(text, gemRecord);
+    EXPECT_NE(StoredRecord(), gemRecord);
+
+    // Once the battle is over, nothing receives an equipped card.
+    Bus().Raise(Code::Events::OnGameplayFinished());
+    watch.Clear();
+    const std::string finalRecord = StoredRecord();
+    Equip(Card(kMeleeDamage, 0.2f));
+    for (const auto& d : watch.Entries()) EXPECT_NE(d.event, "OnItemEquipped") << d;
+    EXPECT_EQ(StoredRecord(), finalRecord);
+}
+
+}  // namespace
+}  // namespace armyscenario
