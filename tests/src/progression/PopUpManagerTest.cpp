@@ -53,7 +53,7 @@ protected:
             root.AddComponent<Code::StateManagement::UnlockWindowStateController>();
         });
         engine::Templates::Register("UI/Windows/win_ItemInfo", [](engine::SceneObject& root) {
-            root.AddComponent<Code::StateManagement::ItemInfoWindowStateController>();
+            root.AddComponent<Code::UI::ItemInfoWindowStateController>();
         });
         runner = engine::CreateObject("Runner")->AddComponent<Code::Core::RoutineRunner>();
         windows = std::make_unique<WindowStateManager>();
