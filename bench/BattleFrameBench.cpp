@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -18,9 +19,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/store/Prefs.h"
 #include "src/battle/BattleScene.h"
 #include "src/battle/BattleTemplates.h"
 #include "src/battle/IBattleFlowServices.h"
@@ -144,7 +147,12 @@ public:
     explicit BattleWorld(int perSide) {
         engine::Log::SetEchoToStderr(false);
         engine::Random::InitState(11);
+        folder_ = std::filesystem::temp_directory_path() / ("soulmarch_battle_bench_" + std::to_string(perSide));
+        std::filesystem::remove_all(folder_);
+        previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_ / "prefs"));
         engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
+        // The main screen's scene, which the entry component enters; the battle is built here.
+        engine::Scenes::Register("Gameplay", [](engine::Scene) {});
         services_ = std::make_shared<Services>();
         services_->units[kMelee] = Row(kMelee, UnitType::Footman, UnitCategory::Melee, 1.5f, UnitProjectileType::None);
         services_->units[kArcher] = Row(kArcher, UnitType::Archer, UnitCategory::Ranged, 9.f, UnitProjectileType::Arrow);
@@ -183,10 +191,14 @@ public:
         main_->EventBus->Raise(Code::Events::OnGameplayFinished());
         engine_.reset();
         Code::Systems::BattleFlow::SetServices(nullptr);
+        engine::Prefs::SetCurrent(std::move(previousStore_));
+        std::filesystem::remove_all(folder_);
     }
     void Frame() { engine_->RunFrame(); }
 
 private:
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::Prefs> previousStore_;
     std::unique_ptr<engine::Engine> engine_;
     std::shared_ptr<Services> services_;
     std::shared_ptr<Flow> flow_ = std::make_shared<Flow>();

@@ -128,6 +128,7 @@ void CombatSystem::OnDestroy() {
 }
 
 void CombatSystem::OnEvent(Code::Core::IEvent& e) {
+    if (e.As<OnUnitSpawned>() || e.As<OnUnitDeath>() || e.As<OnWaveFinished>()) pass_.active = false;
     if (auto* spawned = e.As<OnUnitSpawned>()) {
         DamageableRef unit = spawned->unit;
         if (spawned->isEnemy) {
@@ -257,11 +258,41 @@ bool CombatSystem::TryGetSuitableEnemy(Code::Data::GameplayData::UnitTargetType,
     return false;
 }
 
+void CombatSystem::Pack(const DamageableList& list, PackedSide& side) {
+    side.Clear();
+    for (const DamageableRef& ref : list) {
+        IDamageable* unit = ref.Get();
+        if (!unit || unit->IsDead() || !unit->DamageableObject().IsActiveInHierarchy()) continue;
+        side.positions.push_back(unit->DamageableTransform().GetPosition().XY());
+        side.sizes.push_back(unit->DamageableSize());
+        side.refs.push_back(&ref);
+    }
+}
+
+void CombatSystem::BeginTargetingPass() {
+    Pack(allyUnits, pass_.allies);
+    Pack(enemyUnits, pass_.enemies);
+    pass_.active = true;
+}
+
 bool CombatSystem::TryGetClosestEnemy(bool isEnemy, engine::Vector2 position, DamageableRef& target,
                                       float& closestValue, engine::Vector2& closestPosition) const {
     target = {};
     closestValue = std::numeric_limits<float>::max();
     closestPosition = engine::Vector2::Zero();
+    if (pass_.active) {
+        const PackedSide& side = isEnemy ? pass_.allies : pass_.enemies;
+        int best = -1;
+        for (size_t i = 0; i < side.positions.size(); ++i) {
+            const float d = engine::Vector2::Distance(position, side.positions[i]) - side.sizes[i];
+            if (d < closestValue) {
+                closestValue = d;
+                best = static_cast<int>(i);
+            }
+        }
+        if (best >= 0) target = *side.refs[static_cast<size_t>(best)];
+        return target.Get() != nullptr;
+    }
     // No delivery happens during the walk, so the live list can be read in place.
     for (const DamageableRef& ref : Opponents(isEnemy)) {
         IDamageable* unit = ref.Get();

@@ -72,6 +72,12 @@ public:
     bool TryGetClosestEnemy(bool isEnemy, engine::Vector2 position, DamageableRef& target, float& closestValue,
                             engine::Vector2& closestPosition) const;
 
+    // Between these two calls the nearest-opponent question reads a packed copy of both sides,
+    // taken at the start; any spawn or death in between drops the copy. The unit state machine
+    // brackets its per-frame decisions with them, during which nothing moves.
+    void BeginTargetingPass();
+    void EndTargetingPass() { pass_.active = false; }
+
     void OnUnitHit(const Code::Events::OnUnitHit& hit);
     void OnProjectileHit(const Code::Events::OnProjectileHit& hit);
     static bool IsPushImmune(Code::Data::GameplayData::UnitType type);
@@ -97,6 +103,25 @@ private:
     void BossPush(UnitController& damageGiver, Code::Gameplay::Units::IDamageable& unit);
     void ShakeCamera();
     IBattleFlowServices& Flow() const;
+
+    // One side's living, active units as the nearest-opponent question reads them.
+    struct PackedSide {
+        std::vector<engine::Vector2> positions;
+        std::vector<float> sizes;
+        std::vector<const DamageableRef*> refs;
+        void Clear() {
+            positions.clear();
+            sizes.clear();
+            refs.clear();
+        }
+    };
+    struct TargetingPass {
+        bool active = false;
+        PackedSide allies;
+        PackedSide enemies;
+    };
+    static void Pack(const DamageableList& list, PackedSide& side);
+    TargetingPass pass_;
 
     // Set once the current dungeon run has been judged; a later death judges it no more.
     bool dungeonFinished_ = false;

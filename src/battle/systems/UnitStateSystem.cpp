@@ -134,6 +134,8 @@ UnitStateData UnitStateSystem::Basic(UnitController& unit) const {
 
 void UnitStateSystem::OnUpdate() {
     frameUnits_.assign(currentUnits.begin(), currentUnits.end());
+    // Nothing moves while the states are decided, so the opponents are read once for all.
+    if (combatSystem) combatSystem->BeginTargetingPass();
     for (const UnitRef& ref : frameUnits_) {
         UnitController* unit = ref.Get();
         if (!unit || TimedAbilityRunning(*unit)) continue;
@@ -143,6 +145,7 @@ void UnitStateSystem::OnUpdate() {
         entry = Find(*unit);
         if (entry && entry->state->UnitStateType() == UnitState::Move) ChangeState(*unit);
     }
+    if (combatSystem) combatSystem->EndTargetingPass();
     const AttackUpdateData tick;
     for (const UnitRef& ref : frameUnits_) {
         UnitController* unit = ref.Get();
