@@ -1,0 +1,226 @@
+// The whole game headless on the shipped data.
+//
+// StartToFirstBattleFrame: from an empty engine to the first frame in which the battle runs,
+// the data check of the host included, against the baseline of an engine that starts and runs
+// one frame of an empty scene.
+//
+// SessionMemory: a session on the virtual clock (the opening tutorial played, then the battle
+// left to itself), with the resident set sampled every simulated minute. It runs only when asked
+// for with --session_minutes=N (e.g. 30): an N-minute session and, as its baseline in the same
+// run, a one-minute session. A simulated minute takes seconds of real time (every frame is drawn
+// to the off-screen surface), so the short smoke run leaves it out. Counters: the resident set after
+// start-up, its highest sample, its last sample, and the growth per minute over the second half
+// of the session (0 for a flat session), all in MB; the process's high-water mark as well.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/DataAssets.h"
+#include "engine/core/App.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Graphics.h"
+#include "engine/store/Prefs.h"
+#include "src/app/GameSetup.h"
+#include "src/battle/IBattleFlowServices.h"
+#include "src/battle/MainGameplaySystem.h"
+#include "src/core/Main.h"
+#include "src/screens/BaseGameState.h"
+#include "src/screens/GameAction.h"
+#include "src/screens/GameStateManager.h"
+#include "src/screens/WindowAction.h"
+#include "src/screens/WindowStateManager.h"
+#include "tools/validator/GameDataValidator.h"
+
+namespace {
+
+constexpr int kFramesPerMinute = 60 * 60;
+int g_sessionMinutes = 0;
+
+double ResidentMB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double HighWaterMB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// A fresh store in a temporary folder for one run, closed and removed afterwards.
+class FreshStore {
+public:
+    FreshStore() {
+        folder_ = std::filesystem::temp_directory_path() / ("soulmarch_bench_" + std::to_string(getpid()));
+        std::filesystem::remove_all(folder_);
+        engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+    }
+    ~FreshStore() {
+        engine::Prefs::SetCurrent(nullptr);
+        std::filesystem::remove_all(folder_);
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+bool BattleRunning() {
+    auto* host = Code::Systems::MainGameplaySystem::Instance.Get();
+    return host && host->IsBattleRunning();
+}
+
+bool MainPageEntered() {
+    Code::Core::Main* main = Code::Core::Main::Instance.Get();
+    if (!main || !main->IsInitialised() || !main->GameStateManager) return false;
+    auto* page = main->GameStateManager->CurrentState;
+    return page && page->IsEntered();
+}
+
+// The host's start: the data check, the engine with its off-screen surface, the game's scenes
+// and templates, the first scene.
+std::unique_ptr<engine::Engine> StartGame() {
+    if (!Code::Tools::ValidateGameData(engine::DataAssets::Root()).empty()) std::abort();
+    auto engine = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
+    engine::Graphics::Get().Open(engine::RendererOptions{.headless = true});
+    Code::App::GameSetup::RegisterTemplates();
+    Code::App::GameSetup::RegisterScenes();
+    engine::Scenes::Load(Code::App::GameSetup::FirstScene());
+    return engine;
+}
+
+void EndGame(std::unique_ptr<engine::Engine>& engine) {
+    engine->NotifyQuit();
+    engine.reset();
+    Code::Systems::BattleFlow::SetServices(nullptr);
+}
+
+void Setup() {
+    engine::Log::SetEchoToStderr(false);
+    engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
+    engine::App::SetVersion("bench");
+}
+
+void BM_EmptyEngineFirstFrame(benchmark::State& state) {
+    Setup();
+    for (auto _ : state) {
+        auto engine = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
+        engine::Graphics::Get().Open(engine::RendererOptions{.headless = true});
+        engine::Scenes::Register("Empty", [](engine::Scene) { engine::CreateObject("Nothing"); });
+        engine::Scenes::Load("Empty");
+        engine->RunFrame();
+        engine->RunFrame();
+        engine.reset();
+    }
+}
+BENCHMARK(BM_EmptyEngineFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_StartToFirstBattleFrame(benchmark::State& state) {
+    Setup();
+    int frames = 0;
+    for (auto _ : state) {
+        FreshStore store;
+        auto engine = StartGame();
+        frames = 0;
+        // The frame that first walks a running battle.
+        while (!BattleRunning() && frames < 600) {
+            engine->RunFrame();
+            ++frames;
+        }
+        engine->RunFrame();
+        ++frames;
+        state.PauseTiming();
+        if (!BattleRunning()) state.SkipWithError("the battle never started");
+        EndGame(engine);
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_StartToFirstBattleFrame)->Unit(benchmark::kMillisecond);
+
+// The opening tutorial holds the battle until the first summon is pressed and its card
+// equipped; the session plays it as the summon and Equip buttons would.
+void PlayOpeningTutorial(engine::Engine& engine) {
+    Code::Core::Main& main = *Code::Core::Main::Instance.Get();
+    for (int i = 0; i < 120 && engine::FrameTime::TimeScale() != 0.f; ++i) engine.RunFrame();
+    main.GameStateManager->HandleGameAction(Code::StateManagement::GameAction::SummoningSequence);
+    for (int i = 0; i < 600 && !main.WindowStateManager->CurrentState; ++i) engine.RunFrame();
+    for (int i = 0; i < 40; ++i) engine.RunFrame();
+    main.WindowStateManager->HandleAction(Code::StateManagement::WindowAction::Equip);
+    if (main.WindowStateManager->CurrentState)
+        main.WindowStateManager->HandleAction(Code::StateManagement::WindowAction::Sell);
+}
+
+void BM_SessionMemory(benchmark::State& state) {
+    Setup();
+    const int minutes = static_cast<int>(state.range(0));
+    std::vector<double> samples;
+    double afterStart = 0.0;
+    for (auto _ : state) {
+        FreshStore store;
+        engine::Random::InitState(3);
+        auto engine = StartGame();
+        for (int i = 0; i < 600 && !MainPageEntered(); ++i) engine->RunFrame();
+        PlayOpeningTutorial(*engine);
+        afterStart = ResidentMB();
+        samples.clear();
+        for (int minute = 0; minute < minutes; ++minute) {
+            for (int frame = 0; frame < kFramesPerMinute; ++frame) engine->RunFrame();
+            samples.push_back(ResidentMB());
+        }
+        EndGame(engine);
+    }
+    const double peak = samples.empty() ? afterStart : *std::max_element(samples.begin(), samples.end());
+    const double last = samples.empty() ? afterStart : samples.back();
+    double growth = 0.0;
+    if (samples.size() >= 4) {
+        const size_t half = samples.size() / 2;
+        growth = (samples.back() - samples[half]) / static_cast<double>(samples.size() - 1 - half);
+    }
+    state.counters["rss_after_start_MB"] = afterStart;
+    state.counters["rss_peak_MB"] = peak;
+    state.counters["rss_last_MB"] = last;
+    state.counters["rss_growth_MB_per_min"] = growth;
+    state.counters["high_water_MB"] = HighWaterMB();
+    if (std::getenv("SOULMARCH_BENCH_SAMPLES")) {
+        for (size_t i = 0; i < samples.size(); ++i) std::fprintf(stderr, "minute %zu: %.1f MB\n", i + 1, samples[i]);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--session_minutes=", 18) == 0) g_sessionMinutes = std::atoi(argv[i] + 18);
+        else args.push_back(argv[i]);
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    // The one-minute session is the baseline of the longer one asked for on the command line.
+    if (g_sessionMinutes > 0) {
+        auto* session = benchmark::RegisterBenchmark("BM_SessionMemory", BM_SessionMemory);
+        session->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+        if (g_sessionMinutes > 1) session->Arg(g_sessionMinutes);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
