@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/battle/units/HealthBarController.h"
+#include "src/battle/units/UnitAnimationSets.h"
 #include "src/battle/units/UnitController.h"
 #include "src/battle/units/UnitEventController.h"
 #include "src/battle/units/UnitVisualController.h"
@@ -27,52 +28,6 @@
 namespace Code::Systems {
 
 namespace {
-
-using engine::AnimatorParameterType;
-
-engine::AnimatorStateData State(std::string name, float length, bool loop, std::string trigger,
-                                std::vector<engine::AnimationEventData> events = {}, std::string next = {}) {
-    engine::AnimatorStateData state;
-    state.name = name;
-    state.clip.name = std::move(name);
-    state.clip.length = length;
-    state.clip.loop = loop;
-    state.clip.events = std::move(events);
-    state.trigger = std::move(trigger);
-    state.next = std::move(next);
-    return state;
-}
-
-// The placeholder animation set of every unit: the eight triggers, the aim and attack-speed
-// parameters, and clips raising the attack, special-attack and death events.
-std::shared_ptr<const engine::AnimatorControllerData> UnitAnimations() {
-    static const std::shared_ptr<const engine::AnimatorControllerData> controller = [] {
-        auto data = std::make_shared<engine::AnimatorControllerData>();
-        data->name = "PlaceholderUnit";
-        for (const char* trigger : {"IdleTrigger", "WalkTrigger", "AttackTrigger", "DeathTrigger", "CheeringTrigger",
-                                    "ShieldTrigger", "SpecialAttackTrigger", "SpecialTrigger"})
-            data->parameters.push_back({trigger, AnimatorParameterType::Trigger, 0.f});
-        data->parameters.push_back({"AimX", AnimatorParameterType::Float, 1.f});
-        data->parameters.push_back({"AimY", AnimatorParameterType::Float, 0.f});
-        data->parameters.push_back({"AttackSpeedMultiplier", AnimatorParameterType::Float, 1.f});
-        data->states.push_back(State("Idle", 1.f, true, "IdleTrigger"));
-        data->states.push_back(State("Walk", 0.8f, true, "WalkTrigger"));
-        auto attack = State("Attack", 0.6f, false, "AttackTrigger",
-                            {{0.05f, "OnAttackBegin"}, {0.3f, "OnAttack"}}, "Idle");
-        attack.canRetrigger = true;
-        attack.speedParameter = "AttackSpeedMultiplier";
-        data->states.push_back(attack);
-        data->states.push_back(State("Death", 0.6f, false, "DeathTrigger", {{0.55f, "OnDeath"}}));
-        data->states.push_back(State("Cheering", 1.f, true, "CheeringTrigger"));
-        data->states.push_back(State("Shield", 1.f, true, "ShieldTrigger"));
-        data->states.push_back(State("SpecialAttack", 0.8f, false, "SpecialAttackTrigger",
-                                     {{0.4f, "OnSpecialAttack"}}, "Idle"));
-        data->states.push_back(State("Special", 0.8f, false, "SpecialTrigger", {{0.4f, "OnSpecialAttack"}}, "Idle"));
-        data->defaultState = "Idle";
-        return data;
-    }();
-    return controller;
-}
 
 void BuildParticles(engine::SceneObject& object, float lifetime) {
     auto* particles = object.AddComponent<engine::ParticleSystem>();
@@ -94,7 +49,7 @@ void BattleTemplates::RegisterPlaceholders(const IBattleServices& services,
                                            const Code::Data::GameplayData::VFXSystemSettings* vfxSettings) {
     RegisterFloatingText();
     for (const auto& [id, row] : services.Units())
-        if (row && !row->unitControllerTemplate.empty()) RegisterUnit(row->unitControllerTemplate, row->visual);
+        if (row && !row->unitControllerTemplate.empty()) RegisterUnit(row->unitControllerTemplate, row->visual, row->type);
     for (const auto& [kind, path] : services.GetProjectileDictionary()) RegisterProjectile(path, kind);
     if (!vfxSettings) return;
     for (const auto& pair : vfxSettings->vfxPairs) {
@@ -112,9 +67,11 @@ void BattleTemplates::RegisterFloatingText() {
     });
 }
 
-void BattleTemplates::RegisterUnit(const std::string& path, const std::string& spriteName) {
+void BattleTemplates::RegisterUnit(const std::string& path, const std::string& spriteName,
+                                   Code::Data::GameplayData::UnitType kind) {
     if (engine::Templates::Has(path)) return;
-    engine::Templates::Register(path, [spriteName](engine::SceneObject& root) {
+    auto animations = Code::Gameplay::Units::UnitAnimationSets::For(kind);
+    engine::Templates::Register(path, [spriteName, animations](engine::SceneObject& root) {
         auto* unit = root.AddComponent<Code::Gameplay::Units::UnitController>();
         auto* visualController = root.AddComponent<Code::Gameplay::Units::UnitVisualController>();
         auto* collider = root.AddComponent<engine::CircleCollider2D>();
@@ -124,7 +81,7 @@ void BattleTemplates::RegisterUnit(const std::string& path, const std::string& s
         engine::SceneObject* visual = engine::CreateObject("Visual", &root);
         visual->AddComponent<engine::SpriteRenderer>(spriteName);
         auto* animator = visual->AddComponent<engine::Animator>();
-        animator->SetController(UnitAnimations());
+        animator->SetController(animations);
         visual->AddComponent<Code::Gameplay::Units::UnitEventController>();
         auto* fx = visual->AddComponent<Code::Gameplay::Units::UnitVisualFXHelper>();
         engine::SceneObject* muzzle = engine::CreateObject("ProjectileSpawnPoint", visual);
