@@ -48,6 +48,8 @@
 #include "src/screens/windows/ItemInfoCompareWindowState.h"
 #include "src/screens/windows/ItemInfoWindowState.h"
 #include "src/widgets/CurrencyPanelController.h"
+#include "src/widgets/InventoryItemUI.h"
+#include "src/widgets/InventorySlotItemUI.h"
 #include "src/widgets/panels/InventoryController.h"
 
 namespace {
@@ -57,6 +59,12 @@ using Code::Data::GameplayData::CurrencyType;
 using Code::Data::GameplayData::RewardType;
 using Code::StateManagement::GameplayController;
 using Code::StateManagement::WindowStateType;
+
+// Which card a slot held.
+struct ItemInstanceCopy {
+    int32_t id;
+    int32_t level;
+};
 
 // Notes equips, window closes and the coins that fallen enemies carry.
 class PlayJournal : public Code::Core::IBaseEventReceiver {
@@ -92,7 +100,7 @@ protected:
         engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
         engine::App::SetVersion("1.0.0");
         engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
-        engine::Random::InitState(11);
+        engine::Random::InitState(7);
         engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
         Code::App::GameSetup::RegisterTemplates();
         Code::App::GameSetup::RegisterScenes();
@@ -186,13 +194,17 @@ TEST_F(SummonPlayThrough, ThePlayerSummonsEquipsSellsAndTheKillRewardsReachTheWa
         // The equip step holds the battle still until Equip is pressed.
         RunFrames(40);
         EXPECT_EQ(engine::FrameTime::TimeScale(), 0.f);
+        const auto* inSlot = Code::Systems::MainGameplaySystem::Instance.Get()->InventorySystem->GetInventory().Find(pending->type);
+        ASSERT_NE(inSlot, nullptr);
+        const ItemInstanceCopy old{inSlot->id, inSlot->level};
         Press(*window->WindowController->equipButton.Get());
         EXPECT_EQ(journal_.equipped, 1);
         EXPECT_TRUE(tutorial->IsEquipCompleted());
         EXPECT_EQ(OpenWindow(), WindowStateType::ItemInfoCompare) << "the compare window stays open after a swap";
         auto waiting = Main::Instance->ItemManager()->GetCachedItem();
         ASSERT_NE(waiting, nullptr);
-        EXPECT_FALSE(waiting->id == pending->id && waiting->level == pending->level) << "the old card waits now";
+        EXPECT_EQ(waiting->id, old.id) << "the old card waits now";
+        EXPECT_EQ(waiting->level, old.level);
 
         // The sell step: the old card turns into coins at once, while its coins fly.
         RunFrames(40);
@@ -208,6 +220,10 @@ TEST_F(SummonPlayThrough, ThePlayerSummonsEquipsSellsAndTheKillRewardsReachTheWa
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->id, pending->id);
     EXPECT_EQ(slot->level, pending->level);
+    RunFrames(10);
+    auto* slotView = panel->inventoryItemSlots[pending->type].Get();
+    ASSERT_NE(slotView, nullptr);
+    EXPECT_EQ(slotView->inventoryItemUI->levelText->GetText(), "lv." + std::to_string(pending->level));
 
     // The army fights; every coin a fallen enemy carried is paid through the main screen.
     const int32_t coinsBeforeBattle = Coins();

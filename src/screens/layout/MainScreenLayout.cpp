@@ -133,7 +133,7 @@ void BuildCompareWindow(SceneObject& root) {
     view->newItemInfoUI = &lower;
     view->upperObject = &upper.GetObject();
     view->lowerObject = &lower.GetObject();
-    view->swapIcon = &B::Text("SwapIcon", container, {60.f, 60.f}, {0.f, 45.f}, "<>", 34.f, kGold).GetObject();
+    view->swapIcon = &B::Text("SwapIcon", container, {60.f, 60.f}, {0.f, 45.f}, "⇅", 40.f, kGold).GetObject();
     auto& equip = B::Button<WindowActionButton>("Equip", container, {200.f, 76.f}, {-110.f, -320.f}, kGreen, "Equip", 30.f);
     auto& sell = B::Button<WindowActionButton>("Sell", container, {200.f, 76.f}, {110.f, -320.f}, kBlue, "", 30.f);
     B::Text("Caption", &sell.GetObject(), {200.f, 36.f}, {0.f, 14.f}, "Sell", 28.f);

@@ -38,8 +38,10 @@ void ItemWindowTutorial::Point(engine::SceneObject* target, const std::string& t
 }
 
 void ItemWindowTutorial::End(bool resumeGame) {
-    if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get())
+    if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) {
         if (engine::SceneObject* darken = ui->TutorialDarken.Get()) darken->SetActive(false);
+        ui->SetTutorialText("", Code::Core::TutorialTextType::None);
+    }
     if (TutorialHandController* hand = TutorialHandController::Instance.Get()) hand->DisableHand();
     if (resumeGame) Code::Core::AppTiming::ResumeGameSpeed(0.f);
 }

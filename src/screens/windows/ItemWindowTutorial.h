@@ -17,7 +17,7 @@ public:
     static void Drop(engine::SceneObject* object, bool keepCanvas = false);
     // Darkening, the text in the upper slot and the hand on the target; pauseGame stops the battle.
     static void Point(engine::SceneObject* target, const std::string& text, bool pauseGame);
-    // Darkening and hand away; the battle goes on at once when resumeGame.
+    // Darkening, text and hand away; the battle goes on at once when resumeGame.
     static void End(bool resumeGame);
 };
 
