@@ -33,6 +33,7 @@
 #include "src/progression/UnlockManager.h"
 #include "src/screens/GameStateManager.h"
 #include "src/screens/WindowCloseMarker.h"
+#include "src/widgets/RarityColors.h"
 #include "src/screens/WindowStateManager.h"
 
 namespace Code::StateManagement {
@@ -422,10 +423,8 @@ InventoryItemData GameplayState::GetItemData(const std::shared_ptr<ItemInstance>
     item.rarityType = static_cast<RarityType>(card->tier);
     item.itemIcon = itemManager->GetItemIcon(card->visual);
     item.level = card->level;
-    if (projectColorCollection) {
-        auto it = projectColorCollection->itemColors.find(item.rarityType);
-        if (it != projectColorCollection->itemColors.end()) item.rarityColorData = it->second;
-    }
+    item.rarityColorData = projectColorCollection ? Code::UI::RarityColors::ItemColors(*projectColorCollection, item.rarityType)
+                                                  : Code::UI::RarityColors::Neutral();
     item.itemInstance = card;
     return item;
 }
