@@ -26,8 +26,11 @@ MainGameplaySystem* BattleScene::Build(std::shared_ptr<IBattleServices> services
     node("Projectile", root);
     node("VFX", root);
 
+    // The formation's slots are laid out from the enemies' spawn point.
     engine::SceneObject* army = engine::CreateObject("EnemyArmy", root);
-    host->enemyArmy = engine::Ref<Code::Gameplay::EnemyArmy>(army->AddComponent<Code::Gameplay::EnemyArmy>());
+    auto* formation = army->AddComponent<Code::Gameplay::EnemyArmy>();
+    formation->armyParent = host->parents.nodes["EnemySpawn"];
+    host->enemyArmy = engine::Ref<Code::Gameplay::EnemyArmy>(formation);
     return host;
 }
 

@@ -35,7 +35,9 @@
 #include "src/battle/systems/StatusSystem.h"
 #include "src/battle/systems/UnitStateSystem.h"
 #include "src/battle/units/UnitController.h"
+#include "src/core/EventBus.h"
 #include "src/core/IBaseEventReceiver.h"
+#include "src/core/IBattleHost.h"
 #include "src/core/Main.h"
 #include "src/core/RoutineRunner.h"
 #include "src/core/events/ApplicationEvents.h"
@@ -107,9 +109,18 @@ public:
     }
 };
 
-// The entry component without the game's managers; the battle takes what it needs of them
-// from its services.
+// The entry component without the game's managers and without the main screen: the battle
+// takes what it needs of the managers from its services, and each test starts and ends the
+// battle itself, as the main screen would.
 class BattleMain : public Code::Core::Main {
+public:
+    void OnFirstFrame() override {
+        EventBus = std::make_unique<Code::Core::EventBus>();
+        CreateObjects();
+        InitObjects();
+        if (Code::Core::IBattleHost* host = MainGameplaySystem.Get()) host->SubscribeToEvents();
+    }
+
 protected:
     void CreateManagers() override {}
     void InitManagers() override {}
@@ -205,6 +216,7 @@ protected:
         main_->RoutineRunner = engine::Ref<Code::Core::RoutineRunner>(runner);
         host_ = Code::Systems::BattleScene::Build(services_);
         host_->factory = SpawnAndEffectsOnly();
+        sceneArmy_ = host_->enemyArmy;
         host_->enemyArmy = engine::Ref<Code::Gameplay::EnemyArmy>(
             engine::CreateObject("InertArmy", &host_->GetTransform())->AddComponent<InertArmy>());
         main_->MainGameplaySystem = engine::Ref<Code::Systems::MainGameplaySystem>(host_);
@@ -248,6 +260,8 @@ protected:
     std::shared_ptr<FakeServices> services_;
     Code::Core::Main* main_ = nullptr;
     Code::Systems::MainGameplaySystem* host_ = nullptr;
+    // The enemy formation the battle scene built, which the inert one stands in for.
+    engine::Ref<Code::Gameplay::EnemyArmy> sceneArmy_;
     StatsAttacher stats_;
     bool attachStats_ = true;
     std::vector<std::string> log_;

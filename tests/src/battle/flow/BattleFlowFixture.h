@@ -116,6 +116,15 @@ protected:
     void SetUp() override {
         BattleTest::SetUp();
         if (HasFatalFailure()) return;
+        // The real battle systems and enemy formation, but the army is fielded by the test and
+        // its numbers come from the fixture's stand-in.
+        Code::Systems::BattleSystemFactory& f = host_->factory;
+        f = Code::Systems::BattleSystemFactory::Default();
+        f.InventorySystem = [] { return std::make_unique<InertInventory>(); };
+        f.StatsSystem = [] {
+            return std::make_unique<Inert<Code::Systems::StatsSystem, Code::Systems::StatsSystemData>>();
+        };
+        host_->enemyArmy = sceneArmy_;
         flow_ = std::make_shared<FakeFlow>();
         Code::Systems::BattleFlow::SetServices(flow_);
         stage_.flow = flow_.get();
