@@ -126,7 +126,7 @@ int Host::RunGame() {
     HookToken screenshot;
     if (options_.screenshot)
         screenshot = engine.AddHook(EnginePhase::Frame, [this, &screenshotAsked] {
-            if (!screenshotAsked && FrameTime::SinceStart() + 1e-9 >= options_.screenshotAt) {
+            if (!screenshotAsked && FrameTime::UnscaledSinceStart() + 1e-9 >= options_.screenshotAt) {
                 Graphics::Get().RequestScreenshot(*options_.screenshot);
                 screenshotAsked = true;
             }
