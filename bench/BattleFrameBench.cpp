@@ -30,7 +30,9 @@
 #include "src/battle/IBattleServices.h"
 #include "src/battle/MainGameplaySystem.h"
 #include "src/battle/units/UnitController.h"
+#include "src/core/EventBus.h"
 #include "src/core/IBaseEventReceiver.h"
+#include "src/core/IBattleHost.h"
 #include "src/core/Main.h"
 #include "src/core/events/ApplicationEvents.h"
 #include "src/core/events/StageEvents.h"
@@ -116,7 +118,17 @@ public:
     }
 };
 
+// The entry component without the managers and the main screen: the benchmark starts the
+// battle itself.
 class BenchMain : public Code::Core::Main {
+public:
+    void OnFirstFrame() override {
+        EventBus = std::make_unique<Code::Core::EventBus>();
+        CreateObjects();
+        InitObjects();
+        if (Code::Core::IBattleHost* host = MainGameplaySystem.Get()) host->SubscribeToEvents();
+    }
+
 protected:
     void CreateManagers() override {}
     void InitManagers() override {}

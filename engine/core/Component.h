@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -55,13 +56,15 @@ public:
     bool IsInvoking(const std::string& name) const;
     bool IsInvoking() const;
 
-    // Lifecycle hooks.
+    // Lifecycle hooks. The three repeating ones left as they are here tell the frame walk that
+    // the component has nothing to do at that call, and the walk leaves it out from then on; an
+    // override has no reason to call them.
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnFirstFrame() {}
-    virtual void OnFrame() {}
-    virtual void OnFixedStep() {}
-    virtual void OnEndOfFrame() {}
+    virtual void OnFrame() { idleWalks_ |= kIdleFrame; }
+    virtual void OnFixedStep() { idleWalks_ |= kIdleFixedStep; }
+    virtual void OnEndOfFrame() { idleWalks_ |= kIdleEndOfFrame; }
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
 
@@ -97,6 +100,11 @@ private:
     bool tearing_ = false;
     int routineCount_ = 0;
     int invokeCount_ = 0;
+    // The repeating calls this component's class does not take (learnt on the first call).
+    static constexpr uint8_t kIdleFrame = 1;
+    static constexpr uint8_t kIdleFixedStep = 2;
+    static constexpr uint8_t kIdleEndOfFrame = 4;
+    uint8_t idleWalks_ = 0;
     std::unordered_map<std::string, std::function<void()>> operations_;
 };
 

@@ -436,7 +436,12 @@ void EngineState::StepRoutine(const std::shared_ptr<RoutineEntry>& entry) {
 }
 
 void EngineState::TickRoutines() {
-    std::vector<std::shared_ptr<RoutineEntry>> snapshot = routines;
+    std::vector<std::shared_ptr<RoutineEntry>>& snapshot = routineBuffer;
+    snapshot.assign(routines.begin(), routines.end());
+    struct Release {
+        std::vector<std::shared_ptr<RoutineEntry>>& list;
+        ~Release() { list.clear(); }
+    } release{snapshot};
     std::exception_ptr failure;
     for (auto& e : snapshot) {
         if (e->stopped || e->finished) continue;
@@ -527,9 +532,15 @@ void EngineState::HookList::Remove(uint64_t id) {
 }
 
 void EngineState::RunHooks(EnginePhase phase) {
-    std::vector<std::shared_ptr<Hook>> snapshot;
+    // The phases run one after another, never inside each other, so they share a buffer.
+    std::vector<std::shared_ptr<Hook>>& snapshot = hookBuffer;
+    snapshot.clear();
     for (auto& h : hooks->hooks)
         if (h->phase == phase) snapshot.push_back(h);
+    struct Release {
+        std::vector<std::shared_ptr<Hook>>& list;
+        ~Release() { list.clear(); }
+    } release{snapshot};
     for (auto& h : snapshot)
         if (!h->removed) h->fn();
 }
@@ -547,15 +558,29 @@ std::vector<Ref<Component>> EngineState::SnapshotLiveComponents() const {
 }
 
 void EngineState::WalkComponents(Walk walk) {
-    std::vector<Ref<Component>> snapshot;
+    // Components whose class has no work at this call are left out; the others keep their order.
+    uint8_t idle = 0;
+    switch (walk) {
+        case Walk::FirstFrame: break;
+        case Walk::FixedStep: idle = Component::kIdleFixedStep; break;
+        case Walk::Frame: idle = Component::kIdleFrame; break;
+        case Walk::EndOfFrame: idle = Component::kIdleEndOfFrame; break;
+    }
+    // The walks never nest (a frame cannot run inside a frame), so one buffer serves them all.
+    std::vector<Ref<Component>>& snapshot = walkBuffer;
+    snapshot.clear();
     for (const auto& o : objects) {
         if (!o || o->destroying_) continue;
         for (const auto& c : o->components_) {
-            if (!c->enableCalled_ || c->destroying_) continue;
+            if (!c->enableCalled_ || c->destroying_ || (c->idleWalks_ & idle)) continue;
             if ((walk == Walk::FirstFrame) == c->started_) continue;
             snapshot.emplace_back(c.get());
         }
     }
+    struct Release {
+        std::vector<Ref<Component>>& list;
+        ~Release() { list.clear(); }
+    } release{snapshot};
     for (auto& ref : snapshot) {
         Component* c = ref.Get();
         if (!c || !c->enableCalled_ || c->IsDestroying()) continue;

@@ -113,6 +113,7 @@ public:
         bool finished = false;
     };
     std::vector<std::shared_ptr<RoutineEntry>> routines;
+    std::vector<std::shared_ptr<RoutineEntry>> routineBuffer;
     std::unordered_map<uint64_t, std::shared_ptr<RoutineEntry>> routinesById;
     uint64_t nextRoutineId = 1;
     RoutineHandle StartRoutine(Component& owner, Routine routine);
@@ -154,10 +155,12 @@ public:
     };
     std::shared_ptr<HookList> hooks = std::make_shared<HookList>();
     void RunHooks(EnginePhase phase);
+    std::vector<std::shared_ptr<Hook>> hookBuffer;
 
     // Frame walks over snapshots of handles.
     enum class Walk { FirstFrame, FixedStep, Frame, EndOfFrame };
     void WalkComponents(Walk walk);
+    std::vector<Ref<Component>> walkBuffer;
     std::vector<Ref<Component>> SnapshotLiveComponents() const;
     void RunFrame(double unscaledDeltaSeconds);
 

@@ -267,6 +267,7 @@ void CombatSystem::Pack(const DamageableList& list, PackedSide& side) {
         side.sizes.push_back(unit->DamageableSize());
         side.refs.push_back(&ref);
     }
+    side.grid.Build(side.positions, side.sizes);
 }
 
 void CombatSystem::BeginTargetingPass() {
@@ -282,14 +283,7 @@ bool CombatSystem::TryGetClosestEnemy(bool isEnemy, engine::Vector2 position, Da
     closestPosition = engine::Vector2::Zero();
     if (pass_.active) {
         const PackedSide& side = isEnemy ? pass_.allies : pass_.enemies;
-        int best = -1;
-        for (size_t i = 0; i < side.positions.size(); ++i) {
-            const float d = engine::Vector2::Distance(position, side.positions[i]) - side.sizes[i];
-            if (d < closestValue) {
-                closestValue = d;
-                best = static_cast<int>(i);
-            }
-        }
+        const int best = side.grid.Nearest(position, closestValue);
         if (best >= 0) target = *side.refs[static_cast<size_t>(best)];
         return target.Get() != nullptr;
     }

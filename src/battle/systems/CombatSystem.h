@@ -8,6 +8,7 @@
 #include "engine/motion/Tween.h"
 #include "src/battle/BaseSystem.h"
 #include "src/battle/systems/BattleInitData.h"
+#include "src/battle/systems/SideGrid.h"
 #include "src/core/IBaseEventReceiver.h"
 #include "src/data/enums/UnitTargetType.h"
 #include "src/data/enums/UnitType.h"
@@ -109,6 +110,7 @@ private:
         std::vector<engine::Vector2> positions;
         std::vector<float> sizes;
         std::vector<const DamageableRef*> refs;
+        SideGrid grid;
         void Clear() {
             positions.clear();
             sizes.clear();

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Code::Systems {
+
+// A uniform grid over one side's packed positions, rebuilt once per frame, that answers the
+// nearest-by-edge question (least distance minus size) with exactly the answer of a scan in
+// list order: the same value, and the earliest entry when several share it. Small or odd sides
+// (too few entries, or a position or size that is not finite) are simply scanned.
+class SideGrid {
+public:
+    // Indexes the entries; the spans must stay valid and unchanged until the next build.
+    void Build(std::span<const engine::Vector2> positions, std::span<const float> sizes);
+    // The entry with the least Distance(position, p) - size, or -1 when there is none (value
+    // then stays at the largest float).
+    int Nearest(engine::Vector2 position, float& value) const;
+    // The same question by a scan over the entries in order.
+    static int NearestByScan(std::span<const engine::Vector2> positions, std::span<const float> sizes,
+                             engine::Vector2 position, float& value);
+
+    bool Scans() const { return scan_; }
+
+private:
+    std::span<const engine::Vector2> positions_;
+    std::span<const float> sizes_;
+    bool scan_ = true;
+    float minX_ = 0.f;
+    float minY_ = 0.f;
+    float cell_ = 1.f;
+    float inverseCell_ = 1.f;
+    float maxSize_ = 0.f;
+    int columns_ = 0;
+    int rows_ = 0;
+    // Entry indices grouped by cell, ascending within each; cellStart_[c] is where cell c begins.
+    std::vector<int> cellStart_;
+    std::vector<int> items_;
+    std::vector<int> cellOf_;
+};
+
+}  // namespace Code::Systems

@@ -1,0 +1,93 @@
+// The nearest-by-edge grid against a plain scan on random fields: the same entry and the same
+// value for every query, ties going to the earliest entry.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "src/battle/systems/SideGrid.h"
+
+namespace {
+
+using Code::Systems::SideGrid;
+
+struct Field {
+    std::vector<engine::Vector2> positions;
+    std::vector<float> sizes;
+};
+
+void ExpectSameAsScan(const Field& field, const std::vector<engine::Vector2>& queries) {
+    SideGrid grid;
+    grid.Build(field.positions, field.sizes);
+    for (const engine::Vector2& q : queries) {
+        float gridValue = 0.f;
+        float scanValue = 0.f;
+        const int fromGrid = grid.Nearest(q, gridValue);
+        const int fromScan = SideGrid::NearestByScan(field.positions, field.sizes, q, scanValue);
+        ASSERT_EQ(fromGrid, fromScan) << "query " << q.x << ", " << q.y << " over " << field.positions.size();
+        ASSERT_EQ(gridValue, scanValue);
+    }
+}
+
+TEST(SideGridTest, RandomFieldsGiveTheScansAnswer) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 40; ++round) {
+        const int count = std::uniform_int_distribution<int>(0, 1500)(random);
+        const float spread = std::uniform_real_distribution<float>(0.5f, 80.f)(random);
+        std::uniform_real_distribution<float> coordinate(-spread, spread);
+        std::uniform_real_distribution<float> size(0.f, 1.5f);
+        Field field;
+        for (int i = 0; i < count; ++i) {
+            field.positions.push_back({coordinate(random), coordinate(random) * 0.4f});
+            field.sizes.push_back(size(random));
+        }
+        std::vector<engine::Vector2> queries;
+        std::uniform_real_distribution<float> wide(-3.f * spread, 3.f * spread);
+        for (int i = 0; i < 300; ++i) queries.push_back({wide(random), wide(random)});
+        // Queries standing on entries, as units close to their opponents do.
+        for (int i = 0; i < count && i < 100; ++i) queries.push_back(field.positions[static_cast<size_t>(i)]);
+        ExpectSameAsScan(field, queries);
+    }
+}
+
+TEST(SideGridTest, TiesGoToTheEarliestEntry) {
+    // Units in formation on whole-number places, several on the same place, all of one size:
+    // many queries have more than one nearest entry.
+    Field field;
+    for (int copy = 0; copy < 3; ++copy)
+        for (int x = 0; x < 20; ++x)
+            for (int y = 0; y < 10; ++y) {
+                field.positions.push_back({static_cast<float>(x), static_cast<float>(y)});
+                field.sizes.push_back(0.5f);
+            }
+    std::vector<engine::Vector2> queries;
+    for (int x = -30; x <= 50; ++x)
+        for (int y = -10; y <= 20; ++y) queries.push_back({static_cast<float>(x) * 0.5f, static_cast<float>(y) * 0.5f});
+    ExpectSameAsScan(field, queries);
+}
+
+TEST(SideGridTest, OddFieldsAreAnsweredToo) {
+    Field line;  // every entry on one row
+    for (int i = 0; i < 100; ++i) {
+        line.positions.push_back({static_cast<float>(i) * 0.1f, 2.f});
+        line.sizes.push_back(i % 3 == 0 ? 1.f : 0.2f);
+    }
+    Field stack;  // every entry on one place
+    for (int i = 0; i < 64; ++i) {
+        stack.positions.push_back({1.f, 1.f});
+        stack.sizes.push_back(0.3f);
+    }
+    Field odd = stack;  // one entry that is not finite: scanned
+    odd.positions[10] = {std::numeric_limits<float>::quiet_NaN(), 0.f};
+    const std::vector<engine::Vector2> queries{{0.f, 0.f}, {1.f, 1.f},  {5.f, 2.f},    {-100.f, 50.f},
+                                               {3.f, 2.f}, {9.9f, 2.f}, {1e6f, -1e6f}, {0.15f, 2.f}};
+    ExpectSameAsScan(line, queries);
+    ExpectSameAsScan(stack, queries);
+    ExpectSameAsScan(odd, queries);
+    ExpectSameAsScan(Field{}, queries);
+}
+
+}  // namespace
