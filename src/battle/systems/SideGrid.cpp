@@ -95,24 +95,7 @@ int SideGrid::Nearest(engine::Vector2 position, float& value) const {
         return NearestByScan(positions_, sizes_, position, value);
     value = std::numeric_limits<float>::max();
     int best = -1;
-    // The query's cell, held just outside the grid when the query lies beyond it: every cell k
-    // rings away is then at least (k - 1) cells from the query.
-    const float fx = std::floor((position.x - minX_) * inverseCell_);
-    const float fy = std::floor((position.y - minY_) * inverseCell_);
-    const int qx = static_cast<int>(std::clamp(fx, -1.f, static_cast<float>(columns_)));
-    const int qy = static_cast<int>(std::clamp(fy, -1.f, static_cast<float>(rows_)));
-    const int lastRing = std::max(columns_, rows_) + 2;
-
-    const auto visitCell = [&](int cx, int cy) {
-        // The nearest point of the cell's box; an entry of the cell is at least that far, less
-        // the side's largest size. The slack covers rounding in the cell assignment.
-        const float boxX = minX_ + static_cast<float>(cx) * cell_;
-        const float boxY = minY_ + static_cast<float>(cy) * cell_;
-        const float dx = std::max({0.f, boxX - position.x, position.x - (boxX + cell_)});
-        const float dy = std::max({0.f, boxY - position.y, position.y - (boxY + cell_)});
-        const float bound = std::sqrt(dx * dx + dy * dy) - maxSize_;
-        if (best >= 0 && bound > value + 1e-3f * (cell_ + std::fabs(value) + 1.f)) return;
-        const size_t c = static_cast<size_t>(cy) * static_cast<size_t>(columns_) + static_cast<size_t>(cx);
+    const auto scanCell = [&](size_t c) {
         for (int k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
             const int i = items_[static_cast<size_t>(k)];
             const size_t at = static_cast<size_t>(i);
@@ -123,24 +106,60 @@ int SideGrid::Nearest(engine::Vector2 position, float& value) const {
             }
         }
     };
+    const auto cellAt = [&](int cx, int cy) {
+        return static_cast<size_t>(cy) * static_cast<size_t>(columns_) + static_cast<size_t>(cx);
+    };
+    // The cell a coordinate falls in, by the same rounding the build used, held to the grid.
+    const auto cellIndex = [&](float v, float origin, int count) {
+        const float f = std::floor((v - origin) * inverseCell_);
+        return static_cast<int>(std::clamp(f, 0.f, static_cast<float>(count - 1)));
+    };
+    // Room for rounding between the cell bands and the cells the entries were put in.
+    const auto slack = [&] { return 1e-3f * (cell_ + std::fabs(value) + 1.f); };
 
-    for (int ring = 0; ring <= lastRing; ++ring) {
-        if (best >= 0) {
-            const float ringBound = static_cast<float>(ring - 1) * cell_ - maxSize_;
-            if (ringBound > value + 1e-3f * (cell_ + std::fabs(value) + 1.f)) break;
-        }
+    // A first answer from the rings of cells around the query's own, held just outside the grid
+    // when the query lies beyond it; the first ring that holds an entry ends the search.
+    const float fx = std::floor((position.x - minX_) * inverseCell_);
+    const float fy = std::floor((position.y - minY_) * inverseCell_);
+    const int qx = static_cast<int>(std::clamp(fx, -1.f, static_cast<float>(columns_)));
+    const int qy = static_cast<int>(std::clamp(fy, -1.f, static_cast<float>(rows_)));
+    const int lastRing = std::max(columns_, rows_) + 2;
+    for (int ring = 0; ring <= lastRing && best < 0; ++ring) {
         const int y0 = std::max(qy - ring, 0);
         const int y1 = std::min(qy + ring, rows_ - 1);
         const int x0 = std::max(qx - ring, 0);
         const int x1 = std::min(qx + ring, columns_ - 1);
-        if (y0 > y1 || x0 > x1) continue;
         for (int cy = y0; cy <= y1; ++cy) {
             if (cy == qy - ring || cy == qy + ring) {
-                for (int cx = x0; cx <= x1; ++cx) visitCell(cx, cy);
+                for (int cx = x0; cx <= x1; ++cx) scanCell(cellAt(cx, cy));
             } else {
-                if (qx - ring >= 0) visitCell(qx - ring, cy);
-                if (ring > 0 && qx + ring < columns_) visitCell(qx + ring, cy);
+                if (qx - ring >= 0) scanCell(cellAt(qx - ring, cy));
+                if (qx + ring < columns_) scanCell(cellAt(qx + ring, cy));
             }
+        }
+    }
+    if (best < 0) return -1;
+
+    // Anything that beats or ties the answer lies within its value plus the largest size: sweep
+    // the cells of that disc row by row, narrowing as the answer improves. Cells seen in the
+    // rings are seen again, which changes nothing.
+    float reach = value + maxSize_ + slack();
+    if (reach < 0.f) return best;
+    const int row0 = cellIndex(position.y - reach, minY_, rows_);
+    const int row1 = cellIndex(position.y + reach, minY_, rows_);
+    for (int cy = row0; cy <= row1; ++cy) {
+        const float room = slack();
+        reach = value + maxSize_ + room;
+        if (reach < 0.f) break;
+        const float bandLow = minY_ + static_cast<float>(cy) * cell_;
+        const float dy = std::max(0.f, std::max(bandLow - position.y, position.y - (bandLow + cell_)) - room);
+        if (dy > reach) continue;
+        const float halfWidth = std::sqrt(reach * reach - dy * dy) + room;
+        const int column0 = cellIndex(position.x - halfWidth, minX_, columns_);
+        const int column1 = cellIndex(position.x + halfWidth, minX_, columns_);
+        for (int cx = column0; cx <= column1; ++cx) {
+            const size_t c = cellAt(cx, cy);
+            if (cellStart_[c] != cellStart_[c + 1]) scanCell(c);
         }
     }
     return best;
