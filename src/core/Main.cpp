@@ -68,8 +68,10 @@ void Main::OnFirstFrame() {
     CreateObjects();
     InitObjects();
     if (IBattleHost* host = MainGameplaySystem.Get()) host->SubscribeToEvents();
-    GameStateManager->ChangeState(Code::StateManagement::GameStateType::MainGameplay);
+    EnterFirstPage();
 }
+
+void Main::EnterFirstPage() { GameStateManager->ChangeState(Code::StateManagement::GameStateType::MainGameplay); }
 
 void Main::CreateObjects() {
     engine::Log::Info("Creating objects");

@@ -112,6 +112,9 @@ protected:
     // its own managers in their place.
     virtual void CreateManagers();
     virtual void InitManagers();
+    // The last step of start-up: the main page opens and the battle starts. A test build whose
+    // managers are stand-ins, which cannot back a real page, leaves it out.
+    virtual void EnterFirstPage();
     // Initialises one manager and appends it to the walk list.
     void InitManager(Code::Managers::BaseManager& manager);
 

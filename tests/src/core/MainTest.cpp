@@ -64,6 +64,8 @@ protected:
         InitManager(*c_);
         InitManager(*a_);
     }
+    // The journal managers cannot back the main page.
+    void EnterFirstPage() override {}
 
 private:
     std::unique_ptr<JournalManager> a_, b_, c_;
