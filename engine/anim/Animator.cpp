@@ -121,6 +121,7 @@ bool Animator::GetBool(int32_t id) const {
 
 void Animator::Rebind() {
     values_.clear();
+    stateTriggers_.clear();
     if (!controller_) {
         state_ = -1;
         return;
@@ -135,6 +136,10 @@ void Animator::Rebind() {
     // A state's trigger works even when the parameter list forgot to declare it.
     for (const auto& s : controller_->states)
         if (!s.trigger.empty()) values_.try_emplace(StringToHash(s.trigger), Value{AnimatorParameterType::Trigger, 0.f, false});
+    // Each state's trigger, looked up once: the values stay put until the next rebind.
+    stateTriggers_.clear();
+    for (const auto& s : controller_->states)
+        stateTriggers_.push_back(s.trigger.empty() ? nullptr : Find(StringToHash(s.trigger), AnimatorParameterType::Trigger));
     int first = StateIndex(controller_->defaultState);
     Enter(first >= 0 ? first : (controller_->states.empty() ? -1 : 0));
 }
@@ -161,9 +166,8 @@ const std::string& Animator::GetCurrentStateName() const {
 
 bool Animator::TakeTransition() {
     const auto& states = controller_->states;
-    for (size_t i = 0; i < states.size(); ++i) {
-        if (states[i].trigger.empty()) continue;
-        Value* v = Find(StringToHash(states[i].trigger), AnimatorParameterType::Trigger);
+    for (size_t i = 0; i < states.size() && i < stateTriggers_.size(); ++i) {
+        Value* v = stateTriggers_[i];
         if (!v || !v->set) continue;
         if (static_cast<int>(i) == state_ && !states[i].canRetrigger) continue;
         v->set = false;

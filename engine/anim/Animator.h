@@ -81,6 +81,8 @@ private:
 
     std::shared_ptr<const AnimatorControllerData> controller_;
     std::unordered_map<int32_t, Value> values_;
+    // The trigger value of each state of the controller, by state index (null without one).
+    std::vector<Value*> stateTriggers_;
     float speed_ = 1.f;
     int state_ = -1;
     float time_ = 0.f;
