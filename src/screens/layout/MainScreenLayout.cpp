@@ -288,7 +288,7 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
     panel->combatPowerText = &B::Text("CombatPower", panelObject, {200.f, 30.f}, {0.f, 210.f}, "0", 24.f, Color::White());
 
     // The altar: art, light ring, pattern, summoners, the summoned card and the summon button.
-    engine::RectTransform& altarRoot = B::Rect("Altar", panelObject, {200.f, 200.f}, {0.f, 70.f});
+    engine::RectTransform& altarRoot = B::Rect("Altar", panelObject, {200.f, 200.f}, {0.f, 92.f});
     SceneObject* altar = &altarRoot.GetObject();
     auto* visuals = altar->AddComponent<AltarVisualsController>();
     engine::Image& base = B::Image("AltarBase", altar, {180.f, 70.f}, {0.f, -60.f}, Color::White(), "AltarBase_Stone");
@@ -317,7 +317,7 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
     panel->openPanelButton = &openPanel;
     panel->altarObject = altar;
 
-    engine::RectTransform& summonRoot = B::Rect("SummonButtonRoot", panelObject, {210.f, 80.f}, {0.f, -70.f});
+    engine::RectTransform& summonRoot = B::Rect("SummonButtonRoot", panelObject, {210.f, 80.f}, {0.f, -52.f});
     auto& summon = B::Button<GameActionButton>("SummonButton", &summonRoot.GetObject(), {210.f, 80.f}, {}, B::Hex("#7D3CCB"), "");
     B::Text("Caption", &summon.GetObject(), {210.f, 40.f}, {0.f, 14.f}, "Summon", 30.f);
     B::Image("SoulIcon", &summon.GetObject(), {26.f, 26.f}, {-26.f, -20.f}, Color::White(), "Icon_Soul").raycastTarget = false;
@@ -326,7 +326,7 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
     panel->summonButtonImage = summon.GetObject().GetComponent<engine::Image>();
     panel->summonButtonObject = &summonRoot.GetObject();
     panel->altarButton = &summonRoot.GetObject();
-    panel->autoSummonSign = &B::Image("AutoSummonSign", panelObject, {230.f, 100.f}, {0.f, -70.f}, kGold, "Fx_Ring");
+    panel->autoSummonSign = &B::Image("AutoSummonSign", panelObject, {230.f, 100.f}, {0.f, -52.f}, kGold, "Fx_Ring");
     panel->autoSummonSign->raycastTarget = false;
     panel->autoSummonSign->GetObject().SetActive(false);
     panel->autoSummonsignColor = kGold;
@@ -352,16 +352,25 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
     look->upgradeText = view->summonButtonText;
     view->altarLevelButtonVisualController = look;
 
-    auto& autoButton = B::Button<GameActionButton>("AutoSummonButton", panelObject, {130.f, 60.f}, {190.f, 110.f}, kGreen, "Auto", 24.f);
+    // While a button is locked its label keeps the upper half and the unlock condition sits under it.
+    auto lockableButton = [&](const char* name, Vector2 position, Color color, const char* caption) -> GameActionButton& {
+        auto& button = B::Button<GameActionButton>(name, panelObject, {130.f, 60.f}, position, color, "");
+        B::Text("Caption", &button.GetObject(), {130.f, 28.f}, {0.f, 15.f}, caption, 24.f);
+        return button;
+    };
+    auto lockCaption = [](SceneObject* lock) -> engine::Label& {
+        engine::Label& text = B::Text("LockText", lock, {126.f, 30.f}, {0.f, -14.f}, "", 12.f);
+        text.wordWrap = true;
+        return text;
+    };
+    auto& autoButton = lockableButton("AutoSummonButton", {190.f, 110.f}, kGreen, "Auto");
     view->autoSummonPanelButton = &autoButton;
     view->autoButtonLockObject = &B::Image("Lock", &autoButton.GetObject(), {130.f, 60.f}, {}, Color{0.f, 0.f, 0.f, 0.6f}).GetObject();
-    view->autoButtonLockText = &B::Text("LockText", view->autoButtonLockObject.Get(), {130.f, 60.f}, {}, "", 14.f);
-    view->autoButtonLockText->wordWrap = true;
-    auto& idleButton = B::Button<GameActionButton>("IdleRewardButton", panelObject, {130.f, 60.f}, {190.f, 40.f}, kGold, "Idle", 24.f);
+    view->autoButtonLockText = &lockCaption(view->autoButtonLockObject.Get());
+    auto& idleButton = lockableButton("IdleRewardButton", {190.f, 40.f}, kGold, "Idle");
     view->idleRewardPanelButton = &idleButton;
     view->idleRewardLockObject = &B::Image("Lock", &idleButton.GetObject(), {130.f, 60.f}, {}, Color{0.f, 0.f, 0.f, 0.6f}).GetObject();
-    view->idleRewardLockText = &B::Text("LockText", view->idleRewardLockObject.Get(), {130.f, 60.f}, {}, "", 14.f);
-    view->idleRewardLockText->wordWrap = true;
+    view->idleRewardLockText = &lockCaption(view->idleRewardLockObject.Get());
 
     engine::RectTransform& extra = B::Rect("ExtraSummonPanel", panelObject, {130.f, 50.f}, {-190.f, 15.f});
     view->ExtraSummonPanel = &extra.GetObject();
@@ -377,34 +386,41 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
     view->heroSlotsParent = &B::Rect("HeroSlots", viewObject, {400.f, 60.f}, {0.f, 500.f}, kBottom).GetObject();
     view->heroSlotController = view->heroSlotsParent->AddComponent<Code::UI::Panels::HeroSlotController>();
 
-    // The thirteen equipment slots in two rows.
+    // The thirteen equipment slots in two rows along the bottom edge of the panel.
     const ItemType order[13] = {ItemType::MeleeUnit,  ItemType::RangedUnit, ItemType::SupportUnit, ItemType::MagicUnit,
                                 ItemType::MeleeGem,   ItemType::RangedGem,  ItemType::SupportGem,  ItemType::MagicGem,
                                 ItemType::MeleeBuff,  ItemType::RangedBuff, ItemType::SupportBuff, ItemType::MagicBuff,
                                 ItemType::Blessing};
+    const float slotSize = 60.f;
+    const float slotPitch = 66.f;
+    const float lowerRowY = -235.f + 6.f + slotSize * 0.5f;
     for (int i = 0; i < 13; ++i) {
         const int row = i < 7 ? 0 : 1;
         const int col = row == 0 ? i : i - 7;
         const int count = row == 0 ? 7 : 6;
-        const float x = (static_cast<float>(col) - (count - 1) * 0.5f) * 72.f;
-        const float y = row == 0 ? -150.f : -222.f;
-        engine::Image& bg = B::Image("Slot_" + std::to_string(static_cast<int>(order[i])), panelObject, {66.f, 66.f}, {x, y},
+        const float x = (static_cast<float>(col) - (count - 1) * 0.5f) * slotPitch;
+        const float y = row == 0 ? lowerRowY + slotPitch : lowerRowY;
+        const Vector2 size{slotSize, slotSize};
+        engine::Image& bg = B::Image("Slot_" + std::to_string(static_cast<int>(order[i])), panelObject, size, {x, y},
                                      B::Hex("#3A4058"));
         SceneObject* slotObject = &bg.GetObject();
         auto* slot = slotObject->AddComponent<Code::UI::InventorySlotItemUI>();
         slot->bgImage = &bg;
-        slot->bgIconImage = &B::Image("BgIcon", slotObject, {40.f, 40.f}, {}, B::Hex("#3A4058"), "Icon_Category_All");
+        slot->bgIconImage = &B::Image("BgIcon", slotObject, {36.f, 36.f}, {}, B::Hex("#3A4058"), "Icon_Category_All");
         slot->bgIconImage->raycastTarget = false;
-        engine::RectTransform& inventory = B::Rect("Inventory", slotObject, {66.f, 66.f}, {});
-        Code::UI::InventoryItemUI& card = ItemCard(&inventory.GetObject(), {62.f, 62.f}, {});
+        engine::RectTransform& inventory = B::Rect("Inventory", slotObject, size, {});
+        Code::UI::InventoryItemUI& card = ItemCard(&inventory.GetObject(), size - Vector2{4.f, 4.f}, {});
         slot->inventoryItemUI = &card;
         slot->inventoryItemInfoButton =
-            &B::Button<GameActionButton>("InfoButton", &inventory.GetObject(), {66.f, 66.f}, {}, Color{1.f, 1.f, 1.f, 0.f}, "");
+            &B::Button<GameActionButton>("InfoButton", &inventory.GetObject(), size, {}, Color{1.f, 1.f, 1.f, 0.f}, "");
         inventory.GetObject().SetActive(false);
         slot->inventoryObject = &inventory.GetObject();
-        slot->lockedObject = &B::Text("Lock", slotObject, {66.f, 30.f}, {0.f, 8.f}, "LOCK", 14.f, B::Hex("#AAAAAA")).GetObject();
+        // A slot about to unlock: the mark along its top edge, the condition along its bottom edge.
+        slot->lockedObject =
+            &B::Text("Lock", slotObject, {slotSize, 16.f}, {0.f, slotSize * 0.5f - 9.f}, "LOCK", 13.f, B::Hex("#AAAAAA")).GetObject();
         slot->lockedIconObject = &B::Rect("LockedIcon", slotObject, {1.f, 1.f}, {}).GetObject();
-        engine::Label& unlock = B::Text("UnlockText", slotObject, {66.f, 30.f}, {0.f, -14.f}, "", 10.f, B::Hex("#DDDDDD"));
+        engine::Label& unlock = B::Text("UnlockText", slotObject, {slotSize - 2.f, 24.f}, {0.f, -slotSize * 0.5f + 13.f}, "",
+                                        10.f, B::Hex("#DDDDDD"));
         unlock.wordWrap = true;
         slot->unlockTextObject = &unlock.GetObject();
         slot->lockedText = &unlock;
