@@ -42,9 +42,11 @@ const char* LevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     SinkRegistry& r = Registry();
-    LogMessage message{std::string(text), level, level == LogLevel::Error ? CaptureStackTrace() : std::string()};
     if (r.echo.load()) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
     std::lock_guard lock(r.mutex);
+    // Nobody listening: the message is not even made.
+    if (r.sinks.empty()) return;
+    LogMessage message{std::string(text), level, level == LogLevel::Error ? CaptureStackTrace() : std::string()};
     auto snapshot = r.sinks;
     for (auto& [id, sink] : snapshot) {
         const bool stillAttached =
