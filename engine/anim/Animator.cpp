@@ -14,6 +14,8 @@ namespace {
 // Advances every live, enabled animator of the running engine once a frame.
 struct AnimatorDriver {
     std::vector<Ref<Animator>> animators;
+    // The frame's copy of the list, kept for its room between frames.
+    std::vector<Ref<Animator>> walk;
     HookToken hook;
 
     AnimatorDriver() {
@@ -23,7 +25,11 @@ struct AnimatorDriver {
     void Tick() {
         std::erase_if(animators, [](const Ref<Animator>& a) { return !a.IsAlive(); });
         // Animators added during the walk (by an event handler) start next frame.
-        std::vector<Ref<Animator>> walk = animators;
+        walk.assign(animators.begin(), animators.end());
+        struct Release {
+            std::vector<Ref<Animator>>& list;
+            ~Release() { list.clear(); }
+        } release{walk};
         float dt = FrameTime::DeltaTime();
         for (const Ref<Animator>& ref : walk) {
             Animator* animator = ref.Get();

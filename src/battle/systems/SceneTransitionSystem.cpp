@@ -54,14 +54,20 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
+// Visits the allies then the enemies, each in their list's order.
+template <class F>
+void ForEachUnit(F&& visit) {
+    MainGameplaySystem* host = MainGameplaySystem::Instance.Get();
+    if (!host || !host->CombatSystem) return;
+    for (auto* side : {&host->CombatSystem->GetAllyUnits(), &host->CombatSystem->GetEnemyUnits()})
+        for (const auto& ref : *side)
+            if (IDamageable* unit = ref.Get()) visit(*unit->Unit());
+}
+
 // Allies then enemies, each in their list's order.
 std::vector<UnitController*> AllUnits() {
     std::vector<UnitController*> units;
-    MainGameplaySystem* host = MainGameplaySystem::Instance.Get();
-    if (!host || !host->CombatSystem) return units;
-    for (auto* side : {&host->CombatSystem->GetAllyUnits(), &host->CombatSystem->GetEnemyUnits()})
-        for (const auto& ref : *side)
-            if (IDamageable* unit = ref.Get()) units.push_back(unit->Unit());
+    ForEachUnit([&](UnitController& unit) { units.push_back(&unit); });
     return units;
 }
 
@@ -150,23 +156,25 @@ float SceneTransitionSystem::TargetCameraSize(float spread) {
 void SceneTransitionSystem::UpdateCameraZoom() {
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;
-    const std::vector<UnitController*> units = AllUnits();
-    if (units.empty()) return;
+    // Read in place, once per frame: nothing here changes the side lists.
+    size_t count = 0;
     float sum = 0.f;
     float minX = std::numeric_limits<float>::max(), maxX = -minX, minY = minX, maxY = -minX;
-    for (UnitController* unit : units) {
-        const engine::Vector3 p = unit->UnitTransform().GetPosition();
+    ForEachUnit([&](UnitController& unit) {
+        const engine::Vector3 p = unit.UnitTransform().GetPosition();
+        ++count;
         sum += p.x;
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
-    }
+    });
+    if (count == 0) return;
     const float spread = std::sqrt((maxX - minX) * (maxX - minX) + (maxY - minY) * (maxY - minY));
     const float dt = engine::FrameTime::DeltaTime();
     engine::Transform& t = camera->GetTransform();
     engine::Vector3 p = t.GetPosition();
-    p.x = SmoothDamp(p.x, sum / static_cast<float>(units.size()), _moveVelX, 1.f, dt);
+    p.x = SmoothDamp(p.x, sum / static_cast<float>(count), _moveVelX, 1.f, dt);
     t.SetPosition(p);
     _zoomInitialized = true;
     camera->orthographicSize = SmoothDamp(camera->orthographicSize, TargetCameraSize(spread), _zoomVel, 1.5f, dt);
