@@ -3,6 +3,7 @@
 // start record as the main screen does, and cards are equipped by raising the record the item
 // windows raise.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,7 +106,7 @@ protected:
         echo_ = engine::Log::IsEchoToStderr();
         engine::Log::SetEchoToStderr(false);
         folder_ = std::filesystem::temp_directory_path() /
-                  ("soulmarch_army_scenario_" +
+                  ("soulmarch_army_scenario_" + std::to_string(::getpid()) + "_" +
                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder_);
         previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));

@@ -2,6 +2,7 @@
 // scene starts the game on the shipped data, the main page fields the army and the battle
 // fights; summons, equips and a restart follow.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,7 +80,7 @@ protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() / (std::string("soulmarch_scenario_") + info->name());
+        folder_ = std::filesystem::temp_directory_path() / (std::string("soulmarch_scenario_" + std::to_string(::getpid()) + "_") + info->name());
         std::filesystem::remove_all(folder_);
         engine::DataAssets::UnloadAll();
         engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);

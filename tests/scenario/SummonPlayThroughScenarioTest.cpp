@@ -2,6 +2,7 @@
 // summon at the altar, equip the card in its window, sell the card that comes back, then let
 // the army fight while the coins of fallen enemies reach the wallet and the counters.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -94,7 +95,7 @@ class SummonPlayThrough : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
-        folder_ = std::filesystem::temp_directory_path() / "soulmarch_scenario_playthrough";
+        folder_ = std::filesystem::temp_directory_path() / ("soulmarch_scenario_playthrough_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         engine::DataAssets::UnloadAll();
         engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);

@@ -4,6 +4,7 @@
 // stats system and the card inventory read a catalogue double, the spawner places real pooled
 // units, and a test raises the bus records the screens and the flow would raise.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <any>
@@ -129,7 +130,7 @@ protected:
         echo_ = engine::Log::IsEchoToStderr();
         engine::Log::SetEchoToStderr(false);
         folder_ = std::filesystem::temp_directory_path() /
-                  ("soulmarch_army_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("soulmarch_army_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder_);
         previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_ / "prefs"));
         engine::DataAssets::UnloadAll();

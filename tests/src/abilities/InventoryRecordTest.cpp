@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,7 +27,7 @@ protected:
         engine::Log::SetEchoToStderr(false);
         logToken_ = engine::Log::AddSink([this](const engine::LogMessage& m) { log_.push_back(m.text); });
         folder_ = std::filesystem::temp_directory_path() /
-                  ("soulmarch_inventory_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("soulmarch_inventory_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder_);
         previous_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
         services_.initialItem = std::make_shared<ItemInstance>(

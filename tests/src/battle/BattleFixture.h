@@ -3,6 +3,7 @@
 // A headless battle for tests: an engine, a fresh preference store, the entry component with
 // its bus, fixture unit rows, placeholder templates and the battle scene with its host.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <any>
@@ -195,7 +196,7 @@ protected:
         engine::Log::SetEchoToStderr(false);
         logToken_ = engine::Log::AddSink([this](const engine::LogMessage& m) { log_.push_back(m.text); });
         folder_ = std::filesystem::temp_directory_path() /
-                  ("soulmarch_battle_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("soulmarch_battle_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder_);
         previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_ / "prefs"));
         engine::DataAssets::SetRoot(SOULMARCH_TESTS_DIR "/src/battle/fixtures");

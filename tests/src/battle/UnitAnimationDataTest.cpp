@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AttackTiming,
 
 TEST_F(UnitAnimationDataTest, AKindWithoutASetPlaysThePlaceholderClipsAfterOneWarning) {
     // A data folder whose document has a set for footmen only.
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "soulmarch_unit_animation_sets";
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("soulmarch_unit_animation_sets_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Anim");
     {
         std::ofstream out(root / "Anim" / "UnitAnimations.json");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,7 +29,7 @@ protected:
             log_.push_back(m.text);
         });
         folder_ = std::filesystem::temp_directory_path() /
-                  ("soulmarch_core_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                  ("soulmarch_core_" + std::to_string(::getpid()) + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_ / "prefs"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -69,7 +70,7 @@ protected:
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        folder_ = std::filesystem::temp_directory_path() / ("soulmarch_campaign_" + name);
+        folder_ = std::filesystem::temp_directory_path() / ("soulmarch_campaign_" + std::to_string(::getpid()) + "_" + name);
         std::filesystem::remove_all(folder_);
         previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
         engine::Clock::SetLocalOffset(engine::TimeSpan());

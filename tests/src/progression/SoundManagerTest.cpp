@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,7 +42,7 @@ protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() / (std::string("soulmarch_sound_") + info->name());
+        folder_ = std::filesystem::temp_directory_path() / (std::string("soulmarch_sound_" + std::to_string(::getpid()) + "_") + info->name());
         std::filesystem::remove_all(folder_);
         previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
         engine::Random::InitState(7);

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <any>
@@ -43,7 +44,7 @@ class ActionButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
-        folder_ = std::filesystem::temp_directory_path() / "soulmarch_action_buttons";
+        folder_ = std::filesystem::temp_directory_path() / ("soulmarch_action_buttons_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
         engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,7 +41,7 @@ protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
         folder_ = std::filesystem::temp_directory_path() /
-                  (std::string("soulmarch_mainscreen_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  (std::string("soulmarch_mainscreen_" + std::to_string(::getpid()) + "_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
         engine::DataAssets::UnloadAll();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,7 +39,7 @@ protected:
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        folder_ = std::filesystem::temp_directory_path() / ("soulmarch_widgets_" + name);
+        folder_ = std::filesystem::temp_directory_path() / ("soulmarch_widgets_" + std::to_string(::getpid()) + "_" + name);
         std::filesystem::remove_all(folder_);
         previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
         engine::Clock::SetFixedUtc(engine::DateTime::FromTicks(639000000000000000LL));
