@@ -47,26 +47,9 @@
 #include "src/data/instances/WaveInstance.h"
 #include "src/data/stats/UnitStatsState.h"
 
-namespace {
-std::size_t g_allocations = 0;
-}
+#include "bench/AllocationCounter.h"
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+using bench_support::AllocationCount;
 
 namespace {
 
@@ -226,7 +209,7 @@ void BM_BattleFrame(benchmark::State& state) {
     BattleWorld world(perSide);
     std::size_t frames = 0;
     double wall = 0.0;
-    const std::size_t allocationsBefore = g_allocations;
+    const std::size_t allocationsBefore = AllocationCount();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         world.Frame();
@@ -240,7 +223,7 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["ratio_to_50"] = base > 0.0 ? perFrame / base : 0.0;
     state.counters["sim_s_per_wall_s"] = perFrame > 0.0 ? (1.0 / 60.0) / perFrame : 0.0;
     state.counters["allocs_per_frame"] =
-        frames ? static_cast<double>(g_allocations - allocationsBefore) / static_cast<double>(frames) : 0.0;
+        frames ? static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(frames) : 0.0;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;

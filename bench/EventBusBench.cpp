@@ -14,27 +14,9 @@
 #include "src/core/events/ProjectileEvents.h"
 #include "src/core/events/UnitEvents.h"
 
-namespace {
-std::size_t g_allocations = 0;
-}
+#include "bench/AllocationCounter.h"
 
-// The counting allocator hands out malloc memory and takes it back with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+using bench_support::AllocationCount;
 
 namespace {
 
@@ -70,7 +52,7 @@ OnUnitHit MakeRecord<OnUnitHit>() {
 
 void ReportAllocations(benchmark::State& state, std::size_t before) {
     state.counters["allocs_per_raise"] = benchmark::Counter(
-        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
 
 template <class T>
@@ -82,7 +64,7 @@ void BM_BusRaise(benchmark::State& state) {
         bus.Register<T>(l.get());
     }
     const T record = MakeRecord<T>();
-    const std::size_t before = g_allocations;
+    const std::size_t before = AllocationCount();
     for (auto _ : state) {
         bus.Raise(record);
         benchmark::ClobberMemory();
@@ -100,7 +82,7 @@ void BM_PlainLoop(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(receivers.data());
     const T record = MakeRecord<T>();
-    const std::size_t before = g_allocations;
+    const std::size_t before = AllocationCount();
     for (auto _ : state) {
         for (IBaseEventReceiver* receiver : receivers) {
             T copy(record);
