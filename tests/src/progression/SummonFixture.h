@@ -16,6 +16,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/TimeSpan.h"
 #include "engine/store/Prefs.h"
+#include "tests/src/progression/StoreFixture.h"
 #include "src/core/EventBus.h"
 #include "src/core/IBaseEventReceiver.h"
 #include "src/core/events/AnalyticsEvents.h"
@@ -48,27 +49,13 @@ public:
 
 // A fresh preference store in a temporary folder, the small summon data set, a fixed UTC clock,
 // a seeded random source, a bus and loaded settings; the engine log is captured.
-class SummonTest : public ::testing::Test {
+class SummonTest : public progressiontest::StoreFixture {
 protected:
     static constexpr const char* FixtureRoot = SOULMARCH_TESTS_DIR "/src/progression/fixtures/summon";
 
     void SetUp() override {
-        echo_ = engine::Log::IsEchoToStderr();
-        engine::Log::SetEchoToStderr(false);
-        logToken_ = engine::Log::AddSink([this](const engine::LogMessage& m) {
-            std::lock_guard lock(logMutex_);
-            log_.push_back(m.text);
-        });
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        folder_ = std::filesystem::temp_directory_path() / ("soulmarch_summon_" + std::to_string(::getpid()) + "_" + name);
-        std::filesystem::remove_all(folder_);
-        previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+        OpenFixture("soulmarch_summon_", FixtureRoot);
         engine::Clock::SetFixedUtc(Start());
-        engine::DataAssets::UnloadAll();
-        engine::DataAssets::SetRoot(FixtureRoot);
         engine::Random::InitState(20260314);
         bus = std::make_unique<Code::Core::EventBus>();
         journal = std::make_unique<BusJournal>(*bus);
@@ -78,52 +65,16 @@ protected:
     void TearDown() override {
         journal.reset();
         bus.reset();
-        engine::DataAssets::UnloadAll();
-        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
-        engine::Clock::Reset();
-        engine::Prefs::SetCurrent(std::move(previousStore_));
-        std::filesystem::remove_all(folder_);
-        logToken_.Release();
-        engine::Log::SetEchoToStderr(echo_);
+        CloseFixture();
     }
 
     static engine::DateTime Start() { return engine::DateTime::FromParts(2026, 3, 14, 9, 0, 0); }
     static int64_t Seconds(int64_t s) { return s * engine::TimeSpan::TicksPerSecond; }
     static int64_t NowTicks() { return engine::Clock::UtcNow().Ticks(); }
-    static void Advance(double seconds) { engine::Clock::Advance(engine::TimeSpan::FromSeconds(seconds)); }
-
-    // Closes the store and opens it again from its file, as a new start of the game would.
-    void ReopenStore() {
-        engine::Prefs::SetCurrent(nullptr);
-        engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
-    }
-    engine::Prefs& Store() { return engine::Prefs::Current(); }
-    std::string Stored(const std::string& key) { return Store().GetString(key, ""); }
-
-    bool LoggedContaining(const std::string& part) {
-        std::lock_guard lock(logMutex_);
-        for (const auto& line : log_)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-    bool Logged(const std::string& line) {
-        std::lock_guard lock(logMutex_);
-        for (const auto& l : log_)
-            if (l == line) return true;
-        return false;
-    }
 
     std::unique_ptr<Code::Core::EventBus> bus;
     std::unique_ptr<BusJournal> journal;
     Code::Managers::SettingsManager settings;
-
-private:
-    bool echo_ = true;
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Prefs> previousStore_;
-    std::mutex logMutex_;
-    std::vector<std::string> log_;
-    engine::LogSinkToken logToken_;
 };
 
 }  // namespace summontest
