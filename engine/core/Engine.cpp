@@ -38,8 +38,9 @@ void HookToken::Release() {
 
 Engine::Engine(EngineMode mode) {
     if (g_current) throw std::logic_error("an engine is already running; destroy it before making another");
+    // A quit asked before the engine exists (a signal while the host starts) stands; the request
+    // is cleared when an engine ends, so the next one starts without it.
     state_ = std::make_unique<EngineState>(mode);
-    App::ClearQuitRequest();
     g_current = this;
 }
 
@@ -61,6 +62,7 @@ Engine::~Engine() {
     s.objects.clear();
     s.hooks.reset();
     while (!s.extensions.empty()) s.extensions.pop_back();
+    App::ClearQuitRequest();
     g_current = nullptr;
 }
 

@@ -25,9 +25,14 @@ if [ -n "$dump" ]; then
 fi
 
 # SIGTERM quits through the same path as the end of a run: status 0 and the store in place.
-"$game" --headless --data-dir "$data/signalled" 2>/dev/null &
+# The signal goes as soon as the game says where it keeps progress (its handlers are in place by
+# then), which can be before the engine has started.
+"$game" --headless --data-dir "$data/signalled" 2>"$data/signalled.log" &
 pid=$!
-sleep 1
+for _ in $(seq 1 600); do
+  grep -q "Progress is kept in" "$data/signalled.log" 2>/dev/null && break
+  sleep 0.05
+done
 kill -TERM "$pid"
 wait "$pid"
 status=$?

@@ -110,3 +110,16 @@ TEST_F(Inputs, QuitFromASignalGoesThroughTheQuitPath) {
 }
 
 }  // namespace
+
+TEST(QuitBeforeStart, ASignalBeforeTheEngineExistsStillQuitsItsFirstRun) {
+    App::RequestQuitFromSignal();
+    {
+        Engine engine(EngineMode::Headless);
+        EXPECT_EQ(engine.Run(), 0);
+        EXPECT_TRUE(engine.HasQuit());
+    }
+    // The request ends with the engine that honoured it.
+    Engine next(EngineMode::Headless);
+    EXPECT_FALSE(App::IsQuitRequested());
+    EXPECT_EQ(next.Run({.frames = 2}), 2);
+}

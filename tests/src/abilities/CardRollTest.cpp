@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Random.h"
 #include "src/abilities/InventorySystem.h"
 #include "src/core/events/ProgressionEvents.h"
 #include "tests/src/abilities/FakeArmyServices.h"
@@ -16,6 +17,8 @@ class CardRoll : public ::testing::Test {
 protected:
     CardRoll() {
         engine::Log::SetEchoToStderr(false);
+        // The heavy ranged buff must win its rolls the same way on every run.
+        engine::Random::InitState(20260314);
         services_.chances = {{ItemType::MeleeUnit, 1.f}, {ItemType::RangedGem, 1.f}, {ItemType::RangedBuff, 1000.f},
                              {ItemType::MagicUnit, 1.f}};
         services_.cards = {MakeCard(10, ItemType::MeleeUnit, ActionType::Spawn, UnitCategory::Melee, 1, 1000),
