@@ -8,6 +8,7 @@
 #include "engine/platform/TimeSpan.h"
 #include "src/core/EventBus.h"
 #include "src/core/RandomItem.h"
+#include "src/core/UtcWait.h"
 #include "src/core/events/AnalyticsEvents.h"
 #include "src/core/events/ProgressionEvents.h"
 #include "src/data/collections/AltarIconCollection.h"
@@ -98,18 +99,35 @@ void AltarManager::LoadSaveData() {
         altarSaveData.isAutoSummoning.fill(true);
     }
 
-    if (altarSaveData.isUpgrading) {
-        if (altarSaveData.upgradeTotalSeconds <= 0) {
-            const AltarStatsInstance* current = GetCurrentData();
-            altarSaveData.upgradeTotalSeconds = std::max(1, current ? current->upgradeDuration : 0);
-        }
-        if (altarSaveData.upgradeStartUtcTicks <= 0 && altarSaveData.upgradeEndUtcTicks > 0) {
-            altarSaveData.upgradeStartUtcTicks =
-                altarSaveData.upgradeEndUtcTicks - static_cast<int64_t>(altarSaveData.upgradeTotalSeconds) * TicksPerSecond;
-        }
-        Save();
-    }
+    if (altarSaveData.isUpgrading) RepairRunningUpgrade();
     _isExtraSummon = false;
+}
+
+// A running upgrade as a moved clock or a damaged file may leave it: its length is the level
+// row's, its start no later than now and its end no later than start plus that length. Each
+// repair is logged once and the repaired record saved.
+void AltarManager::RepairRunningUpgrade() {
+    const AltarStatsInstance* current = GetCurrentData();
+    const int32_t rowSeconds = std::max(1, current ? current->upgradeDuration : 0);
+    if (altarSaveData.upgradeTotalSeconds != rowSeconds) {
+        engine::Log::Warning("{}: the running upgrade lasted {}s where level {} takes {}s; it takes {}s", AltarSaveKey,
+                     altarSaveData.upgradeTotalSeconds, altarSaveData.altarLevel, rowSeconds, rowSeconds);
+        altarSaveData.upgradeTotalSeconds = rowSeconds;
+    }
+    const int64_t full = static_cast<int64_t>(rowSeconds) * TicksPerSecond;
+    if (altarSaveData.upgradeStartUtcTicks <= 0 && altarSaveData.upgradeEndUtcTicks > 0)
+        altarSaveData.upgradeStartUtcTicks = altarSaveData.upgradeEndUtcTicks - full;
+    const auto repair = Code::Core::UtcWait::RepairRunning(altarSaveData.upgradeStartUtcTicks,
+                                                          altarSaveData.upgradeEndUtcTicks, full, UtcNowTicks());
+    if (repair.startMoved)
+        engine::Log::Warning("{}: the running upgrade started in the future (the clock was set back); it counts from now",
+                     AltarSaveKey);
+    if (repair.endMoved)
+        engine::Log::Warning("{}: the running upgrade ended later than its {}s allow; it ends {}s after its start",
+                     AltarSaveKey, rowSeconds, rowSeconds);
+    altarSaveData.upgradeStartUtcTicks = repair.startTicks;
+    altarSaveData.upgradeEndUtcTicks = repair.endTicks;
+    Save();
 }
 
 void AltarManager::OnDestroy() { Save(); }
@@ -200,7 +218,8 @@ void AltarManager::CheckUpgradeCompletion() {
 
 int32_t AltarManager::GetUpgradeRemainingSeconds() const {
     if (!altarSaveData.isUpgrading || altarSaveData.upgradeEndUtcTicks <= 0) return 0;
-    const int64_t span = altarSaveData.upgradeEndUtcTicks - UtcNowTicks();
+    const int64_t full = static_cast<int64_t>(std::max(1, GetConfiguredUpgradeDurationSeconds())) * TicksPerSecond;
+    const int64_t span = Code::Core::UtcWait::RemainingTicks(altarSaveData.upgradeEndUtcTicks, full, UtcNowTicks());
     if (span <= 0) return 0;
     const int64_t seconds = (span + TicksPerSecond - 1) / TicksPerSecond;
     return static_cast<int32_t>(std::min<int64_t>(seconds, INT32_MAX));
@@ -216,12 +235,17 @@ float AltarManager::GetUpgradeProgress() const {
     const int32_t duration = GetConfiguredUpgradeDurationSeconds();
     if (duration < 1 || !altarSaveData.isUpgrading) return IsMaxLevel() ? 1.f : 0.f;
     const double remaining =
-        std::max(0.0, static_cast<double>(altarSaveData.upgradeEndUtcTicks - UtcNowTicks()) / TicksPerSecond);
+        static_cast<double>(Code::Core::UtcWait::RemainingTicks(
+            altarSaveData.upgradeEndUtcTicks, static_cast<int64_t>(duration) * TicksPerSecond, UtcNowTicks())) /
+        TicksPerSecond;
     return std::clamp(static_cast<float>(1.0 - remaining / duration), 0.f, 1.f);
 }
 
 std::string AltarManager::GetUpgradeRemainingDisplay() const {
-    const int32_t s = GetUpgradeRemainingSeconds();
+    return FormatUpgradeRemaining(GetUpgradeRemainingSeconds());
+}
+
+std::string AltarManager::FormatUpgradeRemaining(int32_t s) {
     if (s <= 0) return "Done";
     if (s < 60) return fmt::format("{}s", s);
     if (s < 3600) return fmt::format("{}m {:02}s", s / 60, s % 60);

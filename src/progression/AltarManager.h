@@ -98,6 +98,7 @@ public:
     float GetUpgradeProgress() const;
     // "Done", "{s}s", "{m}m {ss}s", "{h}h {m}m" or "{d}d {h}h {m}m".
     std::string GetUpgradeRemainingDisplay() const;
+    static std::string FormatUpgradeRemaining(int32_t seconds);
     // Finishes the running upgrade at once: next level, rarities switched, events, save.
     void CompleteUpgrade();
 
@@ -134,6 +135,7 @@ public:
 
 private:
     void LoadSaveData();
+    void RepairRunningUpgrade();
     void CheckUpgradeCompletion();
     // The progress of the current stage, 0 without one.
     int32_t StageNumber() const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -162,26 +164,128 @@ TEST_F(AltarTest, RestartAfterTheEndFinishesTheUpgradeDuringStartUp) {
     EXPECT_EQ(record.altarLevel, 2);
 }
 
-TEST_F(AltarTest, LoadRepairsAnUpgradeWithoutLengthOrStart) {
-    AltarSaveData broken;
-    broken.isUpgrading = true;
-    broken.upgradeEndUtcTicks = NowTicks() + Seconds(100);
-    StoreRecord(broken);
+// A running upgrade as a moved clock or a damaged file leaves it, from level 1 (30 s a level):
+// the start and end stored relative to now, and what the load must make of them.
+struct DamagedUpgradeCase {
+    const char* name;
+    int64_t startFromNow;  // seconds from now, or ticks as stored with absoluteTicks
+    int64_t endFromNow;
+    int32_t totalSeconds;
+    bool absoluteTicks;        // the two numbers are ticks as stored, not seconds from now
+    int32_t secondsLeft;       // after the load; 0: finished during start-up
+    const char* logged;        // a part of the one repair line, or "" for none
+};
+
+constexpr int64_t kDay = 24 * 3600;
+constexpr int64_t kNoStart = INT64_MIN;  // the start stored as 0
+
+void PrintTo(const DamagedUpgradeCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedUpgrade : public AltarTest, public ::testing::WithParamInterface<DamagedUpgradeCase> {};
+
+TEST_P(DamagedUpgrade, LoadsToASoundWaitThatFinishesOnTimeAndIsSavedRepaired) {
+    const DamagedUpgradeCase& c = GetParam();
+    AltarSaveData record;
+    record.isUpgrading = true;
+    record.upgradeTotalSeconds = c.totalSeconds;
+    if (c.absoluteTicks) {
+        record.upgradeStartUtcTicks = c.startFromNow;
+        record.upgradeEndUtcTicks = c.endFromNow;
+    } else {
+        record.upgradeStartUtcTicks = c.startFromNow == kNoStart ? 0 : NowTicks() + Seconds(c.startFromNow);
+        record.upgradeEndUtcTicks = c.endFromNow == INT64_MAX ? INT64_MAX : NowTicks() + Seconds(c.endFromNow);
+    }
+    StoreRecord(record);
     auto altar = StartAltar();
-    const AltarSaveData record = StoredRecord();
-    EXPECT_TRUE(record.isUpgrading);
-    EXPECT_EQ(record.upgradeTotalSeconds, 30);
-    EXPECT_EQ(record.upgradeStartUtcTicks, broken.upgradeEndUtcTicks - Seconds(30));
-    EXPECT_EQ(altar->GetConfiguredUpgradeDurationSeconds(), 30);
-    EXPECT_EQ(altar->GetUpgradeRemainingSeconds(), 100);
-    // A start that is set is left as it was.
-    AltarSaveData started = Upgrading(50, 0);
-    started.upgradeStartUtcTicks = 12345;
-    StoreRecord(started);
-    StartAltar();
-    EXPECT_EQ(StoredRecord().upgradeStartUtcTicks, 12345);
-    EXPECT_EQ(StoredRecord().upgradeTotalSeconds, 30);
+    if (*c.logged) EXPECT_TRUE(LoggedContaining(c.logged)) << c.logged;
+
+    if (c.secondsLeft == 0) {
+        EXPECT_FALSE(altar->IsUpgrading());
+        EXPECT_EQ(altar->CurrentLevel(), 2);
+        EXPECT_EQ(StoredRecord().altarLevel, 2);
+        return;
+    }
+    EXPECT_EQ(altar->GetUpgradeRemainingSeconds(), c.secondsLeft);
+    EXPECT_LE(altar->GetUpgradeProgress(), 1.f);
+    EXPECT_GE(altar->GetUpgradeProgress(), 0.f);
+    const AltarSaveData saved = StoredRecord();
+    EXPECT_EQ(saved.upgradeTotalSeconds, 30);
+    EXPECT_LE(saved.upgradeStartUtcTicks, NowTicks());
+    EXPECT_EQ(saved.upgradeEndUtcTicks, NowTicks() + Seconds(c.secondsLeft));
+    EXPECT_LE(saved.upgradeEndUtcTicks - saved.upgradeStartUtcTicks, Seconds(30));
+
+    Advance(c.secondsLeft - 1);
+    altar->OnUpdate();
+    EXPECT_TRUE(altar->IsUpgrading());
+    Advance(1);
+    altar->OnUpdate();
+    EXPECT_FALSE(altar->IsUpgrading());
+    EXPECT_EQ(altar->CurrentLevel(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Altar, DamagedUpgrade,
+    ::testing::Values(
+        DamagedUpgradeCase{"StartADayInTheFuture", kDay, kDay + 30, 30, false, 30, "started in the future"},
+        DamagedUpgradeCase{"EndAtTheLargestValue", -10, INT64_MAX, 30, false, 20, "ended later than"},
+        DamagedUpgradeCase{"EndAYearOnWithAnOldStart", -10, 365 * kDay, 30, false, 20, "ended later than"},
+        DamagedUpgradeCase{"EndBeforeStart", -5, -10, 30, false, 0, ""},
+        DamagedUpgradeCase{"ZeroTicks", 0, 0, 30, true, 0, ""},
+        DamagedUpgradeCase{"NegativeTicks", -5, -1, 30, true, 0, ""},
+        DamagedUpgradeCase{"NoTotalSeconds", -10, 20, 0, false, 20, "lasted 0s where level 1 takes 30s"},
+        DamagedUpgradeCase{"TotalLongerThanTheRow", -10, 989, 999, false, 20, "lasted 999s where level 1 takes 30s"},
+        DamagedUpgradeCase{"NoStartEndSet", kNoStart, 100, 30, false, 30, "started in the future"}),
+    [](const ::testing::TestParamInfo<DamagedUpgradeCase>& info) { return std::string(info.param.name); });
+
+// The same upgrade across a quit and a start with the clock moved back or on by a day or a year:
+// never more than its length left, never a negative wait, finished and paid for once.
+struct MovedClockCase {
+    const char* name;
+    int64_t moveSeconds;
+};
+
+void PrintTo(const MovedClockCase& c, std::ostream* os) { *os << c.name; }
+
+class MovedClockUpgrade : public AltarTest, public ::testing::WithParamInterface<MovedClockCase> {};
+
+TEST_P(MovedClockUpgrade, NeverWaitsLongerAndFinishesOnce) {
+    {
+        auto altar = StartAltar();
+        altar->UpgradePlatform();
+        Advance(10);
+        altar->OnDestroy();
+    }
+    ReopenStore();
+    Advance(GetParam().moveSeconds);
+    journal->entries.clear();
+    auto altar = StartAltar();
+    if (GetParam().moveSeconds > 0) {
+        EXPECT_EQ(altar->CurrentLevel(), 2);
+        EXPECT_FALSE(altar->IsUpgrading());
+    } else {
+        EXPECT_TRUE(altar->IsUpgrading());
+        EXPECT_GT(altar->GetUpgradeRemainingSeconds(), 0);
+        EXPECT_LE(altar->GetUpgradeRemainingSeconds(), 30);
+        Advance(30);
+        altar->OnUpdate();
+        EXPECT_EQ(altar->CurrentLevel(), 2);
+    }
+    // Back to the real time and on: nothing more happens.
+    Advance(-GetParam().moveSeconds);
+    altar->OnAppResumed();
+    altar->OnUpdate();
+    Advance(400 * kDay);
+    altar->OnUpdate();
+    EXPECT_EQ(altar->CurrentLevel(), 2);
+    EXPECT_EQ(std::count(journal->entries.begin(), journal->entries.end(), "UpgradeCompleted"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Altar, MovedClockUpgrade,
+                         ::testing::Values(MovedClockCase{"BackADay", -kDay}, MovedClockCase{"BackAYear", -365 * kDay},
+                                           MovedClockCase{"OnADay", kDay}, MovedClockCase{"OnAYear", 365 * kDay}),
+                         [](const ::testing::TestParamInfo<MovedClockCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct WouldStartCase {
     const char* name;
@@ -253,12 +357,10 @@ TEST_F(AltarTest, CompletingSwitchesRaritiesThatOpenOrClose) {
 TEST_F(AltarTest, RemainingTimeTexts) {
     const std::pair<int64_t, const char*> cases[] = {
         {3725, "1h 2m"}, {65, "1m 05s"}, {59, "59s"}, {90000, "1d 1h 0m"}, {3600, "1h 0m"}, {60, "1m 00s"}};
-    for (const auto& [seconds, text] : cases) {
-        SCOPED_TRACE(text);
-        StoreRecord(Upgrading(seconds));
-        auto altar = StartAltar();
-        EXPECT_EQ(altar->GetUpgradeRemainingDisplay(), text);
-    }
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(AltarManager::FormatUpgradeRemaining(seconds), text);
+    EXPECT_EQ(AltarManager::FormatUpgradeRemaining(0), "Done");
+    StoreRecord(Upgrading(25));
+    EXPECT_EQ(StartAltar()->GetUpgradeRemainingDisplay(), "25s");
     StoreRecord(AtLevel(1));
     EXPECT_EQ(StartAltar()->GetUpgradeRemainingDisplay(), "Done");
 }
