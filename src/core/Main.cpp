@@ -11,6 +11,7 @@
 #include "src/core/UIHelper.h"
 #include "src/core/events/ApplicationEvents.h"
 #include "src/progression/AltarManager.h"
+#include "src/progression/AnalyticsManager.h"
 #include "src/progression/CurrencyManager.h"
 #include "src/progression/HeroManager.h"
 #include "src/progression/ItemManager.h"
@@ -81,7 +82,8 @@ void Main::CreateObjects() {
         RoutineRunner = engine::Ref<Code::Core::RoutineRunner>(GetObject().AddComponent<Code::Core::RoutineRunner>());
     GameStateManager = std::make_unique<Code::StateManagement::GameStateManager>(*RoutineRunner);
     AppTiming = std::make_unique<Code::Core::AppTiming>();
-    // AnalyticsManager (registers on the bus as it is made).
+    // Registers on the bus as it is made.
+    if (EventBus) AnalyticsManager = std::make_unique<Code::Managers::AnalyticsManager>(*EventBus);
     CreateManagers();
 }
 

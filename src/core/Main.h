@@ -23,6 +23,7 @@ class UIHelper;
 }  // namespace Code::Core
 
 namespace Code::Managers {
+class AnalyticsManager;
 class SettingsManager;
 class CurrencyManager;
 class UnitManager;
@@ -60,7 +61,9 @@ public:
     std::unique_ptr<Code::StateManagement::GameStateManager> GameStateManager;
     engine::Ref<Code::Core::RoutineRunner> RoutineRunner;
     std::unique_ptr<Code::Core::AppTiming> AppTiming;
-    // AnalyticsManager, IdleRewardManager, DungeonManager and TalentManager join
+    // The analytics reporter, made right after the clocks; it lives until Main ends.
+    std::unique_ptr<Code::Managers::AnalyticsManager> AnalyticsManager;
+    // IdleRewardManager, DungeonManager and TalentManager join
     // with the managers, each with an accessor of its own name below.
     // The sound player of the first scene, set by the scene that carries it.
     engine::Ref<Code::Managers::SoundManager> SoundManager;

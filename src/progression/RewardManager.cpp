@@ -331,6 +331,16 @@ void RewardManager::LoadDailyRecord() {
         rewardSaveData.lastEnteredDay = readMoment(rewardSaveData.lastEnteredDayString);
         rewardSaveData.patrolStartTime = readMoment(rewardSaveData.patrolStartTimeSting);
         rewardSaveData.quickPatrolRefreshTime = readMoment(rewardSaveData.quickPatrolRefreshTimeSting);
+        // A clock set back leaves the patrol moments in the future: they count from now, so no
+        // wait grows longer than its length. The last day entered stays as it is: a day is
+        // counted only once the clock passes it, so no day is counted twice.
+        auto notLaterThan = [](int64_t& moment, int64_t limit, const char* what) {
+            if (moment <= limit) return;
+            engine::Log::Warning("{}: {} lay in the future (the clock was set back); now is taken", SaveKey, what);
+            moment = limit;
+        };
+        notLaterThan(rewardSaveData.patrolStartTime, now, "the patrol start");
+        notLaterThan(rewardSaveData.quickPatrolRefreshTime, now, "the quick patrol refill");
         if (today > rewardSaveData.lastEnteredDay) {
             rewardSaveData.lastEnteredDay = today;
             rewardSaveData.enteredDayCount += 1;

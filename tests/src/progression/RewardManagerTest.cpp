@@ -268,6 +268,48 @@ TEST_F(DailyRecord, FirstRunRestartsAndDays) {
               std::string::npos);
 }
 
+// The clock moved back or on by a day or a year between two starts, then right again: days are
+// counted once each and the quick-patrol refill never waits longer than its 24 hours.
+struct MovedDailyClock {
+    const char* name;
+    int64_t moveSeconds;
+};
+
+void PrintTo(const MovedDailyClock& c, std::ostream* os) { *os << c.name; }
+
+class DailyRecordMovedClock : public campaigntest::CampaignTest,
+                              public ::testing::WithParamInterface<MovedDailyClock> {};
+
+TEST_P(DailyRecordMovedClock, CountsEachDayOnceAndNeverWaitsLonger) {
+    const int64_t move = GetParam().moveSeconds;
+    Start();
+    game->reward.rewardSaveData.quickPatrolCount = 1;
+    game->reward.OnDestroy();
+    Advance(static_cast<double>(move));
+    Start();
+    EXPECT_EQ(game->reward.rewardSaveData.enteredDayCount, move > 0 ? 2 : 1);
+    if (move < 0) EXPECT_TRUE(LoggedContaining("the quick patrol refill lay in the future"));
+    game->reward.OnDestroy();
+
+    // Right again, then a real day on: the day the clock visited is not counted a second time.
+    Advance(static_cast<double>(-move));
+    Start();
+    game->reward.rewardSaveData.quickPatrolCount = 1;
+    game->reward.OnDestroy();
+    Advance(24 * 3600);
+    Start();
+    EXPECT_EQ(game->reward.rewardSaveData.enteredDayCount, 2);
+    // A refill is at most 24 hours away, whichever way the clock went.
+    EXPECT_EQ(game->reward.rewardSaveData.quickPatrolCount, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Daily, DailyRecordMovedClock,
+                         ::testing::Values(MovedDailyClock{"BackADay", -86400}, MovedDailyClock{"BackAYear", -365 * 86400},
+                                           MovedDailyClock{"OnADay", 86400}, MovedDailyClock{"OnAYear", 365 * 86400}),
+                         [](const ::testing::TestParamInfo<MovedDailyClock>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(DailyRecord, UnreadableRecordStartsANewOneAndIsKeptAside) {
     Store().SetString(RewardManager::SaveKey, R"({"quickPatrolCount":"three"})");
     Start();
