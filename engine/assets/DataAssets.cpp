@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 std::filesystem::path& RootPath() {
-    static std::filesystem::path root = SOULMARCH_ASSETS_DIR;
+    static std::filesystem::path root;
     return root;
 }
 
@@ -28,6 +28,15 @@ void DataAssets::SetRoot(const std::filesystem::path& root) {
 }
 
 const std::filesystem::path& DataAssets::Root() { return RootPath(); }
+
+std::optional<std::filesystem::path> DataAssets::FindRoot(const std::vector<std::filesystem::path>& candidates,
+                                                         const std::filesystem::path& marker) {
+    for (const auto& folder : candidates) {
+        std::error_code error;
+        if (std::filesystem::exists(folder / marker, error)) return std::filesystem::weakly_canonical(folder, error);
+    }
+    return std::nullopt;
+}
 
 bool DataAssets::Exists(const std::string& path) { return std::filesystem::is_regular_file(FileOf(path)); }
 

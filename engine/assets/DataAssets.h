@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -19,8 +21,12 @@ public:
 // until unloaded.
 class DataAssets {
 public:
-    // The folder assets are read from; defaults to the repository's assets/ folder.
+    // The folder assets are read from; the host sets it before anything is loaded (empty until
+    // then, so nothing is read from a folder nobody chose).
     static void SetRoot(const std::filesystem::path& root);
+    // The first of the candidate folders that holds the marker (a file or folder inside it).
+    static std::optional<std::filesystem::path> FindRoot(const std::vector<std::filesystem::path>& candidates,
+                                                         const std::filesystem::path& marker);
     static const std::filesystem::path& Root();
 
     static bool Exists(const std::string& path);

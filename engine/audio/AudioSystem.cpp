@@ -6,6 +6,8 @@
 #include "engine/audio/SdlAudioOutput.h"
 #include "engine/audio/SilentAudioOutput.h"
 
+#include "engine/assets/DataAssets.h"
+
 namespace engine {
 
 AudioSystem::AudioSystem(std::function<double()> unscaledClock, AudioMode mode, std::string assetsDir)
@@ -31,7 +33,9 @@ std::shared_ptr<AudioClip> AudioSystem::GetClip(const std::string& name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
     std::shared_ptr<AudioClip> clip;
     for (const char* extension : {".wav", ".ogg"}) {
-        std::filesystem::path path = std::filesystem::path(assetsDir_) / "Audio" / (name + extension);
+        // Without a folder of its own the system reads sounds from the data assets' folder.
+        const std::filesystem::path folder = assetsDir_.empty() ? DataAssets::Root() : std::filesystem::path(assetsDir_);
+        std::filesystem::path path = folder / "Audio" / (name + extension);
         std::error_code error;
         if (std::filesystem::is_regular_file(path, error)) {
             clip = output_->LoadFile(name, path.string());

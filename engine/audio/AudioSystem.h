@@ -30,7 +30,7 @@ public:
     // a device when one opens in windowed mode, on the engine's unscaled clock, updated each frame.
     AudioSystem();
     AudioSystem(std::function<double()> unscaledClock, AudioMode mode = AudioMode::Auto,
-                std::string assetsDir = SOULMARCH_ASSETS_DIR);
+                std::string assetsDir = {});
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;

@@ -21,4 +21,10 @@ bool App::IsQuitRequested() { return g_quitRequested.load(); }
 void App::RequestQuitFromSignal() noexcept { g_quitRequested.store(true); }
 void App::ClearQuitRequest() { g_quitRequested.store(false); }
 
+std::filesystem::path App::ExecutableFolder() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : self.parent_path();
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,9 @@ public:
     static void RequestQuitFromSignal() noexcept;
     // Clears a pending request (a new engine starts with none).
     static void ClearQuitRequest();
+
+    // The folder of the running program (from /proc/self/exe); empty when it cannot be read.
+    static std::filesystem::path ExecutableFolder();
 };
 
 }  // namespace engine

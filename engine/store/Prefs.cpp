@@ -299,10 +299,10 @@ std::vector<Prefs::Entry> Prefs::Entries() const {
     return entries;
 }
 
-std::filesystem::path Prefs::DefaultFolder() {
+std::filesystem::path Prefs::DefaultFolder(std::string_view appFolder) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
-        return std::filesystem::path(xdg) / "soulmarch";
+        return std::filesystem::path(xdg) / appFolder;
     }
     std::string home;
     if (const char* env = std::getenv("HOME"); env && *env) {
@@ -311,7 +311,7 @@ std::filesystem::path Prefs::DefaultFolder() {
         home = pw->pw_dir;
     }
     if (home.empty()) throw StoreError("preference store: no home folder to keep it in");
-    return std::filesystem::path(home) / ".local" / "share" / "soulmarch";
+    return std::filesystem::path(home) / ".local" / "share" / appFolder;
 }
 
 Prefs& Prefs::Current() {

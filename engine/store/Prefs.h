@@ -37,8 +37,8 @@ public:
     // Opens an existing store for reading only; never creates or changes anything on disk.
     static std::unique_ptr<Prefs> OpenReadOnly(const std::filesystem::path& folder);
 
-    // $XDG_DATA_HOME/soulmarch, or ~/.local/share/soulmarch when that is unset.
-    static std::filesystem::path DefaultFolder();
+    // $XDG_DATA_HOME/<appFolder>, or ~/.local/share/<appFolder> when that is unset or relative.
+    static std::filesystem::path DefaultFolder(std::string_view appFolder);
 
     // The process-wide store that game code uses; throws StoreError when none is installed.
     static Prefs& Current();

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <exception>
+#include <filesystem>
 #include <optional>
 
 #include <SDL.h>
@@ -20,6 +21,7 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "src/app/GameSetup.h"
+#include "src/core/GameFolders.h"
 #include "tools/validator/GameDataValidator.h"
 
 namespace Code::App {
@@ -85,6 +87,20 @@ int Host::RunGame() {
     InstallQuitSignals();
     engine::App::SetVersion(SOULMARCH_APP_VERSION);
 
+    if (options_.assetsDir) {
+        engine::DataAssets::SetRoot(*options_.assetsDir);
+    } else if (auto found = Code::Core::GameFolders::FindAssets()) {
+        engine::DataAssets::SetRoot(*found);
+    } else {
+        Log::Error("The game's data was not found next to the program ({}); give its folder with --assets DIR",
+                   engine::App::ExecutableFolder().string());
+        return 1;
+    }
+    if (!std::filesystem::is_directory(engine::DataAssets::Root())) {
+        Log::Error("The game's data folder {} does not exist", engine::DataAssets::Root().string());
+        return 1;
+    }
+
     // Broken designer data is refused here, with every fault at once, before anything is opened
     // or saved, rather than failing later in a battle.
     const auto violations = Code::Tools::ValidateGameData(engine::DataAssets::Root());
@@ -94,7 +110,7 @@ int Host::RunGame() {
     }
 
     StoreScope storeScope;
-    std::filesystem::path dataDir = options_.dataDir ? *options_.dataDir : Prefs::DefaultFolder();
+    std::filesystem::path dataDir = options_.dataDir ? *options_.dataDir : Code::Core::GameFolders::DefaultDataFolder();
     Prefs::SetCurrent(Prefs::Open(dataDir));
     Log::Info("Progress is kept in {}", Prefs::Current().Path().string());
     if (options_.seed) Random::InitState(*options_.seed);

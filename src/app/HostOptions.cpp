@@ -66,6 +66,10 @@ HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
             const std::string& dir = reader.ValueOf(option);
             if (dir.empty()) throw HostOptionsError("--data-dir needs a folder");
             options.dataDir = dir;
+        } else if (option == "--assets") {
+            const std::string& dir = reader.ValueOf(option);
+            if (dir.empty()) throw HostOptionsError("--assets needs a folder");
+            options.assetsDir = dir;
         } else if (option == "--seed") {
             options.seed = Whole<uint64_t>(option, reader.ValueOf(option), 0, "a whole number from 0 up");
         } else if (option == "--screenshot") {
@@ -96,6 +100,8 @@ std::string HostOptions::Usage(const std::string& program) {
            "  --frames N             quit after N frames\n"
            "  --data-dir DIR         keep the player's progress in DIR\n"
            "                         (default: $XDG_DATA_HOME/soulmarch or ~/.local/share/soulmarch)\n"
+           "  --assets DIR           read the game's data from DIR (default: the assets folder found\n"
+           "                         next to the program)\n"
            "  --seed N               seed the game's random numbers, to repeat a run\n"
            "  --screenshot FILE      write the frame to FILE (PNG) once the game time reaches --at\n"
            "  --at SECONDS           the game time of the screenshot\n"

@@ -23,6 +23,8 @@ struct HostOptions {
     std::optional<int64_t> frames;
     // Where the preference store lives; the store's default folder when not given.
     std::optional<std::filesystem::path> dataDir;
+    // Where the game's data is read from; found next to the program when not given.
+    std::optional<std::filesystem::path> assetsDir;
     std::optional<uint64_t> seed;
     // A PNG of the frame drawn once the game time reaches screenshotAt.
     std::optional<std::filesystem::path> screenshot;

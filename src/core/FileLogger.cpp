@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/store/Prefs.h"
+#include "src/core/GameFolders.h"
 #include "src/core/LocalTime.h"
 
 namespace Code::Core {
@@ -61,7 +62,7 @@ std::filesystem::path FileLogger::GetLogDirectory() {
     std::lock_guard lock(state.Lock);
     if (state.directory) return *state.directory;
     if (engine::Prefs::HasCurrent()) return engine::Prefs::Current().Path().parent_path();
-    return engine::Prefs::DefaultFolder();
+    return GameFolders::DefaultDataFolder();
 }
 
 std::string FileLogger::LogPath() {

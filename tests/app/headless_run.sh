@@ -48,4 +48,19 @@ if [ "$status" -ne 2 ] || ! grep -q -- "--seconds" "$data/err" || [ -e "$data/un
   echo "a bad --seconds gave status $status: $(cat "$data/err")" >&2
   exit 1
 fi
+# A build moved away from its checkout finds no data beside it: status 1 and a message that
+# names --assets; given the folder, it starts.
+mkdir -p "$data/moved"
+cp "$game" "$data/moved/soulmarch"
+"$data/moved/soulmarch" --headless --frames 3 --data-dir "$data/moved-progress" 2>"$data/moved.err"
+status=$?
+if [ "$status" -ne 1 ] || ! grep -q -- "--assets" "$data/moved.err"; then
+  echo "a moved build without --assets gave status $status: $(cat "$data/moved.err")" >&2
+  exit 1
+fi
+assets="$(cd "$(dirname "$0")/../../assets" && pwd)"
+if ! "$data/moved/soulmarch" --headless --frames 3 --data-dir "$data/moved-progress" --assets "$assets" 2>/dev/null; then
+  echo "a moved build with --assets did not start" >&2
+  exit 1
+fi
 exit 0

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/DataAssets.h"
+#include "src/core/GameFolders.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
@@ -180,6 +182,9 @@ int main(int argc, char** argv) {
         const std::filesystem::path store = std::filesystem::temp_directory_path() / "battle-preview-store";
         engine::Prefs::SetCurrent(engine::Prefs::Open(store));
         engine::Random::InitState(11);
+        const auto assets = Code::Core::GameFolders::FindAssets();
+        if (!assets) throw std::runtime_error("the game's data was not found next to the program");
+        engine::DataAssets::SetRoot(*assets);
         if (!headless && SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
         engine::Engine eng(headless ? engine::EngineMode::Headless : engine::EngineMode::Windowed);
         engine::Graphics::Get().Open(engine::RendererOptions{.headless = headless});

@@ -2,9 +2,12 @@
 // Usage: ui-gallery [--headless] [--out FILE] [--frames N]
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "Gallery.h"
+#include "engine/assets/DataAssets.h"
+#include "engine/core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderError.h"
@@ -23,6 +26,10 @@ int main(int argc, char** argv) {
         }
     }
     try {
+        // The sprite sheet is read from the game's assets beside the program.
+        const std::filesystem::path here = engine::App::ExecutableFolder();
+        if (auto assets = engine::DataAssets::FindRoot({here / "assets", here / ".." / "assets", here / ".." / ".." / "assets"}, "Art"))
+            engine::DataAssets::SetRoot(*assets);
         engine::Engine engine(headless ? engine::EngineMode::Headless : engine::EngineMode::Windowed);
         engine::RendererOptions options;
         options.headless = headless;

@@ -311,6 +311,6 @@ TEST(PrefsDefaultFolder, FollowsXdgDataHomeThenHome) {
         SCOPED_TRACE(c.xdg ? c.xdg : "(unset)");
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
         ScopedEnv home("HOME", c.home);
-        EXPECT_EQ(Prefs::DefaultFolder(), std::filesystem::path(c.expected));
+        EXPECT_EQ(Prefs::DefaultFolder("soulmarch"), std::filesystem::path(c.expected));
     }
 }
