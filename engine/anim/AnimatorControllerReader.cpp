@@ -14,7 +14,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
 
 std::string JsonKind(const Json& value) {
     if (value.is_null()) return "null";

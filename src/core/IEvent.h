@@ -35,15 +35,23 @@ public:
     // The record as its own type, or nullptr when it is a record of another type.
     template <class T>
     T* As() {
-        return Is<T>() ? static_cast<T*>(this) : nullptr;
+        return Is<T>() ? static_cast<T*>(Opaque(this)) : nullptr;
     }
     template <class T>
     const T* As() const {
-        return Is<T>() ? static_cast<const T*>(this) : nullptr;
+        return Is<T>() ? static_cast<const T*>(Opaque(const_cast<IEvent*>(this))) : nullptr;
     }
 
 protected:
     explicit IEvent(EventTypeId type) : type_(type) {}
+
+    // Hides where the record lives from the optimiser: once a raise of one type is inlined into a
+    // receiver, GCC otherwise warns (-Warray-bounds) about the casts to the types the record is
+    // not, on branches the type test never takes. Costs nothing at run time.
+    static IEvent* Opaque(IEvent* event) {
+        asm("" : "+r"(event));
+        return event;
+    }
     // Records copy as their own type only, never sliced down to the mark.
     IEvent(const IEvent&) = default;
     IEvent& operator=(const IEvent&) = default;

@@ -35,7 +35,7 @@ Decimal ExactDigits(double magnitude) {
 void RoundAt(Decimal& d, int keep) {
     if (keep >= static_cast<int>(d.digits.size())) return;
     if (keep < 0) {
-        d.digits = "0";
+        d.digits.assign(1, '0');
         d.pointPos = 0;
         return;
     }
@@ -55,7 +55,7 @@ void RoundAt(Decimal& d, int keep) {
         }
     }
     if (d.digits.empty()) {
-        d.digits = "0";
+        d.digits.assign(1, '0');
         d.pointPos = 0;
     }
 }
@@ -76,7 +76,7 @@ std::string NumberPattern::Format(double value, int significantDigits, int minIn
     bool negative = std::signbit(value);
     Decimal d;
     if (value == 0) {
-        d.digits = "0";
+        d.digits.assign(1, '0');
         d.pointPos = 0;
     } else {
         d = ExactDigits(std::fabs(value));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -55,6 +57,11 @@ struct BadCase {
     Args args;
     const char* mentions;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const BadCase& c, std::ostream* os) {
+    for (size_t i = 0; i < c.args.size(); ++i) *os << (i ? " " : "") << c.args[i];
+}
 
 class HostOptionsRefuses : public ::testing::TestWithParam<BadCase> {};
 

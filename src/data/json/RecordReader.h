@@ -18,6 +18,14 @@ using Json = nlohmann::ordered_json;
 
 // A designer row that does not read: the message names the field path inside the document
 // ("unitSourceData[3].health: ..."); collections turn it into an asset error naming the path.
+// "[i]", built by appending (GCC 12 reports a false overlap for "[" + text + "]").
+inline std::string IndexText(size_t i) {
+    std::string text(1, '[');
+    text += std::to_string(i);
+    text += ']';
+    return text;
+}
+
 class RecordError : public std::runtime_error {
 public:
     explicit RecordError(const std::string& detail) : RecordError("", detail) {}
@@ -59,7 +67,7 @@ void ReadList(const Json& value, std::vector<T>& out) {
         try {
             ReadValue(value[i], item);
         } catch (const RecordError& e) {
-            Rethrow("[" + std::to_string(i) + "]", e);
+            Rethrow(IndexText(i), e);
         }
         out.push_back(std::move(item));
     }
@@ -130,7 +138,7 @@ void ReadPairs(const Json& value, Map& out) {
     out.clear();
     for (size_t i = 0; i < value.size(); ++i) {
         const Json& pair = value[i];
-        std::string where = "[" + std::to_string(i) + "]";
+        std::string where = IndexText(i);
         if (!pair.is_object() || !pair.contains("Key") || !pair.contains("Value"))
             Fail(where, "expected {\"Key\", \"Value\"}");
         K key{};

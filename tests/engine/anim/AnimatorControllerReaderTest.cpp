@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fstream>
 #include <string>
 
@@ -89,6 +91,9 @@ struct BrokenCase {
     Json value;  // null: the member is removed
     const char* message;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.pointer; }
 
 class BrokenSet : public AnimationDataTest, public ::testing::WithParamInterface<BrokenCase> {};
 

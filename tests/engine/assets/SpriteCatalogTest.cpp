@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "engine/assets/DataAssets.h"
@@ -38,6 +40,9 @@ struct BadCase {
     const char* document;
     const char* mentions;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const BadCase& c, std::ostream* os) { *os << "refusal naming " << c.mentions; }
 
 class SpriteCatalogRefuses : public ::testing::TestWithParam<BadCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "EngineFixture.h"
 
 using namespace engine;
@@ -63,6 +65,9 @@ struct WalkCase {
     int victim;  // index of the object destroyed by object 0's OnFrame
     bool immediate;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
 
 class DestroyDuringWalk : public coretest::EngineTest, public ::testing::WithParamInterface<WalkCase> {
 protected:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "EngineFixture.h"
 
 using namespace engine;
@@ -29,6 +31,9 @@ struct StepCase {
     int maxSteps;
     int expectedSteps;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class FixedStepTable : public FixedSteps, public ::testing::WithParamInterface<StepCase> {};
 

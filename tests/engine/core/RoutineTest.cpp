@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 #include "EngineFixture.h"
@@ -120,6 +122,9 @@ struct StopCase {
     const char* name;
     int how;  // 0 destroy object, 1 destroy component, 2 destroy immediately, 3 deactivate, 4 stop all, 5 engine gone
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class RoutineOwnerGone : public Routines, public ::testing::WithParamInterface<StopCase> {};
 

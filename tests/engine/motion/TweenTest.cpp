@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -37,6 +39,9 @@ struct Timing {
     float timeScale;
     bool ignoreTimeScale;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const Timing& c, std::ostream* os) { *os << "time scale " << c.timeScale << (c.ignoreTimeScale ? ", unscaled" : ""); }
 
 class SequenceTiming : public TweenTest, public ::testing::WithParamInterface<Timing> {};
 
@@ -163,6 +168,9 @@ struct LoopCase {
     float at;
     float expected;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << "loop " << static_cast<int>(c.type) << " at " << c.at; }
 
 class TweenLoops : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
 

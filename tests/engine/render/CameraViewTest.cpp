@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/render/CameraView.h"
 
 namespace engine {
@@ -9,6 +11,9 @@ struct CameraCase {
     float size;
     Vector3 position;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const CameraCase& c, std::ostream* os) { *os << "size " << c.size << " at " << c.position.x << ", " << c.position.y; }
 
 class CameraViewRoundTrip : public ::testing::TestWithParam<CameraCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -20,6 +22,9 @@ struct OrderCase {
     std::vector<Submitted> items;
     std::vector<std::string> expected;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.what; }
 
 class DrawListOrder : public ::testing::TestWithParam<OrderCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -175,6 +177,9 @@ struct OverlayCase {
     float flash, burn, stun, charge;
     float minAlpha, maxAlpha;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const OverlayCase& c, std::ostream* os) { *os << "flash " << c.flash << ", burn " << c.burn << ", stun " << c.stun << ", charge " << c.charge; }
 
 class MaterialOverlay : public ::testing::TestWithParam<OverlayCase> {};
 

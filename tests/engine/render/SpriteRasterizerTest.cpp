@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/render/SpriteRasterizer.h"
 
 namespace engine {
@@ -11,6 +13,9 @@ struct ShapeCase {
     float outsideX, outsideY;
     bool centreInside;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << "shape " << static_cast<int>(c.shape); }
 
 class ShapeDistance : public ::testing::TestWithParam<ShapeCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "UiTestScene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasPoints.h"
@@ -28,6 +30,9 @@ struct ScreenCase {
     float match;
     float scale;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.screen.x << "x" << c.screen.y << ", match " << c.match; }
 
 class AnchoredLayout : public ::testing::TestWithParam<ScreenCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 #include "src/abilities/InventorySystem.h"
@@ -13,6 +15,9 @@ struct FormationCase {
     int count;
     std::vector<float> heights;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const FormationCase& c, std::ostream* os) { *os << c.name; }
 
 class Formation : public ::testing::TestWithParam<FormationCase> {};
 

@@ -1,6 +1,8 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -103,6 +105,9 @@ struct SpeedCase {
     float animatorSpeed;
     float attackSpeed;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << "kind " << static_cast<int>(c.kind) << " at animator speed " << c.animatorSpeed << ", attack speed " << c.attackSpeed; }
 
 class AttackTiming : public UnitAnimationDataTest, public ::testing::WithParamInterface<SpeedCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -213,6 +215,9 @@ struct ForbiddenCase {
     const char* what;
     std::function<void(EventBus&, std::function<RecordingReceiver&(const std::string&)>)> change;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const ForbiddenCase& c, std::ostream* os) { *os << c.what; }
 
 class ForbiddenChange : public BusFixture, public ::testing::WithParamInterface<ForbiddenCase> {};
 

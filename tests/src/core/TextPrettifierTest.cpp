@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -16,6 +18,9 @@ struct PrettifyCase {
     bool needDecimal;
     const char* expected;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const PrettifyCase& c, std::ostream* os) { *os << c.count << (c.needDecimal ? " with decimals" : ""); }
 
 class PrettifyTable : public testing::TestWithParam<PrettifyCase> {};
 
@@ -50,6 +55,9 @@ struct ParseCase {
     std::optional<std::string> text;
     int32_t expected;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << (c.text ? "\"" + *c.text + "\"" : std::string("no text")); }
 
 class ParseTable : public testing::TestWithParam<ParseCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <span>
 #include <string>
@@ -91,6 +93,9 @@ struct CardCase {
     float statValue;
     float healthAfterRemoval;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const CardCase& c, std::ostream* os) { *os << c.name; }
 
 class CardApplication : public ::testing::TestWithParam<CardCase> {
     QuietLog quiet_;

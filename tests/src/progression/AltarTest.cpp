@@ -197,7 +197,7 @@ TEST_P(DamagedUpgrade, LoadsToASoundWaitThatFinishesOnTimeAndIsSavedRepaired) {
     }
     StoreRecord(record);
     auto altar = StartAltar();
-    if (*c.logged) EXPECT_TRUE(LoggedContaining(c.logged)) << c.logged;
+    if (*c.logged) { EXPECT_TRUE(LoggedContaining(c.logged)) << c.logged; }
 
     if (c.secondsLeft == 0) {
         EXPECT_FALSE(altar->IsUpgrading());

@@ -288,7 +288,7 @@ TEST_P(DailyRecordMovedClock, CountsEachDayOnceAndNeverWaitsLonger) {
     Advance(static_cast<double>(move));
     Start();
     EXPECT_EQ(game->reward.rewardSaveData.enteredDayCount, move > 0 ? 2 : 1);
-    if (move < 0) EXPECT_TRUE(LoggedContaining("the quick patrol refill lay in the future"));
+    if (move < 0) { EXPECT_TRUE(LoggedContaining("the quick patrol refill lay in the future")); }
     game->reward.OnDestroy();
 
     // Right again, then a real day on: the day the clock visited is not counted a second time.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 #include <string>
 #include <utility>
@@ -94,6 +96,9 @@ struct SpendCase {
     bool happens;
     int32_t after;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const SpendCase& c, std::ostream* os) { *os << "held " << c.held << ", spend " << c.spent; }
 
 class WalletSpendTest : public WalletTest, public ::testing::WithParamInterface<SpendCase> {};
 

@@ -142,9 +142,9 @@ TEST_F(SummonRollTest, SeededSummonsRepeat) {
     EXPECT_EQ(rolls(), first);
     for (const auto& [tier, level] : first) {
         SCOPED_TRACE(tier);
-        if (tier == 1) EXPECT_TRUE(level >= 3 && level <= 6);
-        if (tier == 2) EXPECT_EQ(level, 0);
-        if (tier == 3) EXPECT_EQ(level, 4);
+        if (tier == 1) { EXPECT_TRUE(level >= 3 && level <= 6); }
+        if (tier == 2) { EXPECT_EQ(level, 0); }
+        if (tier == 3) { EXPECT_EQ(level, 4); }
     }
 }
 

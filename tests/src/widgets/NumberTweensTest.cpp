@@ -57,7 +57,7 @@ TEST_F(NumberTweensTest, CombatPowerCountEndsWithAPunchAndCallsBackAfterIt) {
     for (int i = 0; i < 36; ++i) {
         engine_->RunFrame();
         peak = std::max(peak, label->GetTransform().GetLocalScale().x);
-        if (i == 25) EXPECT_EQ(label->GetText(), "140");
+        if (i == 25) { EXPECT_EQ(label->GetText(), "140"); }
     }
     EXPECT_NEAR(peak, 1.5f, 0.05f);
     EXPECT_FALSE(done);

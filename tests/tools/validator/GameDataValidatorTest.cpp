@@ -5,6 +5,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <nlohmann/json.hpp>
 
 #include "tools/validator/GameDataValidator.h"
@@ -75,6 +77,9 @@ struct FaultCase {
     const char* field;
     const char* message;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class BrokenData : public ::testing::TestWithParam<FaultCase> {};
 

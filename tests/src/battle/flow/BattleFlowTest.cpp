@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -182,6 +184,9 @@ struct OrderCase {
     bool win;
     std::vector<Delivery> expected;
 };
+
+// The row as its test name reads in the runner's list.
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 class WaveEndOrderTest : public ArmyBattleTest, public ::testing::WithParamInterface<OrderCase> {};
 
