@@ -64,7 +64,9 @@ void TalentsState::SetStateData() {
     if (TalentsController* view = Controller.Get()) view->SetData(stateData);
 }
 
-void TalentsState::OnAction(GameAction action, const Payload& data) {
+void TalentsState::OnAction(GameAction action, const Payload& sent) {
+    // The payload lives in the pressed button, which the handling registers anew: keep a copy.
+    const Payload data = sent;
     BaseGameState::OnAction(action, data);
     if (!entered_) return;
     auto* machine = static_cast<GameStateManager*>(StateManager);
