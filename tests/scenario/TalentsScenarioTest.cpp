@@ -113,6 +113,8 @@ protected:
     void Boot() {
         engine::Random::InitState(11);
         engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
+        // The off-screen frame is drawn only when screenshots are asked for.
+        if (!shots_.empty() && !engine::Graphics::Get().IsOpen()) engine::Graphics::Get().Open({.headless = true});
         Code::App::GameSetup::RegisterTemplates();
         Code::App::GameSetup::RegisterScenes();
         engine::Scenes::Load(Code::App::GameSetup::FirstScene());
@@ -122,6 +124,7 @@ protected:
     void Quit() {
         if (!engine_) return;
         engine_->NotifyQuit();
+        if (engine::Graphics::Get().IsOpen()) engine::Graphics::Get().Close();
         engine_.reset();
     }
     // Quits, changes the saved game when asked while the game is closed, and starts again.
