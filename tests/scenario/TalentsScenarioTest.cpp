@@ -53,6 +53,7 @@
 #include "src/screens/views/GameplayController.h"
 #include "src/screens/views/TalentsController.h"
 #include "src/widgets/InfoTextPopup.h"
+#include "tests/scenario/PointerPresses.h"
 
 namespace {
 
@@ -182,20 +183,8 @@ protected:
     void RunFrames(int frames) {
         for (int i = 0; i < frames; ++i) engine_->RunFrame();
     }
-    static engine::Vector2 ScreenPointOf(engine::Component& element) {
-        engine::RectTransform& rect = engine::RectOf(element.GetObject());
-        engine::Canvas* canvas = engine::Canvas::Owning(element.GetObject());
-        return engine::CanvasPoints::WorldToScreenPoint(canvas ? canvas->GetRootCanvas()->EventCamera() : nullptr,
-                                                        rect.GetWorldCenter());
-    }
-    // A press and release at the middle of the element, as the player's pointer would do.
-    void Press(engine::Component& element) {
-        const engine::Vector2 at = ScreenPointOf(element);
-        engine::Input::FeedPointerDown(at);
-        engine_->RunFrame();
-        engine::Input::FeedPointerUp(at);
-        engine_->RunFrame();
-    }
+    static engine::Vector2 ScreenPointOf(engine::Component& element) { return scenario::ScreenPointOf(element); }
+    void Press(engine::Component& element) { scenario::Press(*engine_, element); }
     // A drag of the pointer from one screen point by an offset, over a few frames.
     void Drag(engine::Vector2 from, engine::Vector2 by) {
         engine::Input::FeedPointerDown(from);

@@ -4,17 +4,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
-#include "src/core/UIHelper.h"
 #include "src/data/enums/SoundClipType.h"
 #include "src/screens/GameActionButton.h"
 #include "src/screens/layout/UiBuilder.h"
@@ -99,14 +95,7 @@ void TalentsScreenLayout::RegisterTemplates() {
 
 TalentsController* TalentsScreenLayout::BuildTalentsScreen() {
     RegisterTemplates();
-    SceneObject* canvasObject = engine::CreateObject("TalentsCanvas");
-    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
-    canvas->sortingOrder = 10;
-    if (SceneObject* camera = SceneObject::FindWithTag(Code::Core::UIHelper::kUICameraTag))
-        canvas->SetScreenSpaceCamera(camera->GetComponent<engine::Camera>());
-    canvasObject->AddComponent<engine::CanvasScaler>();
-    canvasObject->AddComponent<engine::GraphicRaycaster>();
+    SceneObject* canvasObject = &B::PageCanvas("TalentsCanvas").GetObject();
 
     SceneObject* viewObject = engine::CreateObject("TalentsView", canvasObject);
     engine::RectOf(*viewObject).Stretch();
