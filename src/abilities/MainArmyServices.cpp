@@ -9,6 +9,7 @@
 #include "src/progression/SettingsManager.h"
 #include "src/progression/SoundManager.h"
 #include "src/progression/StageManager.h"
+#include "src/progression/TalentManager.h"
 #include "src/progression/UnitManager.h"
 #include "src/progression/UnlockManager.h"
 
@@ -127,8 +128,8 @@ int32_t MainArmyServices::MaxItemLvl() const {
 }
 
 const ITalentValueSource* MainArmyServices::Talents() const {
-    // The talent tree joins with its manager; until then nobody has bought talents.
-    return nullptr;
+    auto* main = TheMain();
+    return main ? main->TalentManager() : nullptr;
 }
 
 std::vector<DeckHero> MainArmyServices::GetDeckUnits() const {

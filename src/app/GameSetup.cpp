@@ -32,11 +32,11 @@
 #include "src/progression/SoundClipsCollection.h"
 #include "src/progression/SoundManager.h"
 #include "src/screens/layout/MainScreenLayout.h"
+#include "src/screens/layout/TalentsScreenLayout.h"
 #include "src/screens/views/DungeonController.h"
 #include "src/screens/views/DungeonsSelectionController.h"
 #include "src/screens/views/GameplayController.h"
 #include "src/screens/views/HeroController.h"
-#include "src/screens/views/TalentsController.h"
 #include "src/screens/windows/AutoSummonWindowStateController.h"
 #include "src/screens/windows/DungeonEndWindowController.h"
 #include "src/screens/windows/DungeonInfoWindowController.h"
@@ -251,6 +251,7 @@ void GameSetup::RegisterTemplates() {
     Code::Systems::BattleTemplates::RegisterPlaceholders(services, &vfx);
     RegisterBattlefieldTemplates();
     Code::StateManagement::MainScreenLayout::RegisterTemplates();
+    Code::StateManagement::TalentsScreenLayout::RegisterTemplates();
     RegisterWindowTemplates();
 }
 
@@ -282,7 +283,10 @@ void GameSetup::RegisterScenes() {
     });
     engine::Scenes::Register("Dungeon", [](engine::Scene scene) { BuildPageScene<DungeonController>(scene, "DungeonView"); });
     engine::Scenes::Register("Heroes", [](engine::Scene scene) { BuildPageScene<HeroController>(scene, "HeroView"); });
-    engine::Scenes::Register("Talents", [](engine::Scene scene) { BuildPageScene<TalentsController>(scene, "TalentsView"); });
+    engine::Scenes::Register("Talents", [](engine::Scene) {
+        AddInterfaceCamera();
+        TalentsScreenLayout::BuildTalentsScreen();
+    });
 }
 
 }  // namespace Code::App

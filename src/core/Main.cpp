@@ -20,6 +20,7 @@
 #include "src/progression/PopUpManager.h"
 #include "src/progression/SoundManager.h"
 #include "src/progression/StageManager.h"
+#include "src/progression/TalentManager.h"
 #include "src/progression/TutorialManager.h"
 #include "src/progression/UnitManager.h"
 #include "src/progression/UnlockManager.h"
@@ -101,7 +102,7 @@ void Main::CreateManagers() {
     altarManager = std::make_unique<Code::Managers::AltarManager>();
     // IdleRewardManager, DungeonManager.
     heroManager = std::make_unique<Code::Managers::HeroManager>();
-    // TalentManager.
+    talentManager = std::make_unique<Code::Managers::TalentManager>();
     ConnectManagers();
 }
 
@@ -116,6 +117,7 @@ void Main::ConnectManagers() {
     altarManager->SetDependencies(bus, settingsManager.get(), currencyManager.get(), stageManager.get());
     heroManager->SetDependencies(currencyManager.get(), unitManager.get(), unlockManager.get());
     popUpManager->SetDependencies(WindowStateManager.get(), RoutineRunner.Get());
+    talentManager->SetDependencies(currencyManager.get());
 }
 
 void Main::InitObjects() {
@@ -140,7 +142,7 @@ void Main::InitManagers() {
     InitManager(*altarManager);
     // IdleRewardManager, DungeonManager.
     InitManager(*heroManager);
-    // TalentManager.
+    InitManager(*talentManager);
 }
 
 void Main::InitManager(Code::Managers::BaseManager& manager) {

@@ -36,6 +36,7 @@ class AltarManager;
 class HeroManager;
 class SoundManager;
 class PopUpManager;
+class TalentManager;
 }  // namespace Code::Managers
 
 namespace Code::Core {
@@ -63,7 +64,7 @@ public:
     std::unique_ptr<Code::Core::AppTiming> AppTiming;
     // The analytics reporter, made right after the clocks; it lives until Main ends.
     std::unique_ptr<Code::Managers::AnalyticsManager> AnalyticsManager;
-    // IdleRewardManager, DungeonManager and TalentManager join
+    // IdleRewardManager and DungeonManager join
     // with the managers, each with an accessor of its own name below.
     // The sound player of the first scene, set by the scene that carries it.
     engine::Ref<Code::Managers::SoundManager> SoundManager;
@@ -97,6 +98,7 @@ public:
     Code::Managers::AltarManager* AltarManager() const { return altarManager.get(); }
     Code::Managers::PopUpManager* PopUpManager() const { return popUpManager.get(); }
     Code::Managers::HeroManager* HeroManager() const { return heroManager.get(); }
+    Code::Managers::TalentManager* TalentManager() const { return talentManager.get(); }
 
     // The managers that take part in the walks, in initialisation order.
     const std::vector<Code::Managers::BaseManager*>& Managers() const { return managers; }
@@ -135,6 +137,7 @@ protected:
     std::unique_ptr<Code::Managers::AltarManager> altarManager;
     std::unique_ptr<Code::Managers::PopUpManager> popUpManager;
     std::unique_ptr<Code::Managers::HeroManager> heroManager;
+    std::unique_ptr<Code::Managers::TalentManager> talentManager;
 
 private:
     enum class Walk { Update, FixedUpdate, LateUpdate };

@@ -530,7 +530,7 @@ talents = []
 for (tid, row, pos, kind, mx, bonus, price, parents, text) in TALENTS:
     talents.append({"ID": tid, "ParentTalentId": parents, "RowIndex": row, "Position": pos, "Type": kind,
                     "Icon": "Talent_" + TALENT_NAMES[kind], "MaxLevel": mx, "BonusValue": bonus, "Price": price,
-                    "Description": text + ".", "CompareDescription": "Now: {0}"})
+                    "Description": text + ".", "CompareDescription": "Next level: {0}"})
 put(COLL + "TalentCollection", {"talentSourceData": talents})
 
 # ---------------------------------------------------------------- unlock gates

@@ -232,14 +232,8 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
 }
 
 GameplayController* MainScreenLayout::BuildMainScreen() {
-    SceneObject* canvasObject = engine::CreateObject("MainScreenCanvas");
-    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
-    canvas->sortingOrder = 10;
-    if (SceneObject* camera = SceneObject::FindWithTag(Code::Core::UIHelper::kUICameraTag))
-        canvas->SetScreenSpaceCamera(camera->GetComponent<engine::Camera>());
-    canvasObject->AddComponent<engine::CanvasScaler>();
-    canvasObject->AddComponent<engine::GraphicRaycaster>();
+    engine::Canvas* canvas = &B::PageCanvas("MainScreenCanvas");
+    SceneObject* canvasObject = &canvas->GetObject();
 
     SceneObject* viewObject = engine::CreateObject("GameplayView", canvasObject);
     engine::RectOf(*viewObject).Stretch();
@@ -381,6 +375,15 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
     view->BtnExtraSummon = &B::Button<GameActionButton>("BtnExtraSummon", &extra.GetObject(), {130.f, 50.f}, {}, Color{1.f, 1.f, 1.f, 0.f}, "");
     B::Text("Label", &extra.GetObject(), {50.f, 30.f}, {45.f, 0.f}, "x3", 20.f);
     extra.GetObject().SetActive(false);
+
+    // The way to the talents page in the top bar, drawn above the bar's backing.
+    auto& talents = B::Button<GameActionButton>("TalentsButton", viewObject, {70.f, 36.f}, {15.f, -30.f}, B::Hex("#8E44AD"),
+                                                "Talents", 15.f, kTop);
+    auto* talentsCanvas = talents.GetObject().AddComponent<engine::Canvas>();
+    talentsCanvas->overrideSorting = true;
+    talentsCanvas->sortingOrder = 91;
+    talents.GetObject().AddComponent<engine::GraphicRaycaster>();
+    view->talentsButton = &talents;
 
     view->stageEndRewardRect = &B::Rect("StageEndReward", viewObject, {40.f, 40.f}, {0.f, 620.f}, kBottom);
     view->heroSlotsParent = &B::Rect("HeroSlots", viewObject, {400.f, 60.f}, {0.f, 500.f}, kBottom).GetObject();

@@ -2,7 +2,12 @@
 
 #include <cstdio>
 
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Slider.h"
+#include "src/core/UIHelper.h"
 
 namespace Code::StateManagement {
 
@@ -60,6 +65,18 @@ engine::Slider& UiBuilder::Slider(const std::string& name, engine::SceneObject* 
         slider->handleRect = &knob.GetRectTransform();
     }
     return *slider;
+}
+
+engine::Canvas& UiBuilder::PageCanvas(const std::string& name) {
+    engine::SceneObject* canvasObject = engine::CreateObject(name);
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->sortingOrder = 10;
+    if (engine::SceneObject* camera = engine::SceneObject::FindWithTag(Code::Core::UIHelper::kUICameraTag))
+        canvas->SetScreenSpaceCamera(camera->GetComponent<engine::Camera>());
+    canvasObject->AddComponent<engine::CanvasScaler>();
+    canvasObject->AddComponent<engine::GraphicRaycaster>();
+    return *canvas;
 }
 
 engine::Color UiBuilder::Hex(const char* rgb, float alpha) {

@@ -120,7 +120,23 @@ void GameplayController::InitState(const GameplayStateInitData& d) {
     isExtraSummon = !(main && main->AltarManager() && main->AltarManager()->IsExtraSummon());
     ToggleExtraSummon(false);
     if (auto* slots = heroSlotController.Get()) slots->SetData(d.heroSlotData);
+    BindTalentsButton();
     Invoke("CheckHeroUpgradeTutorial", 0.1f);
+}
+
+void GameplayController::BindTalentsButton() {
+    GameActionButton* button = talentsButton.Get();
+    Code::Core::Main* main = Game();
+    const auto* unlocks = main ? main->UnlockManager() : nullptr;
+    if (!button || !unlocks) return;
+    if (unlocks->IsMetaFeatureUnlocked(Code::Managers::MetaFeatureType::Talents)) {
+        button->RegisterClick(GameAction::Talents, {}, SoundClipType::Btn_Click);
+        return;
+    }
+    std::string condition = unlocks->GetUnlockConditionText(GameStateType::Talents);
+    std::replace(condition.begin(), condition.end(), '\n', ' ');
+    button->RegisterClick(GameAction::FloatingInfoLine, condition.empty() ? std::string("Locked") : condition,
+                          SoundClipType::Btn_Click);
 }
 
 void GameplayController::SetData(const GameplayStateData& d) {
