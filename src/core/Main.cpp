@@ -12,6 +12,7 @@
 #include "src/core/events/ApplicationEvents.h"
 #include "src/progression/AltarManager.h"
 #include "src/progression/CurrencyManager.h"
+#include "src/progression/DungeonManager.h"
 #include "src/progression/HeroManager.h"
 #include "src/progression/ItemManager.h"
 #include "src/progression/RewardManager.h"
@@ -97,7 +98,8 @@ void Main::CreateManagers() {
     tutorialManager = std::make_unique<Code::Managers::TutorialManager>();
     itemManager = std::make_unique<Code::Managers::ItemManager>();
     altarManager = std::make_unique<Code::Managers::AltarManager>();
-    // IdleRewardManager, DungeonManager.
+    // IdleRewardManager.
+    dungeonManager = std::make_unique<Code::Managers::DungeonManager>();
     heroManager = std::make_unique<Code::Managers::HeroManager>();
     // TalentManager.
     ConnectManagers();
@@ -114,6 +116,7 @@ void Main::ConnectManagers() {
     altarManager->SetDependencies(bus, settingsManager.get(), currencyManager.get(), stageManager.get());
     heroManager->SetDependencies(currencyManager.get(), unitManager.get(), unlockManager.get());
     popUpManager->SetDependencies(WindowStateManager.get(), RoutineRunner.Get());
+    dungeonManager->SetDependencies(bus, settingsManager.get(), rewardManager.get());
 }
 
 void Main::InitObjects() {
@@ -136,7 +139,8 @@ void Main::InitManagers() {
     InitManager(*popUpManager);
     InitManager(*itemManager);
     InitManager(*altarManager);
-    // IdleRewardManager, DungeonManager.
+    // IdleRewardManager.
+    InitManager(*dungeonManager);
     InitManager(*heroManager);
     // TalentManager.
 }

@@ -33,6 +33,7 @@ class TutorialManager;
 class ItemManager;
 class AltarManager;
 class HeroManager;
+class DungeonManager;
 class SoundManager;
 class PopUpManager;
 }  // namespace Code::Managers
@@ -94,6 +95,7 @@ public:
     Code::Managers::AltarManager* AltarManager() const { return altarManager.get(); }
     Code::Managers::PopUpManager* PopUpManager() const { return popUpManager.get(); }
     Code::Managers::HeroManager* HeroManager() const { return heroManager.get(); }
+    Code::Managers::DungeonManager* DungeonManager() const { return dungeonManager.get(); }
 
     // The managers that take part in the walks, in initialisation order.
     const std::vector<Code::Managers::BaseManager*>& Managers() const { return managers; }
@@ -132,6 +134,7 @@ protected:
     std::unique_ptr<Code::Managers::AltarManager> altarManager;
     std::unique_ptr<Code::Managers::PopUpManager> popUpManager;
     std::unique_ptr<Code::Managers::HeroManager> heroManager;
+    std::unique_ptr<Code::Managers::DungeonManager> dungeonManager;
 
 private:
     enum class Walk { Update, FixedUpdate, LateUpdate };

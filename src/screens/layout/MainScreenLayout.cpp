@@ -24,6 +24,7 @@
 #include "src/screens/WindowActionButton.h"
 #include "src/screens/layout/UiBuilder.h"
 #include "src/screens/views/GameplayController.h"
+#include "src/screens/views/PageEntryButton.h"
 #include "src/screens/windows/ItemInfoCompareWindowStateController.h"
 #include "src/screens/windows/ItemInfoWindowStateController.h"
 #include "src/widgets/AltarLevelButtonVisualController.h"
@@ -250,6 +251,16 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
     view->soulIconTemplate = kSoulIcon;
     if (SceneObject* camera = SceneObject::FindWithTag(engine::Camera::kMainTag))
         view->battleCameraController = camera->GetComponent<Code::Gameplay::BattleCameraController>();
+
+    // The way to the dungeon pages in the top bar, between the coins and the souls.
+    auto& dungeons = B::Button<GameActionButton>("DungeonsButton", viewObject, {70.f, 36.f}, {-135.f, -30.f}, B::Hex("#8A6D1F"),
+                                                 "Dungeons", 13.f, kTop);
+    dungeons.GetObject().AddComponent<PageEntryButton>()->button = &dungeons;
+    // Drawn and pressed above the translucent currency bar.
+    auto* dungeonsLayer = dungeons.GetObject().AddComponent<engine::Canvas>();
+    dungeonsLayer->overrideSorting = true;
+    dungeonsLayer->sortingOrder = 95;
+    dungeons.GetObject().AddComponent<engine::GraphicRaycaster>();
 
     // Stage title and wave bar at the top.
     view->stageName = &B::Text("StageName", viewObject, {400.f, 40.f}, {0.f, -90.f}, "", 30.f, Color::White(),
