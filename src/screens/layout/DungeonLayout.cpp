@@ -119,6 +119,11 @@ void CloseButton(BaseWindowStateController& view, SceneObject* container, Vector
 
 SceneObject* WindowPanel(SceneObject& root, Vector2 size, Vector2 position) {
     engine::RectOf(root).Stretch();
+    // The window takes its presses on a layer of its own, above the page under it.
+    auto* layer = root.AddComponent<engine::Canvas>();
+    layer->overrideSorting = true;
+    layer->sortingOrder = 100;
+    root.AddComponent<engine::GraphicRaycaster>();
     B::Image("Dim", &root, {}, {}, Color{0.f, 0.f, 0.f, 0.6f}).GetRectTransform().Stretch();
     return &B::Image("Container", &root, size, position, kPanel).GetObject();
 }

@@ -34,7 +34,7 @@ void DungeonsSelectionState::SetDependencies() {
 
 void DungeonsSelectionState::OnEnter(BaseGameState* previousState, const Payload& data) {
     SubscribeEvents();
-    stateData = {};
+    stateData = std::make_shared<DungeonsSelectionStateData>();
     if (const auto* played = std::any_cast<std::shared_ptr<DungeonInstance>>(&data)) playedDungeon = *played;
     SetStateData();
     if (playedDungeon && windowStateManager) {
@@ -90,17 +90,17 @@ void DungeonsSelectionState::SetStateData() {
     const int32_t resources = dungeonManager->GetRemainingCount(DungeonType::Resources);
     const int32_t heroes = dungeonManager->GetRemainingCount(DungeonType::Heroes);
     const int32_t talents = dungeonManager->GetRemainingCount(DungeonType::Talents);
-    stateData.resetText = dungeonManager->GetRemainingCooldownTimeFormatted();
-    stateData.resourceDungeonData = CardOf(DungeonType::Resources, resources);
-    stateData.heroDungeonData = CardOf(DungeonType::Heroes, heroes);
-    stateData.talentDungeonData = CardOf(DungeonType::Talents, talents);
+    stateData->resetText = dungeonManager->GetRemainingCooldownTimeFormatted();
+    stateData->resourceDungeonData = CardOf(DungeonType::Resources, resources);
+    stateData->heroDungeonData = CardOf(DungeonType::Heroes, heroes);
+    stateData->talentDungeonData = CardOf(DungeonType::Talents, talents);
     if (DungeonsSelectionController* view = Controller.Get()) view->SetData(stateData);
 }
 
 void DungeonsSelectionState::OnUpdate() {
     DungeonsSelectionController* view = Controller.Get();
     if (!entered_ || !view || !dungeonManager) return;
-    stateData.resetText =
+    stateData->resetText =
         "<color=#E1C8BE>Keys will be updated in:</color> " + dungeonManager->GetRemainingCooldownTimeFormatted();
     view->SetTimer();
 }

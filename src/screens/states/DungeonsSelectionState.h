@@ -38,12 +38,12 @@ public:
     // Rebuilds the three card records and hands them to the view.
     void SetStateData();
 
-    const DungeonsSelectionStateData& StateData() const { return stateData; }
+    const DungeonsSelectionStateData& StateData() const { return *stateData; }
 
 private:
     Code::UI::DungeonItemData CardOf(Code::Data::GameplayData::DungeonType type, int32_t keys) const;
 
-    DungeonsSelectionStateData stateData;
+    std::shared_ptr<DungeonsSelectionStateData> stateData = std::make_shared<DungeonsSelectionStateData>();
     std::shared_ptr<Code::Data::GameplayData::DungeonInstance> playedDungeon;
     Code::Managers::DungeonManager* dungeonManager = nullptr;
     WindowStateManager* windowStateManager = nullptr;

@@ -45,21 +45,22 @@ engine::SceneObject* ObjectOf(const engine::Ref<engine::RectTransform>& rect) {
 
 void DungeonsSelectionController::OnCreated() {
     GameStateController<DungeonsSelectionController>::OnCreated();
-    stateData = {};
+    stateData = std::make_shared<DungeonsSelectionStateData>();
     RegisterOperation("CheckForTutorial", [this] { CheckForTutorial(); });
 }
 
-void DungeonsSelectionController::SetData(const DungeonsSelectionStateData& data) {
-    stateData = data;
-    if (auto* card = resourceDungeonItem.Get()) card->SetData(stateData.resourceDungeonData);
-    if (auto* card = heroDungeonItem.Get()) card->SetData(stateData.heroDungeonData);
-    if (auto* card = talentDungeonItem.Get()) card->SetData(stateData.talentDungeonData);
+void DungeonsSelectionController::SetData(std::shared_ptr<DungeonsSelectionStateData> data) {
+    if (!data) return;
+    stateData = std::move(data);
+    if (auto* card = resourceDungeonItem.Get()) card->SetData(stateData->resourceDungeonData);
+    if (auto* card = heroDungeonItem.Get()) card->SetData(stateData->heroDungeonData);
+    if (auto* card = talentDungeonItem.Get()) card->SetData(stateData->talentDungeonData);
     StartEntryAnimation();
     Invoke("CheckForTutorial", kTutorialCheckDelay);
 }
 
 void DungeonsSelectionController::SetTimer() {
-    if (engine::Label* label = timerText.Get()) label->SetText(stateData.resetText);
+    if (engine::Label* label = timerText.Get(); label && stateData) label->SetText(stateData->resetText);
 }
 
 void DungeonsSelectionController::StartEntryAnimation() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -31,7 +32,8 @@ public:
 
     void OnCreated() override;
 
-    void SetData(const DungeonsSelectionStateData& data);
+    // Fills the cards from the page's record, which the view keeps for the timer.
+    void SetData(std::shared_ptr<DungeonsSelectionStateData> data);
     void SetTimer();
     void StartEntryAnimation();
     void CheckForTutorial();
@@ -39,10 +41,8 @@ public:
     void CheckForHeroUpgradeTutorial();
     void DisableTutorialHeroes();
 
-    const DungeonsSelectionStateData& StateData() const { return stateData; }
-
 private:
-    DungeonsSelectionStateData stateData;
+    std::shared_ptr<DungeonsSelectionStateData> stateData;
 };
 
 }  // namespace Code::StateManagement
