@@ -92,12 +92,12 @@ public:
     ~DungeonGame() { Quit(); }
 
     // Opens the store (seeding it first when asked), starts the game and runs to the main page.
-    bool Boot(uint32_t seed, bool seed_progress) {
+    bool Boot(uint32_t seed, bool seed_progress, engine::DateTime at = StartMoment()) {
         engine::Log::SetEchoToStderr(std::getenv("DUNGEON_LOG") != nullptr);
         engine::DataAssets::UnloadAll();
         engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
         engine::App::SetVersion("1.0.0");
-        engine::Clock::SetFixedUtc(StartMoment());
+        engine::Clock::SetFixedUtc(at);
         engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
         if (seed_progress) SeedProgress(engine::Prefs::Current());
         engine::Random::InitState(seed);
@@ -109,12 +109,16 @@ public:
     }
     void Quit() {
         if (!engine_) return;
+        frameHook_ = {};
         engine_->NotifyQuit();
         engine_.reset();
         Code::Systems::BattleFlow::SetServices(nullptr);
         engine::Prefs::SetCurrent(nullptr);
         engine::Clock::Reset();
     }
+
+    // Calls fn at the end of every frame from now on.
+    void OnEveryFrame(std::function<void()> fn) { frameHook_ = engine_->AddHook(engine::EnginePhase::EndOfFrame, std::move(fn)); }
 
     Main& TheMain() const { return *Main::Instance.Get(); }
     void RunFrame() { engine_->RunFrame(); }
@@ -165,6 +169,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::unique_ptr<engine::Engine> engine_;
+    engine::HookToken frameHook_;
 };
 
 }  // namespace dungeonscenario
