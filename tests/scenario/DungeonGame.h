@@ -26,6 +26,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasPoints.h"
@@ -115,6 +117,16 @@ public:
         Code::Systems::BattleFlow::SetServices(nullptr);
         engine::Prefs::SetCurrent(nullptr);
         engine::Clock::Reset();
+    }
+
+    // With DUNGEON_SHOTS naming a folder, draws the next frame off-screen into NAME.png there.
+    void Shot(const std::string& name) {
+        const char* folder = std::getenv("DUNGEON_SHOTS");
+        if (!folder) return;
+        engine::Graphics& graphics = engine::Graphics::Get();
+        if (!graphics.IsOpen()) graphics.Open(engine::RendererOptions{.headless = true});
+        graphics.RequestScreenshot(std::filesystem::path(folder) / (name + ".png"));
+        RunUntil([&] { return graphics.GetScreenshotState() != engine::Graphics::ScreenshotState::Pending; }, 5);
     }
 
     // Calls fn at the end of every frame from now on.

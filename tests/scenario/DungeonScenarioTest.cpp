@@ -104,6 +104,7 @@ TEST_F(DungeonRun, EnterWinRetryUntilTheKeysAreGoneLoseOnceAndReturnToTheCampaig
     EXPECT_NE(page->timerText->GetText().find("Keys will be updated in:</color> 12h 00m 00s"), std::string::npos)
         << page->timerText->GetText();
     EXPECT_EQ(page->resourceDungeonItem->dungeonCostText->GetText(), "2/2");
+    game.Shot("selection");
 
     // A locked line answers with its condition; an open one with its info window.
     game.Press(*page->heroDungeonItem->gameActionButton.Get());
@@ -115,6 +116,7 @@ TEST_F(DungeonRun, EnterWinRetryUntilTheKeysAreGoneLoseOnceAndReturnToTheCampaig
     EXPECT_EQ(info->WindowController->dungeonName->GetText(), "Resources Gold Vault 1");
     EXPECT_EQ(info->WindowController->dungeonRequirements->GetText(), "2 / 2");
     EXPECT_FALSE(info->StateData()->isSweepEnabled);
+    game.Shot("info");
 
     // Enter: the battle page fights the first vault on a battlefield of its own.
     const int32_t coins = Count(CurrencyType::Coins);
@@ -129,6 +131,8 @@ TEST_F(DungeonRun, EnterWinRetryUntilTheKeysAreGoneLoseOnceAndReturnToTheCampaig
     ASSERT_TRUE(host->IsBattleRunning());
     ASSERT_TRUE(host->battlefieldController) << "the dungeon page has no battlefield";
     EXPECT_EQ(Keys(), 2) << "entering spends no key";
+    game.RunFrames(60 * 4);
+    game.Shot("battle");
 
     ASSERT_TRUE(FightToTheEnd());
     ASSERT_TRUE(EndWindow()->StateData().isWin) << "the first vault was lost";
@@ -142,6 +146,7 @@ TEST_F(DungeonRun, EnterWinRetryUntilTheKeysAreGoneLoseOnceAndReturnToTheCampaig
     EXPECT_LE(gainedSouls, 12);
     auto* cells = EndWindow()->WindowController->rewardItemParent.Get();
     EXPECT_EQ(cells->GetTransform().GetChildCount(), 2u) << "coins and souls";
+    game.Shot("end_win");
     // Paid once: the window staying up pays nothing more.
     game.RunFrames(120);
     EXPECT_EQ(Count(CurrencyType::Coins), coins + gainedCoins);
@@ -197,6 +202,7 @@ TEST_F(DungeonRun, EnterWinRetryUntilTheKeysAreGoneLoseOnceAndReturnToTheCampaig
     EXPECT_EQ(Dungeons().SaveData().resourceDungeonProgress, 1);
     EXPECT_EQ(Count(CurrencyType::Coins), coinsBeforeLoss);
     EXPECT_EQ(EndWindow()->WindowController->rewardItemParent->GetTransform().GetChildCount(), 0u);
+    game.Shot("end_lose");
 
     // Upgrade: the main page again, with the campaign's stage, battle and records as they were.
     game.Press(*EndWindow()->WindowController->BtnUpgrade.Get());

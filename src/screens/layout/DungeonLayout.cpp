@@ -76,12 +76,20 @@ Color LineColor(Code::Data::GameplayData::DungeonType type) {
     }
 }
 
+const char* KeyIcon(Code::Data::GameplayData::DungeonType type) {
+    switch (type) {
+        case Code::Data::GameplayData::DungeonType::Resources: return "Icon_Reward_KeyGolden";
+        case Code::Data::GameplayData::DungeonType::Heroes: return "Icon_Reward_KeyRed";
+        default: return "Icon_Reward_KeyBlue";
+    }
+}
+
 // One dungeon card inside its frame: picture, name and progress, keys, badge and lock.
 Code::UI::DungeonItemUI& DungeonCard(SceneObject* frame, Code::Data::GameplayData::DungeonType type, const char* name) {
     const Vector2 size{460.f, 180.f};
     auto* card = frame->AddComponent<Code::UI::DungeonItemUI>();
     card->container = &engine::RectOf(*frame);
-    engine::Image& bg = B::Image("DungeonBG", frame, size, {}, LineColor(type), std::string("DungeonCard_") + name);
+    engine::Image& bg = B::Image("DungeonBG", frame, size, {}, LineColor(type), std::string("DungeonWin_") + name);
     bg.preserveAspect = false;
     bg.raycastTarget = false;
     card->dungeonBG = &bg;
@@ -97,7 +105,7 @@ Code::UI::DungeonItemUI& DungeonCard(SceneObject* frame, Code::Data::GameplayDat
                                   engine::Alignment::MiddleLeft);
     engine::Image& keys = B::Image("Keys", headerObject, {130.f, 56.f}, {150.f, -50.f}, Color{0.f, 0.f, 0.f, 0.5f});
     keys.raycastTarget = false;
-    B::Image("KeyIcon", &keys.GetObject(), {34.f, 34.f}, {-36.f, 0.f}, kGold, "Icon_Key").raycastTarget = false;
+    B::Image("KeyIcon", &keys.GetObject(), {34.f, 34.f}, {-36.f, 0.f}, Color::White(), KeyIcon(type)).raycastTarget = false;
     card->dungeonCostText = &B::Text("Cost", &keys.GetObject(), {80.f, 50.f}, {22.f, 0.f}, "0/2", 28.f);
     engine::Image& badge = B::Image("Badge", frame, {26.f, 26.f}, {215.f, 75.f}, kRed);
     badge.raycastTarget = false;
@@ -124,7 +132,7 @@ SceneObject* WindowPanel(SceneObject& root, Vector2 size, Vector2 position) {
     layer->overrideSorting = true;
     layer->sortingOrder = 100;
     root.AddComponent<engine::GraphicRaycaster>();
-    B::Image("Dim", &root, {}, {}, Color{0.f, 0.f, 0.f, 0.6f}).GetRectTransform().Stretch();
+    B::Image("Dim", &root, {2000.f, 2000.f}, {}, Color{0.f, 0.f, 0.f, 0.6f});
     return &B::Image("Container", &root, size, position, kPanel).GetObject();
 }
 
@@ -135,7 +143,7 @@ void BuildInfoWindow(SceneObject& root) {
     engine::Image& bg = B::Image("DungeonBG", panel, {420.f, 170.f}, {0.f, 120.f}, kCard);
     bg.raycastTarget = false;
     view->dungeonBG = &bg;
-    engine::Image& keyImage = B::Image("KeyImage", panel, {40.f, 40.f}, {-50.f, 5.f}, kGold, "Icon_Key");
+    engine::Image& keyImage = B::Image("KeyImage", panel, {40.f, 40.f}, {-50.f, 5.f}, Color::White(), "Icon_Reward_KeyGolden");
     keyImage.raycastTarget = false;
     view->dungeonKeyImage = &keyImage;
     view->dungeonRequirements = &B::Text("Requirement", panel, {140.f, 40.f}, {30.f, 5.f}, "", 28.f);

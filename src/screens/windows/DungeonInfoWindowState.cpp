@@ -18,6 +18,19 @@ namespace Code::StateManagement {
 using Code::Data::GameplayData::DungeonInstance;
 using Code::Data::GameplayData::DungeonType;
 
+namespace {
+
+const char* KeyOf(DungeonType type) {
+    switch (type) {
+        case DungeonType::Resources: return "KeyGolden";
+        case DungeonType::Heroes: return "KeyRed";
+        case DungeonType::Talents: return "KeyBlue";
+        default: return "";
+    }
+}
+
+}  // namespace
+
 DungeonInfoWindowState::DungeonInfoWindowState(WindowStateManager& stateManager)
     : CommonWindowState<DungeonInfoWindowController>(stateManager) {
     Type = WindowStateType::DungeonInfo;
@@ -50,7 +63,10 @@ void DungeonInfoWindowState::SetStateData() {
     record->dungeonName = dungeonType == DungeonType::None ? std::string() : std::string(engine::EnumToName(dungeonType));
     record->dungeonLevel = next ? next->dungeonDisplayName : std::string();
     record->dungeonImage = dungeonImage;
-    if (rewardManager) record->dungeonKeyImage = rewardManager->GetRewardIcon(engine::EnumToName(dungeonType)).value_or("");
+    // The icon table names keys by their kind; a line's own name comes first.
+    if (rewardManager)
+        record->dungeonKeyImage = rewardManager->GetRewardIcon(engine::EnumToName(dungeonType))
+                                      .value_or(rewardManager->GetRewardIcon(KeyOf(dungeonType)).value_or(""));
     record->dungeonRequirement = std::to_string(keys) + " / 2";
     record->isSweepEnabled = next && next->progress > 1;
     record->isAffordable = keys > 0;
