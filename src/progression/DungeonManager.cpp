@@ -85,35 +85,18 @@ const std::vector<std::shared_ptr<DungeonManager::DungeonInstance>>* DungeonMana
     return line && !line->empty() ? line : nullptr;
 }
 
-int32_t* DungeonManager::RemainingOf(DungeonType type) {
+DungeonManager::LineRecord DungeonManager::RecordOf(DungeonType type) {
+    DungeonSaveData& r = dungeonSaveData;
     switch (type) {
-        case DungeonType::Resources: return &dungeonSaveData.resourceRemainingCount;
-        case DungeonType::Heroes: return &dungeonSaveData.heroRemainingCount;
-        case DungeonType::Talents: return &dungeonSaveData.talentRemainingCount;
-        default: return nullptr;
-    }
-}
-
-int32_t* DungeonManager::ProgressOf(DungeonType type) {
-    switch (type) {
-        case DungeonType::Resources: return &dungeonSaveData.resourceDungeonProgress;
-        case DungeonType::Heroes: return &dungeonSaveData.heroDungeonProgress;
-        case DungeonType::Talents: return &dungeonSaveData.talentDungeonProgress;
-        default: return nullptr;
-    }
-}
-
-bool* DungeonManager::UnlockedOf(DungeonType type) {
-    switch (type) {
-        case DungeonType::Resources: return &dungeonSaveData.isResourceUnlocked;
-        case DungeonType::Heroes: return &dungeonSaveData.isHeroUnlocked;
-        case DungeonType::Talents: return &dungeonSaveData.isTalentUnlocked;
-        default: return nullptr;
+        case DungeonType::Resources: return {&r.resourceDungeonProgress, &r.resourceRemainingCount, &r.isResourceUnlocked};
+        case DungeonType::Heroes: return {&r.heroDungeonProgress, &r.heroRemainingCount, &r.isHeroUnlocked};
+        case DungeonType::Talents: return {&r.talentDungeonProgress, &r.talentRemainingCount, &r.isTalentUnlocked};
+        default: return {};
     }
 }
 
 int32_t DungeonManager::ProgressValue(DungeonType type) const {
-    const int32_t* progress = const_cast<DungeonManager*>(this)->ProgressOf(type);
+    const int32_t* progress = const_cast<DungeonManager*>(this)->RecordOf(type).progress;
     return progress ? *progress : 0;
 }
 
@@ -136,17 +119,17 @@ std::shared_ptr<DungeonManager::DungeonInstance> DungeonManager::GetPreviousDUng
 }
 
 int32_t DungeonManager::GetRemainingCount(DungeonType type) const {
-    const int32_t* count = const_cast<DungeonManager*>(this)->RemainingOf(type);
+    const int32_t* count = const_cast<DungeonManager*>(this)->RecordOf(type).remaining;
     return count ? *count : 0;
 }
 
 bool DungeonManager::IsDungeonUnlocked(DungeonType type) const {
-    const bool* unlocked = const_cast<DungeonManager*>(this)->UnlockedOf(type);
+    const bool* unlocked = const_cast<DungeonManager*>(this)->RecordOf(type).unlocked;
     return unlocked && *unlocked;
 }
 
 void DungeonManager::UnlockDungeon(DungeonType type) {
-    if (bool* unlocked = UnlockedOf(type)) *unlocked = true;
+    if (bool* unlocked = RecordOf(type).unlocked) *unlocked = true;
     Save();
 }
 
@@ -156,30 +139,22 @@ bool DungeonManager::AreDungeonsPlayable() const {
     return false;
 }
 
-bool DungeonManager::OnDungeonCompleted(const DungeonInstance& dungeon) {
-    int32_t* count = RemainingOf(dungeon.dungeonType);
-    if (!count || *count <= 0) {
-        engine::Log::Warning("DungeonManager: no key left in {}, the win is not recorded",
-                             engine::EnumToName(dungeon.dungeonType));
+bool DungeonManager::SpendKey(const DungeonInstance& dungeon, bool recordProgress) {
+    const LineRecord line = RecordOf(dungeon.dungeonType);
+    if (!line.remaining || *line.remaining <= 0) {
+        engine::Log::Warning("DungeonManager: no key left in {}, the {} is not recorded",
+                             engine::EnumToName(dungeon.dungeonType), recordProgress ? "win" : "sweep");
         return false;
     }
-    *ProgressOf(dungeon.dungeonType) = dungeon.progress;
-    --*count;
+    if (recordProgress) *line.progress = dungeon.progress;
+    --*line.remaining;
     Save();
     return true;
 }
 
-bool DungeonManager::OnDungeonSweeped(const DungeonInstance& dungeon) {
-    int32_t* count = RemainingOf(dungeon.dungeonType);
-    if (!count || *count <= 0) {
-        engine::Log::Warning("DungeonManager: no key left in {}, nothing to sweep with",
-                             engine::EnumToName(dungeon.dungeonType));
-        return false;
-    }
-    --*count;
-    Save();
-    return true;
-}
+bool DungeonManager::OnDungeonCompleted(const DungeonInstance& dungeon) { return SpendKey(dungeon, true); }
+
+bool DungeonManager::OnDungeonSweeped(const DungeonInstance& dungeon) { return SpendKey(dungeon, false); }
 
 std::shared_ptr<DungeonManager::RewardPack> DungeonManager::PayReward(const DungeonInstance& dungeon) {
     if (!rewardManager_) return nullptr;

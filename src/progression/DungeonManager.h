@@ -89,9 +89,15 @@ private:
     void Save();
     // The reward of a dungeon paid as the end window shows it.
     std::shared_ptr<RewardPack> PayReward(const DungeonInstance& dungeon);
-    int32_t* RemainingOf(DungeonType type);
-    int32_t* ProgressOf(DungeonType type);
-    bool* UnlockedOf(DungeonType type);
+    // The saved fields of one line; all none for a type that is no line.
+    struct LineRecord {
+        int32_t* progress = nullptr;
+        int32_t* remaining = nullptr;
+        bool* unlocked = nullptr;
+    };
+    LineRecord RecordOf(DungeonType type);
+    // Spends one key of the dungeon's line (and records its progress for a win); refused without a key.
+    bool SpendKey(const DungeonInstance& dungeon, bool recordProgress);
     const std::vector<std::shared_ptr<DungeonInstance>>* LineOf(DungeonType type) const;
     int32_t ProgressValue(DungeonType type) const;
 

@@ -4,6 +4,7 @@
 // chapter (the resources dungeon line open, a strong army equipped, the tutorials done), and
 // driven by pointer presses at the places of the dungeon pages' buttons.
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,6 +47,7 @@
 #include "src/screens/BaseWindowState.h"
 #include "src/screens/GameStateManager.h"
 #include "src/screens/WindowStateManager.h"
+#include "tests/scenario/PointerPress.h"
 
 namespace dungeonscenario {
 
@@ -85,6 +87,15 @@ inline void SeedProgress(engine::Prefs& store) {
         inventory.inventory.Set(type, card);
     }
     store.SetString(Code::Systems::InventorySaveData::SaveKey, inventory.ToJson());
+}
+
+// A temporary folder of this process for the running test, named after it.
+inline std::filesystem::path TestFolder(const std::string& prefix) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info->name();
+    for (char& c : name)
+        if (c == '/') c = '_';
+    return std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()) + "_" + name);
 }
 
 // The game in the real first scene on a store of its own.
@@ -166,17 +177,7 @@ public:
         return dynamic_cast<W*>(TheMain().WindowStateManager->CurrentState);
     }
 
-    // A press and release at the middle of the control, as the player's pointer would do.
-    void Press(engine::Component& control) {
-        engine::RectTransform& rect = engine::RectOf(control.GetObject());
-        engine::Canvas* canvas = engine::Canvas::Owning(control.GetObject());
-        const engine::Vector2 at = engine::CanvasPoints::WorldToScreenPoint(
-            canvas ? canvas->GetRootCanvas()->EventCamera() : nullptr, rect.GetWorldCenter());
-        engine::Input::FeedPointerDown(at);
-        engine_->RunFrame();
-        engine::Input::FeedPointerUp(at);
-        engine_->RunFrame();
-    }
+    void Press(engine::Component& control) { scenariotest::Press(*engine_, control); }
 
 private:
     std::filesystem::path folder_;

@@ -44,11 +44,7 @@ using dungeonscenario::DungeonGame;
 class DungeonPages : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        folder_ = std::filesystem::temp_directory_path() / ("soulmarch_dungeon_pages_" + std::to_string(::getpid()) + "_" + name);
+        folder_ = dungeonscenario::TestFolder("soulmarch_dungeon_pages_");
         std::filesystem::remove_all(folder_);
         game_ = std::make_unique<DungeonGame>(folder_);
         ASSERT_TRUE(game_->Boot(41, true));

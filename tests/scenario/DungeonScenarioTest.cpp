@@ -50,7 +50,7 @@ constexpr int kBattleFrames = 60 * 240;
 class DungeonRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / ("soulmarch_dungeon_run_" + std::to_string(::getpid()));
+        folder_ = dungeonscenario::TestFolder("soulmarch_dungeon_run_");
         std::filesystem::remove_all(folder_);
         game_ = std::make_unique<DungeonGame>(folder_);
         ASSERT_TRUE(game_->Boot(23, true));

@@ -120,10 +120,6 @@ Code::UI::DungeonItemUI& DungeonCard(SceneObject* frame, Code::Data::GameplayDat
     return *card;
 }
 
-void CloseButton(BaseWindowStateController& view, SceneObject* container, Vector2 position) {
-    auto& close = B::Button<WindowActionButton>("Close", container, {56.f, 56.f}, position, kRed, "X", 26.f);
-    view.CloseButtons.push_back(engine::Ref<WindowActionButton>(&close));
-}
 
 SceneObject* WindowPanel(SceneObject& root, Vector2 size, Vector2 position) {
     engine::RectOf(root).Stretch();
@@ -155,7 +151,7 @@ void BuildInfoWindow(SceneObject& root) {
     auto& open = B::Button<WindowActionButton>("Enter", panel, {190.f, 76.f}, {110.f, -235.f}, kGreen, "Enter", 30.f);
     view->openButton = &open;
     view->enterButtonRect = &open.GetRectTransform();
-    CloseButton(*view, panel, {215.f, 275.f});
+    B::CloseButton(*view, panel, {215.f, 275.f});
 }
 
 void BuildEndWindow(SceneObject& root) {

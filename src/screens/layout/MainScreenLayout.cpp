@@ -98,10 +98,6 @@ Code::UI::ItemInfoUI& InfoCard(SceneObject* parent, Vector2 position) {
     return *info;
 }
 
-void CloseButton(BaseWindowStateController& view, SceneObject* container, Vector2 position) {
-    auto& close = B::Button<WindowActionButton>("Close", container, {56.f, 56.f}, position, kRed, "X", 26.f);
-    view.CloseButtons.push_back(engine::Ref<WindowActionButton>(&close));
-}
 
 void BuildItemInfoWindow(SceneObject& root) {
     engine::RectOf(root).Stretch();
@@ -117,7 +113,7 @@ void BuildItemInfoWindow(SceneObject& root) {
     auto& equip = B::Button<WindowActionButton>("Equip", container, {220.f, 76.f}, {0.f, -170.f}, kGreen, "Equip", 30.f);
     view->equipButton = &equip;
     view->equipButtonObject = &equip.GetObject();
-    CloseButton(*view, container, {205.f, 230.f});
+    B::CloseButton(*view, container, {205.f, 230.f});
 }
 
 void BuildCompareWindow(SceneObject& root) {
@@ -145,7 +141,7 @@ void BuildCompareWindow(SceneObject& root) {
     view->sellButtonRt = &sell.GetRectTransform();
     view->equipButtonObject = &equip.GetObject();
     view->sellButtonObject = &sell.GetObject();
-    CloseButton(*view, container, {210.f, 370.f});
+    B::CloseButton(*view, container, {210.f, 370.f});
 }
 
 void Icon(SceneObject& root, const char* sprite) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "engine/ui/Slider.h"
+#include "src/screens/BaseWindowStateController.h"
+#include "src/screens/WindowActionButton.h"
 
 namespace Code::StateManagement {
 
@@ -60,6 +62,11 @@ engine::Slider& UiBuilder::Slider(const std::string& name, engine::SceneObject* 
         slider->handleRect = &knob.GetRectTransform();
     }
     return *slider;
+}
+
+void UiBuilder::CloseButton(BaseWindowStateController& view, engine::SceneObject* container, engine::Vector2 position) {
+    auto& close = Button<WindowActionButton>("Close", container, {56.f, 56.f}, position, Hex("#C0392B"), "X", 26.f);
+    view.CloseButtons.push_back(engine::Ref<WindowActionButton>(&close));
 }
 
 engine::Color UiBuilder::Hex(const char* rgb, float alpha) {

@@ -15,6 +15,8 @@ class Slider;
 
 namespace Code::StateManagement {
 
+class BaseWindowStateController;
+
 // Small helpers that lay out the placeholder interface in code: rectangles anchored in their
 // parent, images, labels, buttons and sliders.
 class UiBuilder {
@@ -41,6 +43,8 @@ public:
                                   engine::Vector2 position, engine::Color track, engine::Color fill, bool handle,
                                   engine::Vector2 anchor = {0.5f, 0.5f});
     static engine::Color Hex(const char* rgb, float alpha = 1.f);
+    // The red X of a window, listed among the view's close buttons.
+    static void CloseButton(BaseWindowStateController& view, engine::SceneObject* container, engine::Vector2 position);
 };
 
 }  // namespace Code::StateManagement
