@@ -163,8 +163,9 @@ void BuildEndWindow(SceneObject& root) {
     engine::Image& winBg = B::Image("WinBg", &win.GetObject(), {440.f, 220.f}, {0.f, 165.f}, B::Hex("#3B4A2E"));
     winBg.raycastTarget = false;
     view->WinBg = &winBg;
-    engine::Label& title = B::Text("DungeonText", &win.GetObject(), {440.f, 170.f}, {0.f, 165.f}, "", 30.f, kGold);
-    title.wordWrap = true;
+    // The title's text sets its own large size; the label is drawn smaller to fit the picture.
+    engine::Label& title = B::Text("DungeonText", &win.GetObject(), {730.f, 280.f}, {0.f, 165.f}, "", 30.f, kGold);
+    title.GetObject().GetTransform().SetLocalScale({0.6f, 0.6f, 1.f});
     view->dungeonText = &title;
     B::Text("RewardCaption", &win.GetObject(), {300.f, 30.f}, {0.f, 25.f}, "You got", 24.f, B::Hex("#C8C8D0"));
     view->rewardItemParent = RewardRow(&win.GetObject(), {440.f, 100.f}, {0.f, -45.f});

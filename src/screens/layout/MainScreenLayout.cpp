@@ -199,6 +199,10 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
     toastGroup->alpha = 0.f;
     toastGroup->blocksRaycasts = false;
     B::Image("Back", &toast.GetObject(), {500.f, 60.f}, {}, Color{0.f, 0.f, 0.f, 0.75f}).raycastTarget = false;
+    // Drawn above the windows, whose buttons answer with it too.
+    auto* toastLayer = toast.GetObject().AddComponent<engine::Canvas>();
+    toastLayer->overrideSorting = true;
+    toastLayer->sortingOrder = 150;
     auto* popup = toast.GetObject().AddComponent<Code::UI::InfoTextPopup>();
     popup->canvasGroup = toastGroup;
     popup->infoText = &B::Text("Text", &toast.GetObject(), {480.f, 56.f}, {}, "", 26.f);
