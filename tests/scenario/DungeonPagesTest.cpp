@@ -25,6 +25,7 @@
 #include "src/screens/WindowActionButton.h"
 #include "src/screens/states/DungeonInfoData.h"
 #include "src/screens/states/DungeonState.h"
+#include "src/screens/states/GameplayState.h"
 #include "src/screens/states/DungeonsSelectionState.h"
 #include "src/screens/views/DungeonItemUI.h"
 #include "src/screens/windows/DungeonEndWindowState.h"
@@ -250,6 +251,30 @@ TEST_F(DungeonPages, TheEndWindowComesOneRealSecondAfterTheResultAndNotOnceThePa
     ASSERT_TRUE(game_->RunUntil([&] { return game_->PageIs(GameStateType::DungeonsSelection); }, 120));
     game_->RunFrames(90);
     EXPECT_EQ(game_->OpenWindow(), WindowStateType::DungeonInfo);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DungeonsButton, WhileTheDungeonsAreLockedItTellsTheConditionAndOpensNoPage) {
+    const std::filesystem::path folder = dungeonscenario::TestFolder("soulmarch_dungeons_button_");
+    std::filesystem::remove_all(folder);
+    {
+        DungeonGame game(folder);
+        ASSERT_TRUE(game.Boot(5, false));
+        game.RunFrames(2);
+        auto* main = game.PageAs<GameplayState>();
+        engine::Transform* entry = main->Controller->GetObject().GetTransform().Find("DungeonsButton");
+        ASSERT_NE(entry, nullptr);
+        auto* button = entry->GetObject().GetComponent<GameActionButton>();
+        EXPECT_EQ(button->ClickAction(), GameAction::FloatingInfoLine);
+        EXPECT_EQ(std::any_cast<std::string>(button->ClickData()).rfind("Beat\n", 0), 0u);
+        game.Press(*button);
+        game.RunFrames(30);
+        EXPECT_TRUE(game.PageIs(GameStateType::MainGameplay));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
