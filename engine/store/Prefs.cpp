@@ -245,12 +245,22 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) co
 
 bool Prefs::HasKey(std::string_view key) const { return Find(key).has_value(); }
 
+namespace {
+Prefs::WriteObserver writeObserver = nullptr;
+void Written() {
+    if (writeObserver) writeObserver();
+}
+}  // namespace
+
+void Prefs::SetWriteObserver(WriteObserver observer) { writeObserver = observer; }
+
 void Prefs::SetInt(std::string_view key, int64_t value) {
     RequireWritable();
     Statement stmt(Prepare("INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, ?2, NULL)"));
     BindText(stmt.get(), 1, key, *this);
     sqlite3_bind_int64(stmt.get(), 2, value);
     if (sqlite3_step(stmt.get()) != SQLITE_DONE) Fail("cannot write key");
+    Written();
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
@@ -259,6 +269,7 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
     BindText(stmt.get(), 1, key, *this);
     BindText(stmt.get(), 2, value, *this);
     if (sqlite3_step(stmt.get()) != SQLITE_DONE) Fail("cannot write key");
+    Written();
 }
 
 void Prefs::DeleteKey(std::string_view key) {
@@ -266,6 +277,7 @@ void Prefs::DeleteKey(std::string_view key) {
     Statement stmt(Prepare("DELETE FROM prefs WHERE key = ?1"));
     BindText(stmt.get(), 1, key, *this);
     if (sqlite3_step(stmt.get()) != SQLITE_DONE) Fail("cannot delete key");
+    Written();
 }
 
 void Prefs::DeleteAll() {
@@ -273,8 +285,35 @@ void Prefs::DeleteAll() {
     Exec("DELETE FROM prefs");
 }
 
+void Prefs::BeginTransaction() {
+    RequireWritable();
+    if (transactionDepth_++ == 0) Exec("BEGIN IMMEDIATE");
+}
+
+void Prefs::CommitTransaction() {
+    if (transactionDepth_ == 0) return;
+    if (--transactionDepth_ > 0) return;
+    Exec("COMMIT");
+    Written();
+    if (flushAfterCommit_) {
+        flushAfterCommit_ = false;
+        Flush();
+    }
+}
+
+void Prefs::RollbackTransaction() {
+    if (transactionDepth_ == 0) return;
+    transactionDepth_ = 0;
+    flushAfterCommit_ = false;
+    Exec("ROLLBACK");
+}
+
 void Prefs::Flush() {
     if (readOnly_) return;
+    if (transactionDepth_ > 0) {
+        flushAfterCommit_ = true;
+        return;
+    }
     // A reader holding the journal leaves part of it in place; that is not a failure.
     Statement stmt(Prepare("PRAGMA wal_checkpoint(TRUNCATE)"));
     const int rc = sqlite3_step(stmt.get());

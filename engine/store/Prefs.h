@@ -66,8 +66,21 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Moves the journal into the main file; writes are already durable before this.
+    // Moves the journal into the main file; writes are already durable before this. Inside a
+    // transaction the flush waits for the commit.
     void Flush();
+
+    // Groups every write until the matching CommitTransaction into one commit, so a killed
+    // process keeps either all of them or none. Transactions nest; only the outermost commits.
+    void BeginTransaction();
+    void CommitTransaction();
+    // Drops every write since the outermost BeginTransaction.
+    void RollbackTransaction();
+    bool InTransaction() const { return transactionDepth_ > 0; }
+
+    // Called after each write reaches the store (a test watches the moments between writes).
+    using WriteObserver = void (*)();
+    static void SetWriteObserver(WriteObserver observer);
     void Save() { Flush(); }
 
     // Every entry, sorted by key (byte order).
@@ -86,6 +99,8 @@ private:
     sqlite3* db_ = nullptr;
     std::filesystem::path path_;
     bool readOnly_ = false;
+    int transactionDepth_ = 0;
+    bool flushAfterCommit_ = false;
 };
 
 }  // namespace engine

@@ -31,6 +31,7 @@
 #include "src/data/instances/UnitInstance.h"
 #include "src/progression/SoundClipsCollection.h"
 #include "src/progression/SoundManager.h"
+#include "src/screens/layout/DungeonLayout.h"
 #include "src/screens/layout/MainScreenLayout.h"
 #include "src/screens/layout/TalentsScreenLayout.h"
 #include "src/screens/views/DungeonController.h"
@@ -252,6 +253,7 @@ void GameSetup::RegisterTemplates() {
     RegisterBattlefieldTemplates();
     Code::StateManagement::MainScreenLayout::RegisterTemplates();
     Code::StateManagement::TalentsScreenLayout::RegisterTemplates();
+    Code::StateManagement::DungeonLayout::RegisterTemplates();
     RegisterWindowTemplates();
 }
 
@@ -279,9 +281,15 @@ void GameSetup::RegisterScenes() {
         MainScreenLayout::BuildMainScreen();
     });
     engine::Scenes::Register("DungeonsSelection", [](engine::Scene scene) {
-        BuildPageScene<DungeonsSelectionController>(scene, "DungeonsSelectionView");
+        AddInterfaceCamera();
+        DungeonLayout::BuildSelectionPage();
     });
-    engine::Scenes::Register("Dungeon", [](engine::Scene scene) { BuildPageScene<DungeonController>(scene, "DungeonView"); });
+    // A dungeon is fought on a battlefield of its own, with the same battle host.
+    engine::Scenes::Register("Dungeon", [](engine::Scene scene) {
+        AddInterfaceCamera();
+        BuildBattlefield();
+        DungeonLayout::BuildDungeonPage();
+    });
     engine::Scenes::Register("Heroes", [](engine::Scene scene) { BuildPageScene<HeroController>(scene, "HeroView"); });
     engine::Scenes::Register("Talents", [](engine::Scene) {
         AddInterfaceCamera();

@@ -13,6 +13,7 @@
 #include "src/progression/AltarManager.h"
 #include "src/progression/AnalyticsManager.h"
 #include "src/progression/CurrencyManager.h"
+#include "src/progression/DungeonManager.h"
 #include "src/progression/HeroManager.h"
 #include "src/progression/ItemManager.h"
 #include "src/progression/RewardManager.h"
@@ -100,7 +101,8 @@ void Main::CreateManagers() {
     tutorialManager = std::make_unique<Code::Managers::TutorialManager>();
     itemManager = std::make_unique<Code::Managers::ItemManager>();
     altarManager = std::make_unique<Code::Managers::AltarManager>();
-    // IdleRewardManager, DungeonManager.
+    // IdleRewardManager.
+    dungeonManager = std::make_unique<Code::Managers::DungeonManager>();
     heroManager = std::make_unique<Code::Managers::HeroManager>();
     talentManager = std::make_unique<Code::Managers::TalentManager>();
     ConnectManagers();
@@ -118,6 +120,7 @@ void Main::ConnectManagers() {
     heroManager->SetDependencies(currencyManager.get(), unitManager.get(), unlockManager.get());
     popUpManager->SetDependencies(WindowStateManager.get(), RoutineRunner.Get());
     talentManager->SetDependencies(currencyManager.get());
+    dungeonManager->SetDependencies(bus, settingsManager.get(), rewardManager.get());
 }
 
 void Main::InitObjects() {
@@ -140,7 +143,8 @@ void Main::InitManagers() {
     InitManager(*popUpManager);
     InitManager(*itemManager);
     InitManager(*altarManager);
-    // IdleRewardManager, DungeonManager.
+    // IdleRewardManager.
+    InitManager(*dungeonManager);
     InitManager(*heroManager);
     InitManager(*talentManager);
 }

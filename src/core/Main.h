@@ -34,6 +34,7 @@ class TutorialManager;
 class ItemManager;
 class AltarManager;
 class HeroManager;
+class DungeonManager;
 class SoundManager;
 class PopUpManager;
 class TalentManager;
@@ -99,6 +100,7 @@ public:
     Code::Managers::PopUpManager* PopUpManager() const { return popUpManager.get(); }
     Code::Managers::HeroManager* HeroManager() const { return heroManager.get(); }
     Code::Managers::TalentManager* TalentManager() const { return talentManager.get(); }
+    Code::Managers::DungeonManager* DungeonManager() const { return dungeonManager.get(); }
 
     // The managers that take part in the walks, in initialisation order.
     const std::vector<Code::Managers::BaseManager*>& Managers() const { return managers; }
@@ -138,6 +140,7 @@ protected:
     std::unique_ptr<Code::Managers::PopUpManager> popUpManager;
     std::unique_ptr<Code::Managers::HeroManager> heroManager;
     std::unique_ptr<Code::Managers::TalentManager> talentManager;
+    std::unique_ptr<Code::Managers::DungeonManager> dungeonManager;
 
 private:
     enum class Walk { Update, FixedUpdate, LateUpdate };

@@ -24,6 +24,7 @@
 #include "src/screens/WindowActionButton.h"
 #include "src/screens/layout/UiBuilder.h"
 #include "src/screens/views/GameplayController.h"
+#include "src/screens/views/PageEntryButton.h"
 #include "src/screens/windows/ItemInfoCompareWindowStateController.h"
 #include "src/screens/windows/ItemInfoWindowStateController.h"
 #include "src/widgets/AltarLevelButtonVisualController.h"
@@ -97,10 +98,6 @@ Code::UI::ItemInfoUI& InfoCard(SceneObject* parent, Vector2 position) {
     return *info;
 }
 
-void CloseButton(BaseWindowStateController& view, SceneObject* container, Vector2 position) {
-    auto& close = B::Button<WindowActionButton>("Close", container, {56.f, 56.f}, position, kRed, "X", 26.f);
-    view.CloseButtons.push_back(engine::Ref<WindowActionButton>(&close));
-}
 
 void BuildItemInfoWindow(SceneObject& root) {
     engine::RectOf(root).Stretch();
@@ -116,7 +113,7 @@ void BuildItemInfoWindow(SceneObject& root) {
     auto& equip = B::Button<WindowActionButton>("Equip", container, {220.f, 76.f}, {0.f, -170.f}, kGreen, "Equip", 30.f);
     view->equipButton = &equip;
     view->equipButtonObject = &equip.GetObject();
-    CloseButton(*view, container, {205.f, 230.f});
+    B::CloseButton(*view, container, {205.f, 230.f});
 }
 
 void BuildCompareWindow(SceneObject& root) {
@@ -144,7 +141,7 @@ void BuildCompareWindow(SceneObject& root) {
     view->sellButtonRt = &sell.GetRectTransform();
     view->equipButtonObject = &equip.GetObject();
     view->sellButtonObject = &sell.GetObject();
-    CloseButton(*view, container, {210.f, 370.f});
+    B::CloseButton(*view, container, {210.f, 370.f});
 }
 
 void Icon(SceneObject& root, const char* sprite) {
@@ -202,6 +199,10 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
     toastGroup->alpha = 0.f;
     toastGroup->blocksRaycasts = false;
     B::Image("Back", &toast.GetObject(), {500.f, 60.f}, {}, Color{0.f, 0.f, 0.f, 0.75f}).raycastTarget = false;
+    // Drawn above the windows, whose buttons answer with it too.
+    auto* toastLayer = toast.GetObject().AddComponent<engine::Canvas>();
+    toastLayer->overrideSorting = true;
+    toastLayer->sortingOrder = 150;
     auto* popup = toast.GetObject().AddComponent<Code::UI::InfoTextPopup>();
     popup->canvasGroup = toastGroup;
     popup->infoText = &B::Text("Text", &toast.GetObject(), {480.f, 56.f}, {}, "", 26.f);
@@ -244,6 +245,16 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
     view->soulIconTemplate = kSoulIcon;
     if (SceneObject* camera = SceneObject::FindWithTag(engine::Camera::kMainTag))
         view->battleCameraController = camera->GetComponent<Code::Gameplay::BattleCameraController>();
+
+    // The way to the dungeon pages in the top bar, between the coins and the souls.
+    auto& dungeons = B::Button<GameActionButton>("DungeonsButton", viewObject, {70.f, 36.f}, {-135.f, -30.f}, B::Hex("#8A6D1F"),
+                                                 "Dungeons", 13.f, kTop);
+    dungeons.GetObject().AddComponent<PageEntryButton>()->button = &dungeons;
+    // Drawn and pressed above the translucent currency bar.
+    auto* dungeonsLayer = dungeons.GetObject().AddComponent<engine::Canvas>();
+    dungeonsLayer->overrideSorting = true;
+    dungeonsLayer->sortingOrder = 95;
+    dungeons.GetObject().AddComponent<engine::GraphicRaycaster>();
 
     // Stage title and wave bar at the top.
     view->stageName = &B::Text("StageName", viewObject, {400.f, 40.f}, {0.f, -90.f}, "", 30.f, Color::White(),

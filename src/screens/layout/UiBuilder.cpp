@@ -8,6 +8,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Slider.h"
 #include "src/core/UIHelper.h"
+#include "src/screens/BaseWindowStateController.h"
+#include "src/screens/WindowActionButton.h"
 
 namespace Code::StateManagement {
 
@@ -77,6 +79,11 @@ engine::Canvas& UiBuilder::PageCanvas(const std::string& name) {
     canvasObject->AddComponent<engine::CanvasScaler>();
     canvasObject->AddComponent<engine::GraphicRaycaster>();
     return *canvas;
+}
+
+void UiBuilder::CloseButton(BaseWindowStateController& view, engine::SceneObject* container, engine::Vector2 position) {
+    auto& close = Button<WindowActionButton>("Close", container, {56.f, 56.f}, position, Hex("#C0392B"), "X", 26.f);
+    view.CloseButtons.push_back(engine::Ref<WindowActionButton>(&close));
 }
 
 engine::Color UiBuilder::Hex(const char* rgb, float alpha) {

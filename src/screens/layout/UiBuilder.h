@@ -16,6 +16,8 @@ class Slider;
 
 namespace Code::StateManagement {
 
+class BaseWindowStateController;
+
 // Small helpers that lay out the placeholder interface in code: rectangles anchored in their
 // parent, images, labels, buttons and sliders.
 class UiBuilder {
@@ -45,6 +47,8 @@ public:
     // The root canvas of a page's scene, drawn through the interface camera at order 10,
     // scaled and taking presses.
     static engine::Canvas& PageCanvas(const std::string& name);
+    // The red X of a window, listed among the view's close buttons.
+    static void CloseButton(BaseWindowStateController& view, engine::SceneObject* container, engine::Vector2 position);
 };
 
 }  // namespace Code::StateManagement

@@ -1,4 +1,5 @@
 #include "engine/store/Prefs.h"
+#include "engine/store/PrefsTransaction.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -147,6 +149,53 @@ TEST_F(PrefsTest, KilledProcessLosesNothingWritten) {
             ASSERT_EQ(store->GetString("text" + std::to_string(i)), "value \"" + std::to_string(i) + "\"") << i;
         }
     }
+}
+
+TEST_F(PrefsTest, ATransactionKeepsAllOrNoneOfItsWrites) {
+    // Killed inside a transaction: none of its writes, nested ones included, survive.
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        auto store = Prefs::Open(folder.path());
+        store->SetInt("before", 1);
+        store->BeginTransaction();
+        store->SetInt("a", 1);
+        {
+            engine::PrefsTransaction inner(*store);
+            store->SetString("b", "two");
+            store->Flush();
+        }
+        store->SetInt("before", 2);
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    {
+        auto store = Prefs::Open(folder.path());
+        EXPECT_EQ(store->GetInt("before"), 1);
+        EXPECT_FALSE(store->HasKey("a"));
+        EXPECT_FALSE(store->HasKey("b"));
+
+        // Committed: every write is there, the delayed flush has run; an exception drops them.
+        {
+            engine::PrefsTransaction commit(*store);
+            store->SetInt("a", 3);
+            store->Flush();
+            EXPECT_TRUE(store->InTransaction());
+        }
+        EXPECT_FALSE(store->InTransaction());
+        try {
+            engine::PrefsTransaction dropped(*store);
+            store->SetInt("a", 4);
+            throw std::runtime_error("failed half-way");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(store->GetInt("a"), 3);
+        EXPECT_FALSE(store->InTransaction());
+    }
+    EXPECT_EQ(Prefs::OpenReadOnly(folder.path())->GetInt("a"), 3);
 }
 
 TEST_F(PrefsTest, FlushEmptiesTheJournal) {
