@@ -175,7 +175,7 @@ TEST(DungeonKills, KeysAndRewardsStayConsistentAfterEveryKill) {
         }
         if (wins == 0) {
             EXPECT_EQ(coins, 0) << "a reward without a win";
-            if (before) EXPECT_EQ(souls, 0) << "a reward without a win";
+            if (before) { EXPECT_EQ(souls, 0) << "a reward without a win"; }
         } else {
             EXPECT_GT(coins + souls, 0) << "a win without its reward";
             EXPECT_GE(coins, static_cast<int32_t>(coinsMin) - 2);

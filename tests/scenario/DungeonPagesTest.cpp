@@ -136,12 +136,12 @@ TEST_P(InfoButtons, FollowTheKeysAndWhetherTheLineWasCleared) {
     EXPECT_EQ(view->dungeonRequirements->GetText(), std::to_string(row.keys) + " / 2");
     EXPECT_EQ(view->openButton->ClickAction(), row.open);
     EXPECT_EQ(view->sweepButton->ClickAction(), row.sweep);
-    if (row.sweepText) EXPECT_EQ(std::any_cast<std::string>(view->sweepButton->ClickData()), row.sweepText);
+    if (row.sweepText) { EXPECT_EQ(std::any_cast<std::string>(view->sweepButton->ClickData()), row.sweepText); }
     if (row.sweep == WindowAction::Sweep) {
         auto paid = std::any_cast<std::shared_ptr<DungeonInstance>>(view->sweepButton->ClickData());
         EXPECT_EQ(paid->progress, row.progress) << "a sweep pays the last cleared dungeon";
     }
-    if (row.sweepColour != ButtonType::None) EXPECT_EQ(view->sweepButton->_buttonType, row.sweepColour);
+    if (row.sweepColour != ButtonType::None) { EXPECT_EQ(view->sweepButton->_buttonType, row.sweepColour); }
     // Pressing Enter without a key stays here with the toast.
     game_->Press(*view->openButton.Get());
     EXPECT_EQ(game_->OpenWindow() == WindowStateType::DungeonInfo, row.keys == 0);

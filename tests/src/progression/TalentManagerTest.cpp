@@ -238,7 +238,7 @@ TEST_P(SavedTexts, WhatReadsIsKeptAndAnythingElseIsSetAsideAndReported) {
     }
     // The next save writes what was read; the original stays aside.
     talents->SaveData();
-    if (c.setAside) EXPECT_EQ(Stored(aside), c.text);
+    if (c.setAside) { EXPECT_EQ(Stored(aside), c.text); }
 }
 
 INSTANTIATE_TEST_SUITE_P(
