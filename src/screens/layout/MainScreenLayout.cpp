@@ -22,6 +22,7 @@
 #include "src/data/enums/ItemType.h"
 #include "src/screens/GameActionButton.h"
 #include "src/screens/WindowActionButton.h"
+#include "src/screens/layout/MainScreenWindows.h"
 #include "src/screens/layout/UiBuilder.h"
 #include "src/screens/views/GameplayController.h"
 #include "src/screens/windows/ItemInfoCompareWindowStateController.h"
@@ -75,8 +76,9 @@ Code::UI::InventoryItemUI& ItemCard(SceneObject* parent, Vector2 size, Vector2 p
     return *card;
 }
 
-// The card of the item windows: the item card with name, rarity, combat power and marks.
-Code::UI::ItemInfoUI& InfoCard(SceneObject* parent, Vector2 position) {
+}  // namespace
+
+Code::UI::ItemInfoUI& MainScreenLayout::InfoCard(SceneObject* parent, Vector2 position) {
     engine::Image& back = B::Image("InfoCard", parent, {420.f, 230.f}, position, kCard);
     SceneObject* root = &back.GetObject();
     auto* info = root->AddComponent<Code::UI::ItemInfoUI>();
@@ -97,10 +99,12 @@ Code::UI::ItemInfoUI& InfoCard(SceneObject* parent, Vector2 position) {
     return *info;
 }
 
-void CloseButton(BaseWindowStateController& view, SceneObject* container, Vector2 position) {
+void MainScreenLayout::CloseButton(BaseWindowStateController& view, SceneObject* container, Vector2 position) {
     auto& close = B::Button<WindowActionButton>("Close", container, {56.f, 56.f}, position, kRed, "X", 26.f);
     view.CloseButtons.push_back(engine::Ref<WindowActionButton>(&close));
 }
+
+namespace {
 
 void BuildItemInfoWindow(SceneObject& root) {
     engine::RectOf(root).Stretch();
@@ -110,13 +114,13 @@ void BuildItemInfoWindow(SceneObject& root) {
     SceneObject* container = &panel.GetObject();
     view->Container = &panel.GetRectTransform();
     view->windowHeader = &B::Text("Header", container, {400.f, 50.f}, {0.f, 220.f}, "", 34.f, kGold);
-    Code::UI::ItemInfoUI& card = InfoCard(container, {0.f, 40.f});
+    Code::UI::ItemInfoUI& card = MainScreenLayout::InfoCard(container, {0.f, 40.f});
     view->itemInfoUI = &card;
     view->newItemObject = &card.GetObject();
     auto& equip = B::Button<WindowActionButton>("Equip", container, {220.f, 76.f}, {0.f, -170.f}, kGreen, "Equip", 30.f);
     view->equipButton = &equip;
     view->equipButtonObject = &equip.GetObject();
-    CloseButton(*view, container, {205.f, 230.f});
+    MainScreenLayout::CloseButton(*view, container, {205.f, 230.f});
 }
 
 void BuildCompareWindow(SceneObject& root) {
@@ -127,8 +131,8 @@ void BuildCompareWindow(SceneObject& root) {
     SceneObject* container = &panel.GetObject();
     view->Container = &panel.GetRectTransform();
     view->windowHeader = &B::Text("Header", container, {400.f, 50.f}, {0.f, 360.f}, "", 34.f, kGold);
-    Code::UI::ItemInfoUI& upper = InfoCard(container, {0.f, 200.f});
-    Code::UI::ItemInfoUI& lower = InfoCard(container, {0.f, -110.f});
+    Code::UI::ItemInfoUI& upper = MainScreenLayout::InfoCard(container, {0.f, 200.f});
+    Code::UI::ItemInfoUI& lower = MainScreenLayout::InfoCard(container, {0.f, -110.f});
     view->inventoryItemInfoUI = &upper;
     view->newItemInfoUI = &lower;
     view->upperObject = &upper.GetObject();
@@ -144,7 +148,7 @@ void BuildCompareWindow(SceneObject& root) {
     view->sellButtonRt = &sell.GetRectTransform();
     view->equipButtonObject = &equip.GetObject();
     view->sellButtonObject = &sell.GetObject();
-    CloseButton(*view, container, {210.f, 370.f});
+    MainScreenLayout::CloseButton(*view, container, {210.f, 370.f});
 }
 
 void Icon(SceneObject& root, const char* sprite) {
@@ -161,6 +165,7 @@ void MainScreenLayout::RegisterTemplates() {
     };
     add("UI/Windows/win_ItemInfo", &BuildItemInfoWindow);
     add("UI/Windows/win_ItemInfo_Compare", &BuildCompareWindow);
+    MainScreenWindows::RegisterTemplates();
     add(kCoinIcon, [](SceneObject& root) { Icon(root, "Icon_Coin"); });
     add(kSoulIcon, [](SceneObject& root) { Icon(root, "Icon_Soul"); });
     add(kWorldCoin, [](SceneObject& root) {
