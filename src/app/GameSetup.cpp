@@ -126,7 +126,8 @@ Code::Core::UIHelper* BuildInterfaceRoot() {
     ui->TutorialCanvas = engine::Ref<engine::Canvas>(tutorial);
 
     engine::SceneObject* windowParent = Child("Windows", &windows->GetObject());
-    engine::RectOf(*windowParent);
+    // The whole screen, so that a window's backdrop covers the page and holds its presses back.
+    engine::RectOf(*windowParent).Stretch();
     ui->windowParent = engine::Ref<engine::Transform>(&windowParent->GetTransform());
     engine::SceneObject* floatingParent = Child("FloatingText", &floating->GetObject());
     engine::RectOf(*floatingParent);

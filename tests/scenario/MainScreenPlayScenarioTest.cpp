@@ -22,9 +22,13 @@
 #include "src/progression/CurrencyManager.h"
 #include "src/progression/IdleRewardManager.h"
 #include "src/progression/ItemManager.h"
+#include "src/progression/MetaFeatureType.h"
+#include "src/progression/UnlockManager.h"
+#include "engine/ui/Slider.h"
 #include "src/progression/TutorialManager.h"
 #include "src/screens/GameActionButton.h"
 #include "src/screens/WindowActionButton.h"
+#include "src/screens/windows/AutoSummonItemUI.h"
 #include "src/screens/windows/AutoSummonWindowState.h"
 #include "src/screens/windows/IdleRewardWindowState.h"
 #include "src/screens/windows/InventoryItemInfoWindowState.h"
@@ -237,6 +241,169 @@ TEST_F(MainScreenPlay, ItemWindowsAnswerEveryPressAfterTheTutorialAndAPendingCar
     RunSeconds(0.5f);
     EXPECT_FALSE(Panel().IsItemWaiting());
     EXPECT_EQ(Game().ItemManager()->GetCachedItem(), nullptr);
+}
+
+TEST_F(MainScreenPlay, TheAltarStepEndsInAFinishedUpgradeAndEveryMainScreenWindowOpensClosesAndActs) {
+    Boot();
+    PlayTutorial();
+    auto* ui = Code::Core::UIHelper::Instance.Get();
+    engine::SceneObject* darken = ui->TutorialDarken.Get();
+    ASSERT_NE(darken, nullptr);
+
+    // An open window holds presses on the page beneath back.
+    FeedSouls(5);
+    Press(View()->summonPanelButton.Get());
+    ASSERT_EQ(OpenWindow(), WindowStateType::SummonUpgrade);
+    RunSeconds(0.7f);
+    const int32_t souls = Count(CurrencyType::Souls);
+    PressAt(ScreenPoint(*Panel().summonButton.Get()));
+    EXPECT_FALSE(Panel().IsSummoning()) << "a press went through the window to the summon button";
+    RunSeconds(1.5f);
+    EXPECT_GE(Count(CurrencyType::Souls), souls);
+    // The price is red and Upgrade only explains itself while the coins are short.
+    auto* altarWindow = Window<SummonUpgradeWindowState>();
+    ASSERT_NE(altarWindow, nullptr);
+    EXPECT_FALSE(altarWindow->StateData().isUpgradeAffordable);
+    EXPECT_EQ(altarWindow->StateData().upgradeValueText, "<color=#FF4040>150</color>");
+    Press(altarWindow->WindowController->upgradeButton.Get());
+    EXPECT_FALSE(Game().AltarManager()->IsUpgrading());
+    EXPECT_EQ(Code::UI::InfoTextPopup::Instance->infoText->GetText(), "You don't have enough money to upgrade.");
+    PressKey(engine::Key::Escape);
+    ASSERT_EQ(OpenWindow(), WindowStateType::None);
+
+    // Enough coins start the altar step: the screen darkens around the altar button.
+    Game().CurrencyManager()->AddCurrency(150 - Count(CurrencyType::Coins) + 20, CurrencyType::Coins);
+    RunSeconds(0.2f);
+    ASSERT_TRUE(darken->IsActiveSelf()) << "no altar step";
+    Press(View()->summonPanelButton.Get());
+    ASSERT_EQ(OpenWindow(), WindowStateType::SummonUpgrade) << "the altar button does not take the press";
+    RunSeconds(1.f);
+    altarWindow = Window<SummonUpgradeWindowState>();
+    EXPECT_TRUE(darken->IsActiveSelf()) << "the window shows no upgrade step";
+    EXPECT_EQ(altarWindow->StateData().upgradeValueText, "<color=white>150</color>");
+    const int32_t coins = Count(CurrencyType::Coins);
+    Press(altarWindow->WindowController->upgradeButton.Get());
+    EXPECT_TRUE(Game().TutorialManager()->IsAltarUpgradeCompleted());
+    EXPECT_FALSE(darken->IsActiveSelf());
+    EXPECT_TRUE(Game().AltarManager()->IsUpgrading());
+    EXPECT_LE(Count(CurrencyType::Coins), coins - 150 + 5);
+    EXPECT_TRUE(altarWindow->StateData().shouldEnableSlider);
+    // A second press while it runs takes nothing.
+    const int32_t afterPay = Count(CurrencyType::Coins);
+    Press(altarWindow->WindowController->upgradeButton.Get());
+    EXPECT_GE(Count(CurrencyType::Coins), afterPay);
+
+    // Half the time later the bar is half full; at the end the window shows the new level.
+    engine::Clock::Advance(engine::TimeSpan::FromSeconds(15));
+    RunFrames(2);
+    EXPECT_NEAR(altarWindow->WindowController->upgradeTimerSlider->GetValue(), 0.5f, 0.05f);
+    engine::Clock::Advance(engine::TimeSpan::FromSeconds(16));
+    RunFrames(3);
+    EXPECT_FALSE(Game().AltarManager()->IsUpgrading());
+    EXPECT_EQ(Game().AltarManager()->CurrentLevel(), 2);
+    EXPECT_EQ(altarWindow->StateData().currentLevel, 2);
+    EXPECT_EQ(altarWindow->WindowController->currentLevelText->GetText(), "2");
+    Press(altarWindow->WindowController->CloseButtons.at(0).Get());
+    EXPECT_EQ(OpenWindow(), WindowStateType::None);
+
+    // An equipped slot shows its card, read only.
+    const auto melee = Equipped(ItemType::MeleeUnit);
+    ASSERT_TRUE(melee.has_value());
+    RunSeconds(0.5f);
+    Press(Panel().inventoryItemSlots[ItemType::MeleeUnit]->inventoryItemInfoButton.Get());
+    ASSERT_EQ(OpenWindow(), WindowStateType::InventoryItemInfo);
+    RunSeconds(0.7f);
+    auto* slotWindow = Window<InventoryItemInfoWindowState>();
+    EXPECT_EQ(slotWindow->WindowController->itemName->GetText(), melee->name);
+    Press(slotWindow->WindowController->CloseButtons.at(0).Get());
+    EXPECT_EQ(OpenWindow(), WindowStateType::None);
+
+    // Past the stages that unlock them, the Auto and Idle buttons open their windows.
+    Quit();
+    engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+    std::string stages = engine::Prefs::Current().GetString("StageSaveData", "");
+    const std::string field = "\"lastCompletedStageID\":";
+    const size_t at = stages.find(field);
+    ASSERT_NE(at, std::string::npos);
+    stages.replace(at + field.size(), stages.find(',', at) - at - field.size(), "105");
+    engine::Prefs::Current().SetString("StageSaveData", stages);
+    engine::Prefs::SetCurrent(nullptr);
+    Boot();
+    ASSERT_TRUE(Game().UnlockManager()->IsMetaFeatureUnlocked(Code::Managers::MetaFeatureType::AutoSummon));
+    for (int i = 0; i < 10 && OpenWindow() != WindowStateType::None; ++i) {
+        PressKey(engine::Key::Escape);
+        RunSeconds(0.5f);
+    }
+    ASSERT_EQ(OpenWindow(), WindowStateType::None);
+
+    FeedSouls(30);
+    Press(View()->autoSummonPanelButton.Get());
+    ASSERT_EQ(OpenWindow(), WindowStateType::AutoSummon);
+    RunFrames(5);
+    auto* autoWindow = Window<AutoSummonWindowState>();
+    const auto& rows = autoWindow->WindowController->Items();
+    ASSERT_EQ(rows.size(), 3u) << "level 2 gives Common, Uncommon and Rare";
+    const bool uncommonKept = Game().AltarManager()->GetAutoSummoningRarities()[1];
+    Press(rows[1]->toggleButton.Get());
+    EXPECT_NE(Game().AltarManager()->GetAutoSummoningRarities()[1], uncommonKept);
+    EXPECT_EQ(autoWindow->WindowController->TxtAutoSummonState->GetText(), "Auto summoning disabled");
+    Press(autoWindow->WindowController->startButton.Get());
+    EXPECT_EQ(OpenWindow(), WindowStateType::None);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Panel().IsAutoSummonActivated()) << "auto-summoning did not start";
+    EXPECT_NE(engine::Prefs::Current().GetString("AltarSaveData", "").find(uncommonKept ? "false" : "true"), std::string::npos);
+    // Stop from the window: the loop ends and the window stays open with Start again.
+    RunSeconds(3.f);
+    for (int i = 0; i < 20 && OpenWindow() != WindowStateType::None; ++i) {
+        PressKey(engine::Key::Escape);
+        RunSeconds(0.2f);
+    }
+    Press(View()->autoSummonPanelButton.Get());
+    ASSERT_EQ(OpenWindow(), WindowStateType::AutoSummon);
+    RunFrames(5);
+    autoWindow = Window<AutoSummonWindowState>();
+    EXPECT_EQ(autoWindow->WindowController->TxtAutoSummonState->GetText(), "Auto summoning in progress");
+    Press(autoWindow->WindowController->stopButton.Get());
+    EXPECT_EQ(OpenWindow(), WindowStateType::AutoSummon);
+    EXPECT_EQ(autoWindow->WindowController->TxtAutoSummonState->GetText(), "Auto summoning disabled");
+    EXPECT_FALSE(Panel().IsAutoSummonActivated());
+    PressKey(engine::Key::Escape);
+    RunSeconds(2.f);
+    for (int i = 0; i < 20 && OpenWindow() != WindowStateType::None; ++i) {
+        PressKey(engine::Key::Escape);
+        RunSeconds(0.2f);
+    }
+
+    // An hour away pays idle income; the Idle button claims it and its badge goes.
+    engine_->NotifyPauseChanged(true);
+    engine::Clock::Advance(engine::TimeSpan::FromHours(1));
+    engine_->NotifyPauseChanged(false);
+    RunFrames(2);
+    auto* idle = Game().IdleRewardManager();
+    const int32_t pendingCoins = idle->ClaimableCoins();
+    const int32_t pendingSouls = idle->ClaimableSouls();
+    ASSERT_GT(pendingCoins, 0);
+    Press(View()->idleRewardPanelButton.Get());
+    ASSERT_EQ(OpenWindow(), WindowStateType::IdleRewards);
+    RunSeconds(0.5f);
+    auto* idleWindow = Window<IdleRewardWindowState>();
+    EXPECT_EQ(idleWindow->StateData().claimableCoins, pendingCoins);
+    EXPECT_EQ(idleWindow->WindowController->collectionTimeText->GetText().rfind("1h", 0), 0u);
+    const int32_t coinsBefore = Count(CurrencyType::Coins);
+    const int32_t soulsBefore = Count(CurrencyType::Souls);
+    const double killed = kills_.coins;
+    Press(idleWindow->WindowController->claimButton.Get());
+    ExpectCoinsMovedBy(coinsBefore, killed, pendingCoins);
+    EXPECT_EQ(Count(CurrencyType::Souls) - soulsBefore, pendingSouls);
+    EXPECT_EQ(idle->ClaimableCoins(), 0);
+    EXPECT_EQ(idleWindow->WindowController->Bursts(), pendingSouls > 0 ? 2 : 1);
+    RunFrames(2);
+    EXPECT_EQ(idleWindow->StateData().claimableCoins, 0) << "the window does not refresh after the claim";
+    const int32_t paid = Count(CurrencyType::Coins);
+    Press(idleWindow->WindowController->claimButton.Get());
+    EXPECT_LE(Count(CurrencyType::Coins) - paid, static_cast<int32_t>(kills_.coins - killed) + 1) << "paid twice";
+    Press(idleWindow->WindowController->CloseButtons.at(0).Get());
+    EXPECT_EQ(OpenWindow(), WindowStateType::None);
 }
 
 }  // namespace

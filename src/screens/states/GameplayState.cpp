@@ -585,7 +585,9 @@ InventoryData GameplayState::GetInventoryData() const {
     float combatPower = 0.f;
     if (Code::Systems::InventorySystem* inventory = BattleInventory()) combatPower = inventory->GetCombatPower();
     else if (auto* host = Code::Systems::MainGameplaySystem::Instance.Get()) combatPower = host->GetLatestCombatPower();
-    data.combatPower = static_cast<int64_t>(combatPower);
+    // Rounded as the item cards round their own power, so one card shows the same number in
+    // its window and in the panel.
+    data.combatPower = std::isfinite(combatPower) && combatPower > 0.f ? std::llround(combatPower) : 0;
     data.slotDatas = GetSlotData();
     return data;
 }
