@@ -91,6 +91,15 @@ protected:
         EXPECT_GE(moved, expected + static_cast<int32_t>(killed) - 1);
         EXPECT_LE(moved, expected + static_cast<int32_t>(killed) + 1);
     }
+    // A red dot shown on a button.
+    static bool HasBadge(const engine::Component& button) {
+        const engine::Transform& t = button.GetTransform();
+        for (size_t i = 0; i < t.GetChildCount(); ++i) {
+            const engine::SceneObject& child = t.GetChild(i).GetObject();
+            if (child.GetName() == "RedDot" && child.IsActiveSelf()) return true;
+        }
+        return false;
+    }
     KillCoins kills_;
 
     Code::UI::Panels::InventoryController& Panel() { return *View()->inventoryController.Get(); }
@@ -374,17 +383,21 @@ TEST_F(MainScreenPlay, TheAltarStepEndsInAFinishedUpgradeAndEveryMainScreenWindo
         RunSeconds(0.2f);
     }
 
-    // An hour away pays idle income; the Idle button claims it and its badge goes.
+    // An hour away pays idle income: the next start opens the idle window by itself and the
+    // Idle button carries its badge until the claim.
     engine_->NotifyPauseChanged(true);
-    engine::Clock::Advance(engine::TimeSpan::FromHours(1));
+    engine::Clock::Advance(engine::TimeSpan::FromMinutes(30));
     engine_->NotifyPauseChanged(false);
-    RunFrames(2);
+    Quit();
+    engine::Clock::Advance(engine::TimeSpan::FromMinutes(30));
+    Boot();
+    RunFrames(5);
+    ASSERT_EQ(OpenWindow(), WindowStateType::IdleRewards) << "the idle window did not open at the start";
     auto* idle = Game().IdleRewardManager();
     const int32_t pendingCoins = idle->ClaimableCoins();
     const int32_t pendingSouls = idle->ClaimableSouls();
     ASSERT_GT(pendingCoins, 0);
-    Press(View()->idleRewardPanelButton.Get());
-    ASSERT_EQ(OpenWindow(), WindowStateType::IdleRewards);
+    EXPECT_TRUE(HasBadge(*View()->idleRewardPanelButton.Get())) << "no badge on the Idle button";
     RunSeconds(0.5f);
     auto* idleWindow = Window<IdleRewardWindowState>();
     EXPECT_EQ(idleWindow->StateData().claimableCoins, pendingCoins);
@@ -396,12 +409,21 @@ TEST_F(MainScreenPlay, TheAltarStepEndsInAFinishedUpgradeAndEveryMainScreenWindo
     ExpectCoinsMovedBy(coinsBefore, killed, pendingCoins);
     EXPECT_EQ(Count(CurrencyType::Souls) - soulsBefore, pendingSouls);
     EXPECT_EQ(idle->ClaimableCoins(), 0);
+    EXPECT_FALSE(HasBadge(*View()->idleRewardPanelButton.Get())) << "the badge stayed after the claim";
     EXPECT_EQ(idleWindow->WindowController->Bursts(), pendingSouls > 0 ? 2 : 1);
     RunFrames(2);
     EXPECT_EQ(idleWindow->StateData().claimableCoins, 0) << "the window does not refresh after the claim";
     const int32_t paid = Count(CurrencyType::Coins);
     Press(idleWindow->WindowController->claimButton.Get());
     EXPECT_LE(Count(CurrencyType::Coins) - paid, static_cast<int32_t>(kills_.coins - killed) + 1) << "paid twice";
+    Press(idleWindow->WindowController->CloseButtons.at(0).Get());
+    EXPECT_EQ(OpenWindow(), WindowStateType::None);
+    // The Idle button opens it again, now with nothing waiting.
+    Press(View()->idleRewardPanelButton.Get());
+    ASSERT_EQ(OpenWindow(), WindowStateType::IdleRewards);
+    RunSeconds(0.5f);
+    idleWindow = Window<IdleRewardWindowState>();
+    EXPECT_EQ(idleWindow->StateData().claimableCoins, 0);
     Press(idleWindow->WindowController->CloseButtons.at(0).Get());
     EXPECT_EQ(OpenWindow(), WindowStateType::None);
 }

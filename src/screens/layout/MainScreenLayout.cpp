@@ -167,6 +167,16 @@ void MainScreenLayout::RegisterTemplates() {
     add("UI/Windows/win_ItemInfo_Compare", &BuildCompareWindow);
     MainScreenWindows::RegisterTemplates();
     add(kCoinIcon, [](SceneObject& root) { Icon(root, "Icon_Coin"); });
+    // The red dot a button carries while something waits behind it: in its upper right corner.
+    add(kRedDot, [](SceneObject& root) {
+        engine::RectTransform& rect = engine::RectOf(root);
+        rect.SetAnchors({1.f, 1.f}, {1.f, 1.f});
+        rect.SetSizeDelta({20.f, 20.f});
+        rect.SetAnchoredPosition({-10.f, -10.f});
+        auto* dot = root.AddComponent<engine::Image>();
+        dot->color = kRed;
+        dot->raycastTarget = false;
+    });
     add(kSoulIcon, [](SceneObject& root) { Icon(root, "Icon_Soul"); });
     add(kWorldCoin, [](SceneObject& root) {
         auto* sprite = root.AddComponent<engine::SpriteRenderer>();
@@ -177,6 +187,7 @@ void MainScreenLayout::RegisterTemplates() {
 }
 
 void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
+    if (ui.redDot.empty()) ui.redDot = kRedDot;
     engine::Canvas* persistent = ui.PersistantCanvas.Get();
     if (!persistent) return;
     SceneObject* root = &persistent->GetObject();
@@ -224,6 +235,20 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
         if (SceneObject* darken = ui.TutorialDarken.Get()) {
             engine::RectOf(*darken).Stretch();
             if (!darken->GetComponent<engine::Image>()) darken->AddComponent<engine::Image>()->color = Color{0.f, 0.f, 0.f, 0.55f};
+        }
+        // The step texts: the upper one above the item windows' cards, the lower one above the
+        // altar window's button, the plain one in the middle; none of them takes a press.
+        const std::pair<engine::Ref<engine::Label>*, float> texts[3] = {
+            {&ui.TutorialText, 0.f}, {&ui.UpperTutorialText, 410.f}, {&ui.LowerTutorialText, -215.f}};
+        for (const auto& [label, y] : texts) {
+            engine::Label* text = label->Get();
+            if (!text) continue;
+            engine::RectTransform& rect = engine::RectOf(text->GetObject());
+            rect.SetSizeDelta({500.f, 90.f});
+            rect.SetAnchoredPosition({0.f, y});
+            text->fontSize = 30.f;
+            text->wordWrap = true;
+            text->raycastTarget = false;
         }
         engine::RectTransform& handRoot = B::Rect("TutorialHand", &tutorial->GetObject(), {10.f, 10.f}, {});
         auto* hand = handRoot.GetObject().AddComponent<Code::UI::TutorialHandController>();
@@ -350,11 +375,16 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
     engine::Image& arrow = B::Image("Arrow", &altarButton.GetObject(), {26.f, 26.f}, {50.f, 40.f}, kGreen);
     arrow.raycastTarget = false;
     look->arrowImg = &arrow;
+    // The hint that replaces the level text while the next level is affordable; it comes and
+    // goes with the arrow.
+    engine::Label& hint = B::Text("UpgradeText", &arrow.GetObject(), {130.f, 40.f}, {-50.f, -32.f}, "Upgrade!", 24.f, kGold);
+    hint.raycastTarget = false;
     look->slider = &view->summonButtonSlider->GetObject();
     look->notificationBadge = &B::Image("Badge", &altarButton.GetObject(), {18.f, 18.f}, {58.f, 38.f}, kRed).GetObject();
     look->notificationBadge->SetActive(false);
     look->summonButtonText = view->summonButtonText;
-    look->upgradeText = view->summonButtonText;
+    look->upgradeText = &hint;
+    look->upgradeTextColor = kGold;
     view->altarLevelButtonVisualController = look;
 
     // While a button is locked its label keeps the upper half and the unlock condition sits under it.

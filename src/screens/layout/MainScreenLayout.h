@@ -25,6 +25,7 @@ public:
     static constexpr const char* kCoinIcon = "UI/Icons/Coin";
     static constexpr const char* kSoulIcon = "UI/Icons/Soul";
     static constexpr const char* kWorldCoin = "Prefabs/RewardCoin";
+    static constexpr const char* kRedDot = "UI/Badges/RedDot";
 
     // The item windows and the flying icons; paths that already have a template keep it.
     static void RegisterTemplates();

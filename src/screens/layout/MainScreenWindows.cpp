@@ -79,8 +79,9 @@ void BuildSummonProbabilityRow(SceneObject& root) {
     row->probabilityNameText = &B::Text("Rarity", &root, {150.f, 40.f}, {-80.f, 0.f}, "", 22.f, Color::White(),
                                         engine::Alignment::MiddleLeft);
     row->currentProbabilityText = &B::Text("Current", &root, {90.f, 40.f}, {60.f, 0.f}, "", 22.f);
-    row->ImgArrowBg = &B::Image("ArrowBack", &root, {30.f, 30.f}, {120.f, 0.f}, Color::White());
-    row->ImgArrow = &B::Image("Arrow", &row->ImgArrowBg->GetObject(), {18.f, 18.f}, {}, Color::White());
+    // A small arrow: a shaft with its head.
+    row->ImgArrowBg = &B::Image("ArrowShaft", &root, {22.f, 4.f}, {118.f, 0.f}, Color::White());
+    row->ImgArrow = &B::Image("ArrowHead", &row->ImgArrowBg->GetObject(), {9.f, 9.f}, {11.f, 0.f}, Color::White());
     engine::Label& next = B::Text("Next", &root, {90.f, 40.f}, {175.f, 0.f}, "", 22.f, kGreen);
     row->nextProbabilityText = &next;
     row->nextProbabilityTextObject = &next.GetObject();

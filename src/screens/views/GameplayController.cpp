@@ -273,7 +273,7 @@ void GameplayController::ExecuteAltarTutorial() {
         ui->SetTutorialText("", Code::Core::TutorialTextType::None);
     }
     if (auto* hand = Code::UI::TutorialHandController::Instance.Get())
-        hand->ClickHand(object->GetTransform().GetPosition() + engine::Vector3{-5.f, 5.f, 0.f});
+        hand->ClickHand(object->GetTransform().GetPosition());
 }
 
 void GameplayController::DisableAltarTutorial() {

@@ -122,7 +122,7 @@ void SummonUpgradeWindowStateController::CheckUpgradeTutorials() {
         // The button rises above the darkening so that it alone takes the press.
         Code::UI::ItemWindowTutorial::Lift(object, true);
         if (auto* hand = Code::UI::TutorialHandController::Instance.Get())
-            hand->ClickHand(object->GetTransform().GetPosition() + engine::Vector3{0.f, 5.f, 0.f});
+            hand->ClickHand(object->GetTransform().GetPosition());
     }
 }
 
