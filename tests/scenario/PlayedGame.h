@@ -134,6 +134,7 @@ protected:
         ASSERT_NE(control, nullptr);
         PressAt(ScreenPoint(*control));
     }
+    void Press(const engine::Component& control) { PressAt(ScreenPoint(control)); }
     void PressKey(engine::Key key) {
         engine::Input::FeedKeyDown(key);
         engine_->RunFrame();

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "src/screens/WindowActionButton.h"
 #include "src/screens/layout/MainScreenLayout.h"
+#include "src/screens/layout/Palette.h"
 #include "src/screens/layout/UiBuilder.h"
 #include "src/screens/windows/AutoSummonItemUI.h"
 #include "src/screens/windows/AutoSummonWindowStateController.h"
@@ -32,12 +33,12 @@ using engine::Vector2;
 
 namespace {
 
-const Color kPanel = B::Hex("#1E2230", 0.96f);
-const Color kRow = B::Hex("#2C3247");
-const Color kGold = B::Hex("#F5C542");
-const Color kGreen = B::Hex("#3FA34D");
-const Color kRed = B::Hex("#C0392B");
-const Color kMuted = B::Hex("#AAB0C0");
+const Color kPanel = Palette::Panel;
+const Color kRow = Palette::Card;
+const Color kGold = Palette::Gold;
+const Color kGreen = Palette::Green;
+const Color kRed = Palette::Red;
+const Color kMuted = Palette::Muted;
 
 // A window's dimmed backdrop, its panel with a title and the X button; returns the panel.
 engine::Image& Frame(SceneObject& root, BaseWindowStateController& view, Vector2 size, const char* title) {
