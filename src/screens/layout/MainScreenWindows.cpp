@@ -33,19 +33,12 @@ using engine::Vector2;
 
 namespace {
 
-const Color kPanel = Palette::Panel;
-const Color kRow = Palette::Card;
-const Color kGold = Palette::Gold;
-const Color kGreen = Palette::Green;
-const Color kRed = Palette::Red;
-const Color kMuted = Palette::Muted;
-
 // A window's dimmed backdrop, its panel with a title and the X button; returns the panel.
 engine::Image& Frame(SceneObject& root, BaseWindowStateController& view, Vector2 size, const char* title) {
     engine::RectOf(root).Stretch();
     B::Image("Dim", &root, {}, {}, Color{0.f, 0.f, 0.f, 0.6f}).GetRectTransform().Stretch();
-    engine::Image& panel = B::Image("Container", &root, size, {0.f, 0.f}, kPanel);
-    if (title) B::Text("Title", &panel.GetObject(), {size.x - 140.f, 50.f}, {0.f, size.y * 0.5f - 40.f}, title, 32.f, kGold);
+    engine::Image& panel = B::Image("Container", &root, size, {0.f, 0.f}, Palette::Panel);
+    if (title) B::Text("Title", &panel.GetObject(), {size.x - 140.f, 50.f}, {0.f, size.y * 0.5f - 40.f}, title, 32.f, Palette::Gold);
     MainScreenLayout::CloseButton(view, &panel.GetObject(), {size.x * 0.5f - 40.f, size.y * 0.5f - 40.f});
     return panel;
 }
@@ -65,7 +58,7 @@ void BuildEquippedItemWindow(SceneObject& root) {
     auto* view = root.AddComponent<InventoryItemInfoWindowStateController>();
     engine::Image& panel = Frame(root, *view, {470.f, 400.f}, nullptr);
     view->Container = &panel.GetRectTransform();
-    view->itemName = &B::Text("ItemName", &panel.GetObject(), {330.f, 50.f}, {0.f, 160.f}, "", 32.f, kGold);
+    view->itemName = &B::Text("ItemName", &panel.GetObject(), {330.f, 50.f}, {0.f, 160.f}, "", 32.f, Palette::Gold);
     view->itemInfoUI = &MainScreenLayout::InfoCard(&panel.GetObject(), {0.f, -30.f});
 }
 
@@ -74,7 +67,7 @@ void BuildSummonProbabilityRow(SceneObject& root) {
     rect.SetSizeDelta({440.f, 50.f});
     auto* row = root.AddComponent<Code::UI::SummonProbabilityItemUI>();
     row->ImgFrame = &B::Image("Frame", &root, {440.f, 50.f}, {}, Color::White());
-    row->ImgBg = &B::Image("Background", &root, {434.f, 44.f}, {}, kRow);
+    row->ImgBg = &B::Image("Background", &root, {434.f, 44.f}, {}, Palette::Card);
     row->ImgDecoration = &B::Image("Decoration", &root, {6.f, 44.f}, {-214.f, 0.f}, Color::White());
     row->ImgAltarIcon = &B::Image("AltarIcon", &root, {36.f, 36.f}, {-185.f, 0.f}, Color::White());
     row->probabilityNameText = &B::Text("Rarity", &root, {150.f, 40.f}, {-80.f, 0.f}, "", 22.f, Color::White(),
@@ -83,7 +76,7 @@ void BuildSummonProbabilityRow(SceneObject& root) {
     // A small arrow: a shaft with its head.
     row->ImgArrowBg = &B::Image("ArrowShaft", &root, {22.f, 4.f}, {118.f, 0.f}, Color::White());
     row->ImgArrow = &B::Image("ArrowHead", &row->ImgArrowBg->GetObject(), {9.f, 9.f}, {11.f, 0.f}, Color::White());
-    engine::Label& next = B::Text("Next", &root, {90.f, 40.f}, {175.f, 0.f}, "", 22.f, kGreen);
+    engine::Label& next = B::Text("Next", &root, {90.f, 40.f}, {175.f, 0.f}, "", 22.f, Palette::Green);
     row->nextProbabilityText = &next;
     row->nextProbabilityTextObject = &next.GetObject();
     row->ImgPartialFill = &B::Image("PartialFill", &root, {434.f, 3.f}, {0.f, -21.f}, Color::White());
@@ -97,19 +90,19 @@ void BuildAltarUpgradeWindow(SceneObject& root) {
     auto* view = root.AddComponent<SummonUpgradeWindowStateController>();
     engine::Image& panel = Frame(root, *view, {500.f, 820.f}, "Altar");
     SceneObject* box = &panel.GetObject();
-    B::Text("Level", box, {200.f, 30.f}, {0.f, 330.f}, "Level", 20.f, kMuted);
+    B::Text("Level", box, {200.f, 30.f}, {0.f, 330.f}, "Level", 20.f, Palette::Muted);
     view->currentLevelText = &B::Text("CurrentLevel", box, {120.f, 50.f}, {-90.f, 290.f}, "", 40.f);
-    view->arrowObject = &B::Text("Arrow", box, {60.f, 50.f}, {0.f, 290.f}, ">>", 32.f, kGreen).GetObject();
-    engine::Label& next = B::Text("NextLevel", box, {120.f, 50.f}, {90.f, 290.f}, "", 40.f, kGreen);
+    view->arrowObject = &B::Text("Arrow", box, {60.f, 50.f}, {0.f, 290.f}, ">>", 32.f, Palette::Green).GetObject();
+    engine::Label& next = B::Text("NextLevel", box, {120.f, 50.f}, {90.f, 290.f}, "", 40.f, Palette::Green);
     view->nextLevelText = &next;
     view->nextLevelTextObject = &next.GetObject();
     view->summonItemTemplate = MainScreenWindows::kSummonProbabilityRow;
     view->summonItemParent = &RowList(box, {440.f, 440.f}, {0.f, 20.f}, 5.f);
-    engine::Label& description = B::Text("Description", box, {440.f, 60.f}, {0.f, -240.f}, "", 20.f, kMuted);
+    engine::Label& description = B::Text("Description", box, {440.f, 60.f}, {0.f, -240.f}, "", 20.f, Palette::Muted);
     description.wordWrap = true;
     view->descriptionText = &description;
 
-    auto& upgrade = B::Button<WindowActionButton>("UpgradeButton", box, {260.f, 80.f}, {0.f, -330.f}, kGreen, "");
+    auto& upgrade = B::Button<WindowActionButton>("UpgradeButton", box, {260.f, 80.f}, {0.f, -330.f}, Palette::Green, "");
     view->upgradeButton = &upgrade;
     view->upgradeButtonObject = &upgrade.GetObject();
     view->upgradeButtonTextObject = &B::Text("Caption", &upgrade.GetObject(), {240.f, 36.f}, {0.f, 16.f}, "Upgrade", 28.f).GetObject();
@@ -119,7 +112,7 @@ void BuildAltarUpgradeWindow(SceneObject& root) {
     view->upgradeValueText = &B::Text("Price", &cost.GetObject(), {120.f, 30.f}, {20.f, 0.f}, "", 22.f);
     view->maxLevelButtonTextObject = &B::Text("MaxCaption", &upgrade.GetObject(), {240.f, 40.f}, {}, "Max level", 28.f).GetObject();
 
-    engine::Slider& timer = B::Slider("UpgradeTimer", box, {300.f, 26.f}, {0.f, -330.f}, B::Hex("#333A4D"), kGreen, false);
+    engine::Slider& timer = B::Slider("UpgradeTimer", box, {300.f, 26.f}, {0.f, -330.f}, B::Hex("#333A4D"), Palette::Green, false);
     view->upgradeTimerSlider = &timer;
     view->timeRemainingText = &B::Text("TimeRemaining", &timer.GetObject(), {300.f, 30.f}, {0.f, 34.f}, "", 22.f);
     timer.GetObject().SetActive(false);
@@ -129,11 +122,11 @@ void BuildAutoSummonRow(SceneObject& root) {
     engine::RectOf(root).SetSizeDelta({440.f, 56.f});
     auto* row = root.AddComponent<Code::UI::AutoSummonItemUI>();
     row->ImgFrame = &B::Image("Frame", &root, {440.f, 56.f}, {}, Color::White());
-    row->ImgBg = &B::Image("Background", &root, {434.f, 50.f}, {}, kRow);
+    row->ImgBg = &B::Image("Background", &root, {434.f, 50.f}, {}, Palette::Card);
     row->ImgDecoration = &B::Image("Decoration", &root, {6.f, 50.f}, {-214.f, 0.f}, Color::White());
     row->ImgAltar = &B::Image("Altar", &root, {36.f, 36.f}, {-185.f, 0.f}, Color::White());
     row->TxtRarity = &B::Text("Rarity", &root, {150.f, 40.f}, {-80.f, 0.f}, "", 22.f, Color::White(), engine::Alignment::MiddleLeft);
-    row->TxtProbability = &B::Text("Chance", &root, {90.f, 40.f}, {55.f, 0.f}, "", 22.f, kMuted);
+    row->TxtProbability = &B::Text("Chance", &root, {90.f, 40.f}, {55.f, 0.f}, "", 22.f, Palette::Muted);
     engine::Slider& keep = B::Slider("Keep", &root, {70.f, 22.f}, {160.f, 0.f}, B::Hex("#333A4D"), Color::White(), true);
     row->SelectedSlider = &keep;
     if (engine::RectTransform* fill = keep.fillRect.Get()) row->ImgFill = fill->GetObject().GetComponent<engine::Image>();
@@ -148,31 +141,31 @@ void BuildAutoSummonWindow(SceneObject& root) {
     auto* view = root.AddComponent<AutoSummonWindowStateController>();
     engine::Image& panel = Frame(root, *view, {500.f, 720.f}, "Auto Summon");
     SceneObject* box = &panel.GetObject();
-    B::Text("Keep", box, {440.f, 30.f}, {0.f, 270.f}, "Keep cards of these rarities; the rest are sold", 16.f, kMuted);
+    B::Text("Keep", box, {440.f, 30.f}, {0.f, 270.f}, "Keep cards of these rarities; the rest are sold", 16.f, Palette::Muted);
     view->autoSummonItemTemplate = MainScreenWindows::kAutoSummonRow;
     view->parent = &RowList(box, {440.f, 460.f}, {0.f, 20.f}, 6.f);
-    view->TxtAutoSummonState = &B::Text("State", box, {440.f, 36.f}, {0.f, -230.f}, "", 22.f, kGold);
-    view->startButton = &B::Button<WindowActionButton>("Start", box, {240.f, 80.f}, {0.f, -300.f}, kGreen, "Start", 30.f);
-    view->stopButton = &B::Button<WindowActionButton>("Stop", box, {240.f, 80.f}, {0.f, -300.f}, kRed, "Stop", 30.f);
+    view->TxtAutoSummonState = &B::Text("State", box, {440.f, 36.f}, {0.f, -230.f}, "", 22.f, Palette::Gold);
+    view->startButton = &B::Button<WindowActionButton>("Start", box, {240.f, 80.f}, {0.f, -300.f}, Palette::Green, "Start", 30.f);
+    view->stopButton = &B::Button<WindowActionButton>("Stop", box, {240.f, 80.f}, {0.f, -300.f}, Palette::Red, "Stop", 30.f);
 }
 
 // One income kind of the idle reward window: its rate and its pending amount.
 void IdleKind(SceneObject* box, float y, const char* name, const char* sprite, engine::Ref<Code::UI::IdleRuleDisplay>& rule,
               engine::Ref<SceneObject>& ruleObject, engine::Ref<Code::UI::IdleRewardDisplay>& amount,
               engine::Ref<SceneObject>& amountObject, engine::Ref<engine::RectTransform>* icon) {
-    engine::Image& rowBack = B::Image(std::string(name) + "Rule", box, {440.f, 60.f}, {0.f, y}, kRow);
+    engine::Image& rowBack = B::Image(std::string(name) + "Rule", box, {440.f, 60.f}, {0.f, y}, Palette::Card);
     rowBack.raycastTarget = false;
     auto* ruleView = rowBack.GetObject().AddComponent<Code::UI::IdleRuleDisplay>();
     engine::Image& image = B::Image("Icon", &rowBack.GetObject(), {40.f, 40.f}, {-185.f, 0.f}, Color::White(), sprite);
     image.raycastTarget = false;
     ruleView->Icon = &image;
-    ruleView->RuleText = &B::Text("Rule", &rowBack.GetObject(), {160.f, 40.f}, {-60.f, 0.f}, "", 22.f, kMuted,
+    ruleView->RuleText = &B::Text("Rule", &rowBack.GetObject(), {160.f, 40.f}, {-60.f, 0.f}, "", 22.f, Palette::Muted,
                                   engine::Alignment::MiddleLeft);
     rule = ruleView;
     ruleObject = &rowBack.GetObject();
     engine::RectTransform& amountRect = B::Rect(std::string(name) + "Amount", box, {180.f, 60.f}, {120.f, y});
     auto* amountView = amountRect.GetObject().AddComponent<Code::UI::IdleRewardDisplay>();
-    amountView->AmountText = &B::Text("Amount", &amountRect.GetObject(), {150.f, 44.f}, {10.f, 0.f}, "0", 30.f, kGold,
+    amountView->AmountText = &B::Text("Amount", &amountRect.GetObject(), {150.f, 44.f}, {10.f, 0.f}, "0", 30.f, Palette::Gold,
                                       engine::Alignment::MiddleRight);
     amount = amountView;
     amountObject = &amountRect.GetObject();
@@ -183,9 +176,9 @@ void BuildIdleRewardWindow(SceneObject& root) {
     auto* view = root.AddComponent<IdleRewardWindowStateController>();
     engine::Image& panel = Frame(root, *view, {500.f, 700.f}, "Idle Rewards");
     SceneObject* box = &panel.GetObject();
-    B::Text("Collected", box, {440.f, 30.f}, {0.f, 250.f}, "Collected while you were away", 18.f, kMuted);
+    B::Text("Collected", box, {440.f, 30.f}, {0.f, 250.f}, "Collected while you were away", 18.f, Palette::Muted);
     view->collectionTimeText = &B::Text("Time", box, {440.f, 40.f}, {0.f, 210.f}, "", 28.f);
-    view->collectionTimeSlider = &B::Slider("TimeBar", box, {400.f, 16.f}, {0.f, 175.f}, B::Hex("#333A4D"), kGold, false);
+    view->collectionTimeSlider = &B::Slider("TimeBar", box, {400.f, 16.f}, {0.f, 175.f}, B::Hex("#333A4D"), Palette::Gold, false);
     IdleKind(box, 100.f, "Coin", "Icon_Coin", view->coinRule, view->coinRuleObject, view->claimedCoin, view->claimedCoinObject,
              &view->coinUIIcon);
     IdleKind(box, 30.f, "Soul", "Icon_Soul", view->soulRule, view->soulRuleObject, view->claimedSoul, view->claimedSoulObject,
@@ -194,7 +187,7 @@ void BuildIdleRewardWindow(SceneObject& root) {
              view->claimedTalentObject, nullptr);
     IdleKind(box, -110.f, "Card", "Icon_Category_All", view->cardRule, view->cardRuleObject, view->claimedCard,
              view->claimedCardObject, nullptr);
-    auto& claim = B::Button<WindowActionButton>("Claim", box, {260.f, 80.f}, {0.f, -260.f}, kGreen, "Claim", 32.f);
+    auto& claim = B::Button<WindowActionButton>("Claim", box, {260.f, 80.f}, {0.f, -260.f}, Palette::Green, "Claim", 32.f);
     view->claimButton = &claim;
     view->claimButtonRt = &claim.GetRectTransform();
     view->coinIconTemplate = MainScreenLayout::kCoinIcon;
