@@ -12,6 +12,7 @@
 #include "src/core/events/ApplicationEvents.h"
 #include "src/progression/AltarManager.h"
 #include "src/progression/AnalyticsManager.h"
+#include "src/progression/IdleRewardManager.h"
 #include "src/progression/CurrencyManager.h"
 #include "src/progression/DungeonManager.h"
 #include "src/progression/HeroManager.h"
@@ -101,7 +102,7 @@ void Main::CreateManagers() {
     tutorialManager = std::make_unique<Code::Managers::TutorialManager>();
     itemManager = std::make_unique<Code::Managers::ItemManager>();
     altarManager = std::make_unique<Code::Managers::AltarManager>();
-    // IdleRewardManager.
+    idleRewardManager = std::make_unique<Code::Managers::IdleRewardManager>();
     dungeonManager = std::make_unique<Code::Managers::DungeonManager>();
     heroManager = std::make_unique<Code::Managers::HeroManager>();
     talentManager = std::make_unique<Code::Managers::TalentManager>();
@@ -117,6 +118,8 @@ void Main::ConnectManagers() {
     unlockManager->SetDependencies(stageManager.get());
     itemManager->SetDependencies(settingsManager.get(), unitManager.get(), unlockManager.get());
     altarManager->SetDependencies(bus, settingsManager.get(), currencyManager.get(), stageManager.get());
+    idleRewardManager->SetDependencies(bus, settingsManager.get(), currencyManager.get(), stageManager.get(),
+                                       unlockManager.get());
     heroManager->SetDependencies(currencyManager.get(), unitManager.get(), unlockManager.get());
     popUpManager->SetDependencies(WindowStateManager.get(), RoutineRunner.Get());
     talentManager->SetDependencies(currencyManager.get());
@@ -143,7 +146,7 @@ void Main::InitManagers() {
     InitManager(*popUpManager);
     InitManager(*itemManager);
     InitManager(*altarManager);
-    // IdleRewardManager.
+    InitManager(*idleRewardManager);
     InitManager(*dungeonManager);
     InitManager(*heroManager);
     InitManager(*talentManager);

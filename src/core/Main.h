@@ -33,6 +33,7 @@ class UnlockManager;
 class TutorialManager;
 class ItemManager;
 class AltarManager;
+class IdleRewardManager;
 class HeroManager;
 class DungeonManager;
 class SoundManager;
@@ -65,8 +66,6 @@ public:
     std::unique_ptr<Code::Core::AppTiming> AppTiming;
     // The analytics reporter, made right after the clocks; it lives until Main ends.
     std::unique_ptr<Code::Managers::AnalyticsManager> AnalyticsManager;
-    // IdleRewardManager and DungeonManager join
-    // with the managers, each with an accessor of its own name below.
     // The sound player of the first scene, set by the scene that carries it.
     engine::Ref<Code::Managers::SoundManager> SoundManager;
 
@@ -97,6 +96,7 @@ public:
     Code::Managers::TutorialManager* TutorialManager() const { return tutorialManager.get(); }
     Code::Managers::ItemManager* ItemManager() const { return itemManager.get(); }
     Code::Managers::AltarManager* AltarManager() const { return altarManager.get(); }
+    Code::Managers::IdleRewardManager* IdleRewardManager() const { return idleRewardManager.get(); }
     Code::Managers::PopUpManager* PopUpManager() const { return popUpManager.get(); }
     Code::Managers::HeroManager* HeroManager() const { return heroManager.get(); }
     Code::Managers::TalentManager* TalentManager() const { return talentManager.get(); }
@@ -137,6 +137,7 @@ protected:
     std::unique_ptr<Code::Managers::TutorialManager> tutorialManager;
     std::unique_ptr<Code::Managers::ItemManager> itemManager;
     std::unique_ptr<Code::Managers::AltarManager> altarManager;
+    std::unique_ptr<Code::Managers::IdleRewardManager> idleRewardManager;
     std::unique_ptr<Code::Managers::PopUpManager> popUpManager;
     std::unique_ptr<Code::Managers::HeroManager> heroManager;
     std::unique_ptr<Code::Managers::TalentManager> talentManager;
