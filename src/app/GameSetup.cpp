@@ -31,6 +31,7 @@
 #include "src/data/instances/UnitInstance.h"
 #include "src/progression/SoundClipsCollection.h"
 #include "src/progression/SoundManager.h"
+#include "src/screens/layout/HeroPageLayout.h"
 #include "src/screens/layout/MainScreenLayout.h"
 #include "src/screens/views/DungeonController.h"
 #include "src/screens/views/DungeonsSelectionController.h"
@@ -251,6 +252,7 @@ void GameSetup::RegisterTemplates() {
     Code::Systems::BattleTemplates::RegisterPlaceholders(services, &vfx);
     RegisterBattlefieldTemplates();
     Code::StateManagement::MainScreenLayout::RegisterTemplates();
+    Code::StateManagement::HeroPageLayout::RegisterTemplates();
     RegisterWindowTemplates();
 }
 
@@ -281,7 +283,10 @@ void GameSetup::RegisterScenes() {
         BuildPageScene<DungeonsSelectionController>(scene, "DungeonsSelectionView");
     });
     engine::Scenes::Register("Dungeon", [](engine::Scene scene) { BuildPageScene<DungeonController>(scene, "DungeonView"); });
-    engine::Scenes::Register("Heroes", [](engine::Scene scene) { BuildPageScene<HeroController>(scene, "HeroView"); });
+    engine::Scenes::Register("Heroes", [](engine::Scene) {
+        AddInterfaceCamera();
+        HeroPageLayout::BuildHeroPage();
+    });
     engine::Scenes::Register("Talents", [](engine::Scene scene) { BuildPageScene<TalentsController>(scene, "TalentsView"); });
 }
 

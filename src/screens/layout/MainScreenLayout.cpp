@@ -22,6 +22,7 @@
 #include "src/data/enums/ItemType.h"
 #include "src/screens/GameActionButton.h"
 #include "src/screens/WindowActionButton.h"
+#include "src/screens/layout/HeroPageLayout.h"
 #include "src/screens/layout/UiBuilder.h"
 #include "src/screens/views/GameplayController.h"
 #include "src/screens/windows/ItemInfoCompareWindowStateController.h"
@@ -385,6 +386,8 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
     view->stageEndRewardRect = &B::Rect("StageEndReward", viewObject, {40.f, 40.f}, {0.f, 620.f}, kBottom);
     view->heroSlotsParent = &B::Rect("HeroSlots", viewObject, {400.f, 60.f}, {0.f, 500.f}, kBottom).GetObject();
     view->heroSlotController = view->heroSlotsParent->AddComponent<Code::UI::Panels::HeroSlotController>();
+    HeroPageLayout::BuildHeroSlots(*view->heroSlotsParent, *view->heroSlotController);
+    HeroPageLayout::BuildHeroesButton(*viewObject);
 
     // The thirteen equipment slots in two rows along the bottom edge of the panel.
     const ItemType order[13] = {ItemType::MeleeUnit,  ItemType::RangedUnit, ItemType::SupportUnit, ItemType::MagicUnit,
