@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "src/app/MainBattleFlowServices.h"
@@ -111,6 +112,8 @@ Code::Core::UIHelper* BuildInterfaceRoot() {
     engine::Canvas* persistent = MakeCanvas("PersistantCanvas", root, 90);
     engine::Canvas* floating = MakeCanvas("FloatingTextCanvas", root, 50);
     engine::Canvas* tutorial = MakeCanvas("TutorialCanvas", root, 300);
+    // Window views take presses on their own canvas.
+    windows->GetObject().AddComponent<engine::GraphicRaycaster>();
     ui->WindowCanvas = engine::Ref<engine::Canvas>(windows);
     ui->PersistantCanvas = engine::Ref<engine::Canvas>(persistent);
     ui->FloatingTextCanvas = engine::Ref<engine::Canvas>(floating);
