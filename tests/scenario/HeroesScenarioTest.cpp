@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +21,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasPoints.h"
@@ -98,6 +101,11 @@ protected:
         engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
         Code::App::GameSetup::RegisterTemplates();
         Code::App::GameSetup::RegisterScenes();
+        // With SOULMARCH_HERO_SHOTS set to a folder, the run draws its frames and leaves pictures there.
+        if (const char* shots = std::getenv("SOULMARCH_HERO_SHOTS")) {
+            shots_ = shots;
+            engine::Graphics::Get().Open(engine::RendererOptions{.headless = true});
+        }
         engine::Scenes::Load(Code::App::GameSetup::FirstScene());
         ASSERT_TRUE(RunUntil([] { return MainView() != nullptr; }, 600));
     }
@@ -155,6 +163,11 @@ protected:
         engine::Input::FeedPointerUp(at);
         engine_->RunFrame();
     }
+    void Shot(const std::string& name) {
+        if (shots_.empty()) return;
+        engine::Graphics::Get().RequestScreenshot(std::filesystem::path(shots_) / (name + ".png"));
+        engine_->RunFrame();
+    }
     engine::Component& HeroesButton() {
         engine::Transform* button = MainView()->GetObject().GetTransform().Find("HeroesButton");
         EXPECT_NE(button, nullptr);
@@ -199,6 +212,7 @@ protected:
     std::filesystem::path folder_;
     std::unique_ptr<engine::Engine> engine_;
     std::vector<std::string> lines_;
+    std::string shots_;
     uint64_t actions_ = 0;
     bool echo_ = true;
 };
@@ -245,6 +259,7 @@ TEST_F(HeroesScenario, AHeroIsUpgradedEquippedFieldedMarkedOnDeathAndKeptOverARe
     // The hero tutorial points at the first card a second later; the card opens the window.
     RunFrames(70);
     EXPECT_EQ(page->TutorialStep(), 1);
+    Shot("hero_page_tutorial");
     ASSERT_EQ(page->heroCards.size(), 14u);
     Press(*page->heroCards[0]->unitInfoButton.Get());
     ASSERT_NE(HeroWindow(), nullptr);
@@ -296,6 +311,7 @@ TEST_F(HeroesScenario, AHeroIsUpgradedEquippedFieldedMarkedOnDeathAndKeptOverARe
     EXPECT_EQ(Level(UnitType::Hunter), 3);
     EXPECT_EQ(Cards(UnitType::Hunter), 15);
     EXPECT_NE(HeroWindow(), nullptr) << "upgrading keeps the window open";
+    Shot("hero_window_evolve");
     EXPECT_EQ(page->StateData().unitCards[0].heroLevel, 3) << "the page follows each upgrade";
     EXPECT_NE(engine::Prefs::Current().GetString("MetaSaveData").find("\"Level\":3"), std::string::npos);
 
@@ -334,6 +350,7 @@ TEST_F(HeroesScenario, AHeroIsUpgradedEquippedFieldedMarkedOnDeathAndKeptOverARe
     EXPECT_EQ(lines_.back(), "You don't have upgrade.");
 
     // Equip-best keeps the stronger hero in the single slot.
+    Shot("hero_page_upgraded");
     Press(*page->equipBestButton.Get());
     ASSERT_EQ(Heroes().heroSaveData.deckUnits.size(), 1u);
     auto power = [](UnitType hero) {
@@ -360,11 +377,14 @@ TEST_F(HeroesScenario, AHeroIsUpgradedEquippedFieldedMarkedOnDeathAndKeptOverARe
     EXPECT_EQ(slot->heroCooldownText->GetText(), "7s");
     EXPECT_FLOAT_EQ(slot->heroTimerImage->GetFillAmount(), 0.7f);
     EXPECT_TRUE(slot->heroTimerObject->IsActiveSelf());
+    Shot("battle_cooldown");
 
     // It dies and its slot is marked.
     hunter->TakeDamage(1.0e9f, false, false, {}, {});
     ASSERT_TRUE(RunUntil([&] { return slot->IsMarkedDead(); }, 120));
     EXPECT_FALSE(slot->heroTimerObject->IsActiveSelf());
+    RunFrames(30);
+    Shot("battle_death_mark");
 
     // After a restart the deck and the levels are as they were.
     Restart();

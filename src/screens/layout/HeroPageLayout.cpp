@@ -120,7 +120,7 @@ Code::UI::UnitCardItemUI& BuildCard(SceneObject* card, Vector2 size) {
     view->lockedText = &lockText;
     B::Text("LockMark", locked, {w, 18.f}, {0.f, h * 0.5f - 14.f}, "LOCKED", 12.f, B::Hex("#9A9A9A"));
 
-    SceneObject* lockedEmpty = Hidden(&Plain("LockedEmpty", box, size - Vector2{4.f, 4.f}, {}, B::Hex("#15171F", 0.95f)).GetObject());
+    SceneObject* lockedEmpty = Hidden(&Plain("LockedEmpty", box, size - Vector2{4.f, 4.f}, {}, B::Hex("#15171F")).GetObject());
     view->lockedEmptyObject = lockedEmpty;
     B::Text("LockMark", lockedEmpty, {w, 20.f}, {0.f, 18.f}, "LOCKED", 14.f, B::Hex("#9A9A9A"));
     engine::Label& lockedEmptyText = B::Text("LockedEmptyText", lockedEmpty, {w - 8.f, 44.f}, {0.f, -18.f}, "", 11.f,
@@ -131,7 +131,7 @@ Code::UI::UnitCardItemUI& BuildCard(SceneObject* card, Vector2 size) {
     view->lockedShadow = Hidden(&Plain("LockedShadow", box, {w, 6.f}, {0.f, -h * 0.5f - 3.f}, Color{0.f, 0.f, 0.f, 0.4f}).GetObject());
     view->lockedShadow2 = Hidden(&Plain("LockedShadow2", box, {6.f, h}, {w * 0.5f + 3.f, 0.f}, Color{0.f, 0.f, 0.f, 0.4f}).GetObject());
     view->infoObject = Hidden(&B::Text("Info", box, {20.f, 20.f}, {w * 0.5f - 14.f, h * 0.5f - 36.f}, "i", 15.f, Color::White()).GetObject());
-    view->upgradeObject = Hidden(&B::Text("UpgradeArrow", box, {26.f, 26.f}, {w * 0.5f - 12.f, h * 0.5f - 6.f}, "▲", 22.f,
+    view->upgradeObject = Hidden(&B::Text("UpgradeArrow", box, {26.f, 26.f}, {w * 0.5f - 12.f, h * 0.5f - 14.f}, "▲", 22.f,
                                           B::Hex("#62E368")).GetObject());
 
     auto& button = B::Button<GameActionButton>("InfoButton", card, size, {}, kClear, "");
@@ -165,8 +165,8 @@ void HeroPageLayout::RegisterTemplates() {
             view->unitRarity_Text = &B::Text("Rarity", &view->unitRarity_Image->GetObject(), {120.f, 30.f}, {}, "", 20.f,
                                              B::Hex("#111111"));
             auto stat = [&](const char* name, const char* caption, float y) -> engine::Label* {
-                B::Text(std::string(name) + "Caption", c, {110.f, 30.f}, {35.f, y}, caption, 20.f, B::Hex("#AAB0C8"), left);
-                return &B::Text(name, c, {200.f, 30.f}, {135.f, y}, "", 22.f, Color::White(), left);
+                B::Text(std::string(name) + "Caption", c, {100.f, 30.f}, {10.f, y}, caption, 20.f, B::Hex("#AAB0C8"), left);
+                return &B::Text(name, c, {180.f, 30.f}, {150.f, y}, "", 22.f, Color::White(), left);
             };
             view->damageText = stat("Damage", "Damage", 160.f);
             view->hpText = stat("Health", "Health", 128.f);

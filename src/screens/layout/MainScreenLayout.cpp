@@ -229,6 +229,18 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
         hand->Hand = &handImage.GetRectTransform();
         hand->HandObject = &handImage.GetObject();
         ui.TutorialHand = &handImage.GetTransform();
+        // The three tutorial text slots: wrapped lines across the screen.
+        const std::pair<engine::Label*, float> slots[] = {
+            {ui.TutorialText.Get(), -60.f}, {ui.UpperTutorialText.Get(), 260.f}, {ui.LowerTutorialText.Get(), -300.f}};
+        for (const auto& [label, y] : slots) {
+            if (!label) continue;
+            engine::RectTransform& rect = label->GetRectTransform();
+            rect.SetSizeDelta({500.f, 110.f});
+            rect.SetAnchoredPosition({0.f, y});
+            label->fontSize = 26.f;
+            label->wordWrap = true;
+            label->raycastTarget = false;
+        }
     }
 }
 
@@ -384,7 +396,8 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
     extra.GetObject().SetActive(false);
 
     view->stageEndRewardRect = &B::Rect("StageEndReward", viewObject, {40.f, 40.f}, {0.f, 620.f}, kBottom);
-    view->heroSlotsParent = &B::Rect("HeroSlots", viewObject, {400.f, 60.f}, {0.f, 500.f}, kBottom).GetObject();
+    // The hero slots sit under the wave bar, clear of the ground the armies fight on.
+    view->heroSlotsParent = &B::Rect("HeroSlots", viewObject, {400.f, 70.f}, {0.f, -190.f}, kTop).GetObject();
     view->heroSlotController = view->heroSlotsParent->AddComponent<Code::UI::Panels::HeroSlotController>();
     HeroPageLayout::BuildHeroSlots(*view->heroSlotsParent, *view->heroSlotController);
     HeroPageLayout::BuildHeroesButton(*viewObject);
