@@ -54,6 +54,7 @@
 #include "src/screens/states/HeroState.h"
 #include "src/screens/views/GameplayController.h"
 #include "src/screens/windows/HeroInfoWindowState.h"
+#include "tests/scenario/PlayerInput.h"
 #include "src/widgets/HeroSlotController.h"
 #include "src/widgets/UnitCardItemUI.h"
 #include "src/widgets/items/HeroSlotItemUI.h"
@@ -142,27 +143,9 @@ protected:
         auto* window = Main::Instance->WindowStateManager->CurrentState;
         return window && window->Type == WindowStateType::HeroInfo ? static_cast<HeroInfoWindowState*>(window) : nullptr;
     }
-    bool RunUntil(const std::function<bool()>& pred, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (pred()) return true;
-            engine_->RunFrame();
-        }
-        return pred();
-    }
-    void RunFrames(int frames) {
-        for (int i = 0; i < frames; ++i) engine_->RunFrame();
-    }
-    // A press and release at the middle of the control, as the player's pointer would do.
-    void Press(engine::Component& control) {
-        engine::RectTransform& rect = engine::RectOf(control.GetObject());
-        engine::Canvas* canvas = engine::Canvas::Owning(control.GetObject());
-        const engine::Vector2 at = engine::CanvasPoints::WorldToScreenPoint(canvas ? canvas->GetRootCanvas()->EventCamera() : nullptr,
-                                                                            rect.GetWorldCenter());
-        engine::Input::FeedPointerDown(at);
-        engine_->RunFrame();
-        engine::Input::FeedPointerUp(at);
-        engine_->RunFrame();
-    }
+    bool RunUntil(const std::function<bool()>& pred, int frames) { return scenario::RunUntil(*engine_, pred, frames); }
+    void RunFrames(int frames) { scenario::RunFrames(*engine_, frames); }
+    void Press(engine::Component& control) { scenario::Press(*engine_, control); }
     void Shot(const std::string& name) {
         if (shots_.empty()) return;
         engine::Graphics::Get().RequestScreenshot(std::filesystem::path(shots_) / (name + ".png"));
@@ -327,6 +310,21 @@ TEST_F(HeroesScenario, AHeroIsUpgradedEquippedFieldedMarkedOnDeathAndKeptOverARe
     Press(*window->CloseButtons[0].Get());
     EXPECT_EQ(HeroWindow(), nullptr);
     EXPECT_EQ(Heroes().heroSaveData.deckUnits.size(), 1u);
+    // Unequip empties the slot and closes; Equip from the hero's card puts it back.
+    RunFrames(70);
+    Press(*page->deckCards[0]->unitInfoButton.Get());
+    ASSERT_NE(HeroWindow(), nullptr);
+    Press(*HeroWindow()->WindowController->equipButton.Get());
+    EXPECT_EQ(HeroWindow(), nullptr);
+    EXPECT_TRUE(Heroes().heroSaveData.deckUnits.empty());
+    EXPECT_TRUE(page->StateData().deckCards[0].isEmpty);
+    EXPECT_NE(engine::Prefs::Current().GetString("MetaSaveData").find("\"deckUnits\":[]"), std::string::npos);
+    RunFrames(70);
+    Press(*page->heroCards[0]->unitInfoButton.Get());
+    ASSERT_NE(HeroWindow(), nullptr);
+    Press(*HeroWindow()->WindowController->equipButton.Get());
+    ASSERT_EQ(Heroes().heroSaveData.deckUnits.size(), 1u);
+    EXPECT_EQ(Heroes().heroSaveData.deckUnits[0], UnitType::Hunter);
 
     // Upgrade-all raises every affordable hero one level: the Knight's 4 cards do not reach 5.
     Press(*page->upgradeAllButton.Get());

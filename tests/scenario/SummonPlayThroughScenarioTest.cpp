@@ -48,6 +48,7 @@
 #include "src/screens/views/GameplayController.h"
 #include "src/screens/windows/ItemInfoCompareWindowState.h"
 #include "src/screens/windows/ItemInfoWindowState.h"
+#include "tests/scenario/PlayerInput.h"
 #include "src/widgets/CurrencyPanelController.h"
 #include "src/widgets/InventoryItemUI.h"
 #include "src/widgets/InventorySlotItemUI.h"
@@ -131,27 +132,9 @@ protected:
         auto* window = Main::Instance->WindowStateManager->CurrentState;
         return window ? window->Type : WindowStateType::None;
     }
-    bool RunUntil(const std::function<bool()>& pred, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (pred()) return true;
-            engine_->RunFrame();
-        }
-        return pred();
-    }
-    void RunFrames(int frames) {
-        for (int i = 0; i < frames; ++i) engine_->RunFrame();
-    }
-    // A press and release at the middle of the button, as the player's pointer would do.
-    void Press(engine::Component& button) {
-        engine::RectTransform& rect = engine::RectOf(button.GetObject());
-        engine::Canvas* canvas = engine::Canvas::Owning(button.GetObject());
-        const engine::Vector2 at = engine::CanvasPoints::WorldToScreenPoint(canvas ? canvas->GetRootCanvas()->EventCamera() : nullptr,
-                                                                            rect.GetWorldCenter());
-        engine::Input::FeedPointerDown(at);
-        engine_->RunFrame();
-        engine::Input::FeedPointerUp(at);
-        engine_->RunFrame();
-    }
+    bool RunUntil(const std::function<bool()>& pred, int frames) { return scenario::RunUntil(*engine_, pred, frames); }
+    void RunFrames(int frames) { scenario::RunFrames(*engine_, frames); }
+    void Press(engine::Component& button) { scenario::Press(*engine_, button); }
     int32_t Coins() const { return Main::Instance->CurrencyManager()->GetCurrencyCount(CurrencyType::Coins); }
     static std::string Shown(int32_t value) { return Code::Core::TextPrettifier::Prettify(static_cast<float>(value), false); }
 

@@ -18,6 +18,7 @@
 #include "src/screens/GameActionButton.h"
 #include "src/screens/WindowActionButton.h"
 #include "src/screens/layout/UiBuilder.h"
+#include "src/screens/layout/UiPalette.h"
 #include "src/screens/views/HeroController.h"
 #include "src/screens/views/HeroesPageButton.h"
 #include "src/screens/windows/HeroInfoWindowStateController.h"
@@ -32,16 +33,11 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
 
+using namespace UiPalette;
+
 namespace {
 
-const Color kPanel = B::Hex("#1E2230", 0.95f);
-const Color kCardBack = B::Hex("#2C3247");
-const Color kGold = B::Hex("#F5C542");
-const Color kGreen = B::Hex("#3FA34D");
-const Color kRed = B::Hex("#C0392B");
-const Color kBlue = B::Hex("#2F6DB5");
 const Color kClear{1.f, 1.f, 1.f, 0.f};
-const Vector2 kTop{0.5f, 1.f};
 
 engine::Image& Plain(const std::string& name, SceneObject* parent, Vector2 size, Vector2 position, Color color,
                      const std::string& sprite = {}) {
@@ -77,7 +73,7 @@ Code::UI::UnitCardItemUI& BuildCard(SceneObject* card, Vector2 size) {
 
     // A white rim (the empty look tints it) around the dark card face.
     view->unitBg = &Plain("UnitBg", box, size, {}, B::Hex("#555B70"));
-    Plain("Face", box, size - Vector2{4.f, 4.f}, {}, kCardBack);
+    Plain("Face", box, size - Vector2{4.f, 4.f}, {}, kCard);
 
     SceneObject* empty = Hidden(&B::Rect("Empty", box, size, {}).GetObject());
     B::Text("Plus", empty, {w, 40.f}, {0.f, 8.f}, "+", 40.f, B::Hex("#6B7390"));
@@ -257,7 +253,7 @@ void HeroPageLayout::BuildHeroSlots(SceneObject& parent, Code::UI::Panels::HeroS
         SceneObject* box = &container.GetObject();
         slot->SlotContainer = &container.GetTransform();
         slot->heroFrame = &Plain("Frame", box, size, {}, B::Hex("#555B70"));
-        slot->heroBG = &Plain("Background", box, size - Vector2{6.f, 6.f}, {}, kCardBack);
+        slot->heroBG = &Plain("Background", box, size - Vector2{6.f, 6.f}, {}, kCard);
         SceneObject* hero = Hidden(&B::Rect("Hero", box, size, {}).GetObject());
         slot->heroObject = hero;
         slot->heroIcon = &Plain("Portrait", hero, size - Vector2{12.f, 12.f}, {0.f, 4.f}, Color::White());

@@ -24,6 +24,7 @@
 #include "src/screens/WindowActionButton.h"
 #include "src/screens/layout/HeroPageLayout.h"
 #include "src/screens/layout/UiBuilder.h"
+#include "src/screens/layout/UiPalette.h"
 #include "src/screens/views/GameplayController.h"
 #include "src/screens/windows/ItemInfoCompareWindowStateController.h"
 #include "src/screens/windows/ItemInfoWindowStateController.h"
@@ -48,16 +49,9 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
 
-namespace {
+using namespace UiPalette;
 
-const Color kPanel = B::Hex("#1E2230", 0.92f);
-const Color kCard = B::Hex("#2C3247");
-const Color kGold = B::Hex("#F5C542");
-const Color kGreen = B::Hex("#3FA34D");
-const Color kRed = B::Hex("#C0392B");
-const Color kBlue = B::Hex("#2F6DB5");
-const Vector2 kTop{0.5f, 1.f};
-const Vector2 kBottom{0.5f, 0.f};
+namespace {
 
 // The small item card: frame, rarity background, icon and level.
 Code::UI::InventoryItemUI& ItemCard(SceneObject* parent, Vector2 size, Vector2 position) {
