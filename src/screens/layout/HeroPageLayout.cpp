@@ -194,14 +194,7 @@ void HeroPageLayout::RegisterTemplates() {
 }
 
 void HeroPageLayout::BuildHeroPage() {
-    SceneObject* canvasObject = engine::CreateObject("HeroesCanvas");
-    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
-    canvas->sortingOrder = 10;
-    if (SceneObject* camera = SceneObject::FindWithTag(Code::Core::UIHelper::kUICameraTag))
-        canvas->SetScreenSpaceCamera(camera->GetComponent<engine::Camera>());
-    canvasObject->AddComponent<engine::CanvasScaler>();
-    canvasObject->AddComponent<engine::GraphicRaycaster>();
+    SceneObject* canvasObject = &B::PageCanvas("HeroesCanvas").GetObject();
 
     SceneObject* viewObject = engine::CreateObject("HeroView", canvasObject);
     engine::RectOf(*viewObject).Stretch();

@@ -239,14 +239,8 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
 }
 
 GameplayController* MainScreenLayout::BuildMainScreen() {
-    SceneObject* canvasObject = engine::CreateObject("MainScreenCanvas");
-    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
-    canvas->sortingOrder = 10;
-    if (SceneObject* camera = SceneObject::FindWithTag(Code::Core::UIHelper::kUICameraTag))
-        canvas->SetScreenSpaceCamera(camera->GetComponent<engine::Camera>());
-    canvasObject->AddComponent<engine::CanvasScaler>();
-    canvasObject->AddComponent<engine::GraphicRaycaster>();
+    engine::Canvas* canvas = &B::PageCanvas("MainScreenCanvas");
+    SceneObject* canvasObject = &canvas->GetObject();
 
     SceneObject* viewObject = engine::CreateObject("GameplayView", canvasObject);
     engine::RectOf(*viewObject).Stretch();

@@ -2,7 +2,13 @@
 
 #include <cstdio>
 
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Slider.h"
+#include "src/core/UIHelper.h"
 
 namespace Code::StateManagement {
 
@@ -66,6 +72,18 @@ engine::Color UiBuilder::Hex(const char* rgb, float alpha) {
     unsigned r = 255, g = 255, b = 255;
     std::sscanf(rgb[0] == '#' ? rgb + 1 : rgb, "%02x%02x%02x", &r, &g, &b);
     return {r / 255.f, g / 255.f, b / 255.f, alpha};
+}
+
+engine::Canvas& UiBuilder::PageCanvas(const std::string& name) {
+    engine::SceneObject* object = engine::CreateObject(name);
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->sortingOrder = 10;
+    if (engine::SceneObject* camera = engine::SceneObject::FindWithTag(Code::Core::UIHelper::kUICameraTag))
+        canvas->SetScreenSpaceCamera(camera->GetComponent<engine::Camera>());
+    object->AddComponent<engine::CanvasScaler>();
+    object->AddComponent<engine::GraphicRaycaster>();
+    return *canvas;
 }
 
 }  // namespace Code::StateManagement

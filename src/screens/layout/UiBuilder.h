@@ -6,6 +6,7 @@
 #include "engine/ui/Alignment.h"
 
 namespace engine {
+class Canvas;
 class Image;
 class Label;
 class RectTransform;
@@ -41,6 +42,8 @@ public:
                                   engine::Vector2 position, engine::Color track, engine::Color fill, bool handle,
                                   engine::Vector2 anchor = {0.5f, 0.5f});
     static engine::Color Hex(const char* rgb, float alpha = 1.f);
+    // The canvas of a page's scene: drawn by the interface camera, scaled and taking presses.
+    static engine::Canvas& PageCanvas(const std::string& name);
 };
 
 }  // namespace Code::StateManagement
