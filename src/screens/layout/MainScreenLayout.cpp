@@ -225,7 +225,7 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
         ui.TutorialHand = &handImage.GetTransform();
         // The three tutorial text slots: wrapped lines across the screen.
         const std::pair<engine::Label*, float> slots[] = {
-            {ui.TutorialText.Get(), -60.f}, {ui.UpperTutorialText.Get(), 260.f}, {ui.LowerTutorialText.Get(), -300.f}};
+            {ui.TutorialText.Get(), -385.f}, {ui.UpperTutorialText.Get(), 260.f}, {ui.LowerTutorialText.Get(), -300.f}};
         for (const auto& [label, y] : slots) {
             if (!label) continue;
             engine::RectTransform& rect = label->GetRectTransform();
