@@ -34,6 +34,7 @@
 #include "src/progression/SoundClipsCollection.h"
 #include "src/progression/SoundManager.h"
 #include "src/screens/layout/DungeonLayout.h"
+#include "src/screens/layout/HeroPageLayout.h"
 #include "src/screens/layout/MainScreenLayout.h"
 #include "src/screens/layout/TalentsScreenLayout.h"
 #include "src/screens/views/DungeonController.h"
@@ -265,6 +266,7 @@ void GameSetup::RegisterTemplates() {
     Code::StateManagement::MainScreenLayout::RegisterTemplates();
     Code::StateManagement::TalentsScreenLayout::RegisterTemplates();
     Code::StateManagement::DungeonLayout::RegisterTemplates();
+    Code::StateManagement::HeroPageLayout::RegisterTemplates();
     RegisterWindowTemplates();
 }
 
@@ -301,7 +303,10 @@ void GameSetup::RegisterScenes() {
         BuildBattlefield();
         DungeonLayout::BuildDungeonPage();
     });
-    engine::Scenes::Register("Heroes", [](engine::Scene scene) { BuildPageScene<HeroController>(scene, "HeroView"); });
+    engine::Scenes::Register("Heroes", [](engine::Scene) {
+        AddInterfaceCamera();
+        HeroPageLayout::BuildHeroPage();
+    });
     engine::Scenes::Register("Talents", [](engine::Scene) {
         AddInterfaceCamera();
         TalentsScreenLayout::BuildTalentsScreen();

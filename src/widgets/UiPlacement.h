@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/motion/Tween.h"
 
 namespace engine {
 class RectTransform;
@@ -14,6 +15,9 @@ class UiPlacement {
 public:
     // Moves the rectangle so that its pivot lands on the world point (z is kept).
     static void SetWorldPosition(engine::RectTransform& rect, engine::Vector3 world);
+    // A fading position shake written through the anchored position, bound to the rectangle;
+    // the rectangle is back on its place when the shake ends or is killed.
+    static engine::Tween ShakeAnchoredPosition(engine::RectTransform& rect, float duration, float strength, int vibrato);
 };
 
 }  // namespace Code::UI

@@ -47,7 +47,7 @@
 #include "src/screens/BaseWindowState.h"
 #include "src/screens/GameStateManager.h"
 #include "src/screens/WindowStateManager.h"
-#include "tests/scenario/PointerPresses.h"
+#include "tests/scenario/PlayerInput.h"
 
 namespace dungeonscenario {
 

@@ -48,6 +48,7 @@
 #include "src/screens/views/GameplayController.h"
 #include "src/screens/windows/ItemInfoCompareWindowState.h"
 #include "src/screens/windows/ItemInfoWindowState.h"
+#include "tests/scenario/PlayerInput.h"
 #include "src/widgets/CurrencyPanelController.h"
 #include "src/widgets/InventoryItemUI.h"
 #include "src/widgets/InventorySlotItemUI.h"

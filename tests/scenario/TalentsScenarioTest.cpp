@@ -53,7 +53,7 @@
 #include "src/screens/views/GameplayController.h"
 #include "src/screens/views/TalentsController.h"
 #include "src/widgets/InfoTextPopup.h"
-#include "tests/scenario/PointerPresses.h"
+#include "tests/scenario/PlayerInput.h"
 
 namespace {
 

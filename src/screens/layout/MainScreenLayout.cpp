@@ -24,7 +24,9 @@
 #include "src/screens/WindowActionButton.h"
 #include "src/screens/layout/MainScreenWindows.h"
 #include "src/screens/layout/Palette.h"
+#include "src/screens/layout/HeroPageLayout.h"
 #include "src/screens/layout/UiBuilder.h"
+#include "src/screens/layout/UiPalette.h"
 #include "src/screens/views/GameplayController.h"
 #include "src/screens/views/PageEntryButton.h"
 #include "src/screens/windows/ItemInfoCompareWindowStateController.h"
@@ -50,16 +52,9 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
 
-namespace {
+using namespace UiPalette;
 
-const Color kPanel = Palette::Panel;
-const Color kCard = Palette::Card;
-const Color kGold = Palette::Gold;
-const Color kGreen = Palette::Green;
-const Color kRed = Palette::Red;
-const Color kBlue = Palette::Blue;
-const Vector2 kTop{0.5f, 1.f};
-const Vector2 kBottom{0.5f, 0.f};
+namespace {
 
 // The small item card: frame, rarity background, icon and level.
 Code::UI::InventoryItemUI& ItemCard(SceneObject* parent, Vector2 size, Vector2 position) {
@@ -260,6 +255,18 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
         hand->Hand = &handImage.GetRectTransform();
         hand->HandObject = &handImage.GetObject();
         ui.TutorialHand = &handImage.GetTransform();
+        // The three tutorial text slots: wrapped lines across the screen.
+        const std::pair<engine::Label*, float> slots[] = {
+            {ui.TutorialText.Get(), -385.f}, {ui.UpperTutorialText.Get(), 260.f}, {ui.LowerTutorialText.Get(), -300.f}};
+        for (const auto& [label, y] : slots) {
+            if (!label) continue;
+            engine::RectTransform& rect = label->GetRectTransform();
+            rect.SetSizeDelta({500.f, 110.f});
+            rect.SetAnchoredPosition({0.f, y});
+            label->fontSize = 26.f;
+            label->wordWrap = true;
+            label->raycastTarget = false;
+        }
     }
 }
 
@@ -433,8 +440,11 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
     view->talentsButton = &talents;
 
     view->stageEndRewardRect = &B::Rect("StageEndReward", viewObject, {40.f, 40.f}, {0.f, 620.f}, kBottom);
-    view->heroSlotsParent = &B::Rect("HeroSlots", viewObject, {400.f, 60.f}, {0.f, 500.f}, kBottom).GetObject();
+    // The hero slots sit under the wave bar, clear of the ground the armies fight on.
+    view->heroSlotsParent = &B::Rect("HeroSlots", viewObject, {400.f, 70.f}, {0.f, -190.f}, kTop).GetObject();
     view->heroSlotController = view->heroSlotsParent->AddComponent<Code::UI::Panels::HeroSlotController>();
+    HeroPageLayout::BuildHeroSlots(*view->heroSlotsParent, *view->heroSlotController);
+    HeroPageLayout::BuildHeroesButton(*viewObject);
 
     // The thirteen equipment slots in two rows along the bottom edge of the panel.
     const ItemType order[13] = {ItemType::MeleeUnit,  ItemType::RangedUnit, ItemType::SupportUnit, ItemType::MagicUnit,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -8,6 +10,19 @@
 #include "engine/ui/RectTransform.h"
 
 namespace scenario {
+
+// Runs frames until the condition holds, at most that many; true when it held.
+inline bool RunUntil(engine::Engine& engine, const std::function<bool()>& pred, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (pred()) return true;
+        engine.RunFrame();
+    }
+    return pred();
+}
+
+inline void RunFrames(engine::Engine& engine, int frames) {
+    for (int i = 0; i < frames; ++i) engine.RunFrame();
+}
 
 // Where an interface element's middle is on the screen.
 inline engine::Vector2 ScreenPointOf(engine::Component& element) {

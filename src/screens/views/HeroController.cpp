@@ -1,0 +1,146 @@
+#include "src/screens/views/HeroController.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/motion/Ease.h"
+#include "engine/motion/Tweens.h"
+#include "engine/ui/Label.h"
+#include "src/core/Main.h"
+#include "src/core/TextPrettifier.h"
+#include "src/core/UIHelper.h"
+#include "src/data/enums/SoundClipType.h"
+#include "src/progression/TutorialManager.h"
+#include "src/screens/GameActionButton.h"
+#include "src/screens/windows/ItemWindowTutorial.h"
+#include "src/widgets/TutorialHandController.h"
+#include "src/widgets/TweenHelper.h"
+#include "src/widgets/UnitCardItemUI.h"
+
+namespace Code::StateManagement {
+
+using Code::Data::GameplayData::SoundClipType;
+using Code::UI::UnitCardItemUI;
+
+namespace {
+
+constexpr const char* kNoUpgrade = "You don't have upgrade.";
+
+engine::Transform* ContainerOf(UnitCardItemUI& card) {
+    engine::Transform* container = card.Container.Get();
+    return container ? container : &card.GetTransform();
+}
+
+}  // namespace
+
+void HeroController::OnCreated() {
+    GameStateController<HeroController>::OnCreated();
+    RegisterOperation("CheckTutorial", [this] { CheckTutorial(); });
+}
+
+void HeroController::SetData(const HeroStateData& data) {
+    stateData = data;
+    Fill(stateData);
+    Invoke("CheckTutorial", 1.f);
+}
+
+void HeroController::UpdateState() { Fill(stateData); }
+
+void HeroController::Fill(const HeroStateData& data) {
+    for (size_t i = 0; i < deckCards.size() && i < data.deckCards.size(); ++i)
+        if (UnitCardItemUI* card = deckCards[i].Get()) card->SetData(data.deckCards[i]);
+
+    if (engine::Label* label = combatPower.Get()) {
+        const int32_t from = Code::Core::TextPrettifier::ParsePrettyNumber(label->GetText());
+        const int32_t to = Code::Core::TextPrettifier::ParsePrettyNumber(data.combatText);
+        TweenHelper::CombatPowerTween(from, to, *label, nullptr);
+    }
+
+    if (heroCards.empty()) {
+        for (const auto& record : data.unitCards) {
+            engine::SceneObject* object = engine::Templates::Instantiate(heroCardTemplate, heroCardParent.Get());
+            UnitCardItemUI* card = object ? object->GetComponent<UnitCardItemUI>() : nullptr;
+            if (!card) continue;
+            card->SetData(record);
+            heroCards.emplace_back(card);
+        }
+    } else {
+        for (size_t i = 0; i < heroCards.size() && i < data.unitCards.size(); ++i)
+            if (UnitCardItemUI* card = heroCards[i].Get()) card->SetData(data.unitCards[i]);
+    }
+    if (!hasPlayedHeroCardsEntryAnimation) {
+        hasPlayedHeroCardsEntryAnimation = true;
+        PlayEntryAnimation();
+    }
+
+    if (GameActionButton* button = equipBestButton.Get()) button->RegisterClick(GameAction::Equip, {}, SoundClipType::Btn_Click);
+    if (GameActionButton* button = upgradeAllButton.Get()) {
+        if (data.hasUpgrade) button->RegisterClick(GameAction::Upgrade, {}, SoundClipType::Btn_Click);
+        else button->RegisterClick(GameAction::FloatingInfoLine, std::string(kNoUpgrade), SoundClipType::Btn_Click);
+    }
+    if (GameActionButton* button = backButton.Get()) button->RegisterClick(GameAction::MainGameplay, {}, SoundClipType::Btn_Click);
+}
+
+void HeroController::PlayEntryAnimation() {
+    for (const auto& ref : heroCards)
+        if (UnitCardItemUI* card = ref.Get()) {
+            engine::Transform* container = ContainerOf(*card);
+            container->GetObject().SetActive(false);
+            container->SetLocalScale({0.3f, 0.3f, 0.3f});
+        }
+    for (size_t i = 0; i < heroCards.size(); ++i) {
+        UnitCardItemUI* card = heroCards[i].Get();
+        if (!card) continue;
+        engine::Transform* container = ContainerOf(*card);
+        engine::Ref<engine::SceneObject> object(&container->GetObject());
+        engine::Tweens::NewSequence()
+            .AppendInterval(static_cast<float>(i) * 0.05f)
+            .AppendCallback([object] {
+                if (engine::SceneObject* o = object.Get()) o->SetActive(true);
+            })
+            .Append(engine::Tweens::Scale(*container, 1.05f, 0.15f).SetEase(engine::Ease::OutBack))
+            .Append(engine::Tweens::Scale(*container, 1.f, 0.3f).SetEase(engine::Ease::InOutSine))
+            .SetTarget(*container);
+    }
+}
+
+void HeroController::CheckTutorial() {
+    Code::Core::Main* main = Code::Core::Main::Instance.Get();
+    const auto* tutorial = main ? main->TutorialManager() : nullptr;
+    if (!tutorial) return;
+    engine::SceneObject* target = nullptr;
+    std::string text;
+    if (!tutorial->IsHeroCompleted()) {
+        UnitCardItemUI* first = heroCards.empty() ? nullptr : heroCards.front().Get();
+        if (!first) return;
+        target = &first->GetObject();
+        text = "Heroes are powerful characters that make\nan impact on the battlefield!";
+        tutorialStep = 1;
+    } else if (tutorial->IsDungeonHeroCompletedFirstStep() && !tutorial->IsDungeonHeroCompletedSecondStep()) {
+        target = upgradeAllButtonObject.Get();
+        if (!target) return;
+        text = "You can automatically upgrade any hero that\ncan be upgraded with this button!";
+        tutorialStep = 2;
+    } else {
+        return;
+    }
+    if (engine::SceneObject* previous = spotlit.Get(); previous && previous != target) Code::UI::ItemWindowTutorial::Drop(previous);
+    Code::UI::ItemWindowTutorial::Lift(target, true);
+    spotlit = engine::Ref<engine::SceneObject>(target);
+    if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) {
+        if (engine::SceneObject* darken = ui->TutorialDarken.Get()) darken->SetActive(true);
+        ui->SetTutorialText(text, Code::Core::TutorialTextType::Normal);
+    }
+    if (auto* hand = Code::UI::TutorialHandController::Instance.Get()) hand->ClickHand(target->GetTransform().GetPosition());
+}
+
+void HeroController::DisableTutorial() {
+    if (UnitCardItemUI* first = heroCards.empty() ? nullptr : heroCards.front().Get())
+        Code::UI::ItemWindowTutorial::Drop(&first->GetObject());
+    Code::UI::ItemWindowTutorial::Drop(upgradeAllButtonObject.Get());
+    spotlit.Reset();
+    tutorialStep = 0;
+    Code::UI::ItemWindowTutorial::End(false);
+}
+
+}  // namespace Code::StateManagement

@@ -1,0 +1,399 @@
+// The heroes from the main screen to the battle, headless on the shipped data and driven by
+// pointer presses: heroes stay shut before their stage, then a hero gets cards, is upgraded
+// and put into the deck, fights in the next battle in its slot, dies under a mark, and the deck
+// and levels are there again after a restart.
+
+#include <unistd.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/DataAssets.h"
+#include "engine/core/App.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameTime.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPoints.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "src/abilities/InventorySystem.h"
+#include "src/abilities/UnitCooldownTable.h"
+#include "src/app/GameSetup.h"
+#include "src/battle/IBattleFlowServices.h"
+#include "src/battle/MainGameplaySystem.h"
+#include "src/battle/units/UnitController.h"
+#include "src/core/EventBus.h"
+#include "src/core/Main.h"
+#include "src/core/TextPrettifier.h"
+#include "src/core/UIHelper.h"
+#include "src/core/events/AbilityEvents.h"
+#include "src/data/enums/UnitCategory.h"
+#include "src/data/instances/UnitInstance.h"
+#include "src/progression/CurrencyManager.h"
+#include "src/progression/HeroManager.h"
+#include "src/progression/TutorialManager.h"
+#include "src/progression/UnitManager.h"
+#include "src/screens/GameActionButton.h"
+#include "src/screens/GameStateManager.h"
+#include "src/screens/WindowActionButton.h"
+#include "src/screens/WindowStateManager.h"
+#include "src/screens/states/GameplayState.h"
+#include "src/screens/states/HeroState.h"
+#include "src/screens/views/GameplayController.h"
+#include "src/screens/windows/HeroInfoWindowState.h"
+#include "tests/scenario/PlayerInput.h"
+#include "src/widgets/HeroSlotController.h"
+#include "src/widgets/UnitCardItemUI.h"
+#include "src/widgets/items/HeroSlotItemUI.h"
+
+namespace {
+
+using Code::Core::Main;
+using Code::Data::GameplayData::CurrencyType;
+using Code::Data::GameplayData::UnitCategory;
+using Code::Data::GameplayData::UnitType;
+using Code::StateManagement::GameAction;
+using Code::StateManagement::GameStateType;
+using Code::StateManagement::HeroController;
+using Code::StateManagement::HeroInfoWindowState;
+using Code::StateManagement::HeroState;
+using Code::StateManagement::WindowStateType;
+
+class HeroesScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        echo_ = engine::Log::IsEchoToStderr();
+        engine::Log::SetEchoToStderr(getenv("HERO_ECHO") != nullptr);
+        folder_ = std::filesystem::temp_directory_path() / ("soulmarch_scenario_heroes_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        engine::App::SetVersion("1.0.0");
+        engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+        actions_ = Code::StateManagement::GameStateManager::GameAction.Subscribe([this](GameAction action, const Code::StateManagement::Payload& data) {
+            if (action != GameAction::FloatingInfoLine) return;
+            if (const auto* text = std::any_cast<std::string>(&data)) lines_.push_back(*text);
+        });
+        Boot();
+    }
+    void TearDown() override {
+        Quit();
+        Code::StateManagement::GameStateManager::GameAction.Unsubscribe(actions_);
+        engine::Prefs::SetCurrent(nullptr);
+        std::filesystem::remove_all(folder_);
+        engine::Log::SetEchoToStderr(echo_);
+    }
+
+    void Boot() {
+        engine::DataAssets::UnloadAll();
+        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
+        engine::Random::InitState(11);
+        engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
+        Code::App::GameSetup::RegisterTemplates();
+        Code::App::GameSetup::RegisterScenes();
+        // With SOULMARCH_HERO_SHOTS set to a folder, the run draws its frames and leaves pictures there.
+        if (const char* shots = std::getenv("SOULMARCH_HERO_SHOTS")) {
+            shots_ = shots;
+            engine::Graphics::Get().Open(engine::RendererOptions{.headless = true});
+        }
+        engine::Scenes::Load(Code::App::GameSetup::FirstScene());
+        ASSERT_TRUE(RunUntil([] { return MainView() != nullptr; }, 600));
+    }
+    void Quit() {
+        if (!engine_) return;
+        engine_->NotifyPauseChanged(true);
+        engine_->NotifyQuit();
+        engine_.reset();
+        Code::Systems::BattleFlow::SetServices(nullptr);
+    }
+    void Restart() {
+        Quit();
+        engine::Prefs::SetCurrent(nullptr);
+        engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+        Boot();
+    }
+
+    template <class State>
+    static State* Page() {
+        Main* main = Main::Instance.Get();
+        if (!main || !main->GameStateManager || !main->GameStateManager->CurrentState) return nullptr;
+        auto* page = main->GameStateManager->CurrentState;
+        return page->IsEntered() ? dynamic_cast<State*>(page) : nullptr;
+    }
+    static Code::StateManagement::GameplayController* MainView() {
+        auto* page = Page<Code::StateManagement::GameplayState>();
+        return page ? page->Controller.Get() : nullptr;
+    }
+    static HeroController* HeroView() {
+        auto* page = Page<HeroState>();
+        return page ? page->Controller.Get() : nullptr;
+    }
+    static HeroInfoWindowState* HeroWindow() {
+        auto* window = Main::Instance->WindowStateManager->CurrentState;
+        return window && window->Type == WindowStateType::HeroInfo ? static_cast<HeroInfoWindowState*>(window) : nullptr;
+    }
+    bool RunUntil(const std::function<bool()>& pred, int frames) { return scenario::RunUntil(*engine_, pred, frames); }
+    void RunFrames(int frames) { scenario::RunFrames(*engine_, frames); }
+    void Press(engine::Component& control) { scenario::Press(*engine_, control); }
+    void Shot(const std::string& name) {
+        if (shots_.empty()) return;
+        engine::Graphics::Get().RequestScreenshot(std::filesystem::path(shots_) / (name + ".png"));
+        engine_->RunFrame();
+    }
+    engine::Component& HeroesButton() {
+        engine::Transform* button = MainView()->GetObject().GetTransform().Find("HeroesButton");
+        EXPECT_NE(button, nullptr);
+        return *button->GetObject().GetComponent<Code::StateManagement::GameActionButton>();
+    }
+    static Code::Managers::HeroManager& Heroes() { return *Main::Instance->HeroManager(); }
+    static int32_t Cards(UnitType hero) {
+        return Main::Instance->CurrencyManager()->GetCurrencyCount(static_cast<CurrencyType>(static_cast<int32_t>(hero)));
+    }
+    static void GiveCards(UnitType hero, int32_t count) {
+        Main::Instance->CurrencyManager()->AddCurrency(count, static_cast<CurrencyType>(static_cast<int32_t>(hero)));
+    }
+    static int32_t Level(UnitType hero) { const auto* data = Heroes().heroSaveData.metaData.Find(hero);
+        return data ? data->Level : -1; }
+    // A deck hero fighting on the field.
+    static Code::Gameplay::Units::UnitController* FieldedHero(UnitType hero) {
+        auto* battle = Code::Systems::MainGameplaySystem::Instance.Get();
+        if (!battle || !battle->InventorySystem) return nullptr;
+        const auto* list = battle->InventorySystem->GetSpawnedUnits().Find(UnitCategory::Hero);
+        if (!list) return nullptr;
+        for (const auto& ref : *list)
+            if (auto* unit = ref.Get(); unit && unit->UnitData && unit->UnitData->type == hero && unit->IsAlive()) return unit;
+        return nullptr;
+    }
+    static Code::UI::Items::HeroSlotItemUI* FirstHeroSlot() {
+        auto* slots = MainView()->heroSlotController.Get();
+        return slots ? slots->firstSlotItemUI.Get() : nullptr;
+    }
+    // The campaign as far as a stage, every first-run lesson learnt but the heroes'.
+    static void SeedProgress(int32_t stage, int32_t wave) {
+        engine::Prefs& store = engine::Prefs::Current();
+        store.SetString("StageSaveData", "{\"lastCompletedStageID\":" + std::to_string(stage) + ",\"lastCompletedWaveID\":" +
+                                             std::to_string(wave) + "}");
+        store.SetString("TutorialSaveState",
+                        "{\"isSummonCompleted\":true,\"isEquipCompleted\":true,\"isSellCompleted\":true,"
+                        "\"isAltarUpgradeCompleted\":true,\"isMeleeBuffSummon\":true,\"isDungeonCompleted\":true,"
+                        "\"isHeroCompleted\":false,\"isTalentsCompleted\":true,\"isDungeonHeroCompletedFirstStep\":false,"
+                        "\"isDungeonHeroCompletedSecondStep\":false}");
+        store.Flush();
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::vector<std::string> lines_;
+    std::string shots_;
+    uint64_t actions_ = 0;
+    bool echo_ = true;
+};
+
+TEST_F(HeroesScenario, AHeroIsUpgradedEquippedFieldedMarkedOnDeathAndKeptOverARestart) {
+    // Before their stage the heroes stay shut; the button tells the condition.
+    Quit();
+    engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+    SeedProgress(0, 0);
+    Restart();
+    RunFrames(30);
+    Press(HeroesButton());
+    RunFrames(5);
+    EXPECT_NE(MainView(), nullptr);
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find("Beat"), std::string::npos) << lines_[0];
+    EXPECT_EQ(lines_[0].find('\n'), std::string::npos) << "one line";
+
+    // The campaign reaches the stage that opens heroes and the first deck slot; the Hunter and
+    // the Knight are unlocked, and the Hunter gets cards.
+    Quit();
+    engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+    SeedProgress(206, 2065);
+    Restart();
+    GiveCards(UnitType::Hunter, 30);
+    GiveCards(UnitType::Knight, 4);
+
+    Press(HeroesButton());
+    ASSERT_TRUE(RunUntil([] { return HeroView() != nullptr; }, 300));
+    HeroController* page = HeroView();
+    RunFrames(2);
+    const auto& record = page->StateData();
+    ASSERT_EQ(record.unitCards.size(), 14u);
+    EXPECT_EQ(record.unitCards[0].heroType, UnitType::Hunter) << "cards go by unlock stage";
+    EXPECT_EQ(record.unitCards[1].heroType, UnitType::Knight);
+    EXPECT_TRUE(record.unitCards[0].isUnlocked);
+    EXPECT_FALSE(record.unitCards[2].isUnlocked);
+    ASSERT_EQ(record.deckCards.size(), 4u);
+    EXPECT_TRUE(record.deckCards[0].isUnlocked && record.deckCards[0].isEmpty);
+    EXPECT_FALSE(record.deckCards[1].isUnlocked);
+    EXPECT_FALSE(record.deckCards[1].lockedText.empty());
+    EXPECT_TRUE(record.hasUpgrade);
+
+    // The hero tutorial points at the first card a second later; the card opens the window.
+    RunFrames(70);
+    EXPECT_EQ(page->TutorialStep(), 1);
+    Shot("hero_page_tutorial");
+    ASSERT_EQ(page->heroCards.size(), 14u);
+    Press(*page->heroCards[0]->unitInfoButton.Get());
+    ASSERT_NE(HeroWindow(), nullptr);
+    EXPECT_EQ(page->TutorialStep(), 0);
+    auto* window = HeroWindow()->WindowController.Get();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->unitName_Text->GetText(), "Hunter");
+    EXPECT_EQ(window->tier_Text->GetText(), "Tier 1");
+    EXPECT_EQ(window->cooldownText->GetText(), "9 seconds");
+    EXPECT_EQ(window->upgradeButtonText->GetText(), "Upgrade");
+    EXPECT_EQ(window->equipButtonText->GetText(), "Equip");
+    EXPECT_EQ(window->priceText->GetText(), "5");
+    EXPECT_NE(window->damageText->GetText().find("<color=#B5E525>+"), std::string::npos);
+
+    // Equip puts the hero into the deck, ends the hero tutorial and closes the window.
+    // While the hero tutorial is pending the window spotlights Equip.
+    RunFrames(10);
+    EXPECT_TRUE(window->IsTutorialShown());
+    Press(*window->equipButton.Get());
+    EXPECT_EQ(HeroWindow(), nullptr);
+    EXPECT_TRUE(Main::Instance->TutorialManager()->IsHeroCompleted());
+    ASSERT_EQ(Heroes().heroSaveData.deckUnits.size(), 1u);
+    EXPECT_EQ(Heroes().heroSaveData.deckUnits[0], UnitType::Hunter);
+    EXPECT_EQ(page->StateData().deckCards[0].heroType, UnitType::Hunter);
+    EXPECT_FALSE(page->StateData().deckCards[0].isEmpty);
+    const auto* hunterRow = Heroes().GetCurrentUpgradeData(UnitType::Hunter);
+    const float regular = Code::Systems::MainGameplaySystem::Instance->currentRegularUnitsCombatPower;
+    const float hunterPower = Main::Instance->UnitManager()->GetUnitData(UnitType::Hunter, hunterRow->Tier)->GetCombatPower(hunterRow->statModifier);
+    EXPECT_EQ(page->StateData().combatText, Code::Core::TextPrettifier::Prettify(regular + hunterPower));
+
+    // The hero's card opens its window again, now without the tutorial.
+    RunFrames(70);
+    Press(*page->heroCards[0]->unitInfoButton.Get());
+    ASSERT_NE(HeroWindow(), nullptr);
+    window = HeroWindow()->WindowController.Get();
+    RunFrames(10);
+    EXPECT_FALSE(window->IsTutorialShown());
+    EXPECT_EQ(window->equipButtonText->GetText(), "Equip") << "a list card offers Equip even for a deck hero";
+
+    // Upgrades spend the hero's own cards once per level; the third is too dear and is refused.
+    Press(*window->upgradeButton.Get());
+    EXPECT_EQ(Level(UnitType::Hunter), 2);
+    EXPECT_EQ(Cards(UnitType::Hunter), 25);
+    Press(*window->upgradeButton.Get());
+    EXPECT_EQ(Level(UnitType::Hunter), 3);
+    EXPECT_EQ(Cards(UnitType::Hunter), 15);
+    EXPECT_EQ(window->upgradeButtonText->GetText(), "Evolve") << "the next row starts tier 2";
+    Press(*window->upgradeButton.Get());
+    EXPECT_EQ(Level(UnitType::Hunter), 3);
+    EXPECT_EQ(Cards(UnitType::Hunter), 15);
+    EXPECT_NE(HeroWindow(), nullptr) << "upgrading keeps the window open";
+    Shot("hero_window_evolve");
+    EXPECT_EQ(page->StateData().unitCards[0].heroLevel, 3) << "the page follows each upgrade";
+    EXPECT_NE(engine::Prefs::Current().GetString("MetaSaveData").find("\"Level\":3"), std::string::npos);
+
+    Press(*window->CloseButtons[0].Get());
+    EXPECT_EQ(HeroWindow(), nullptr);
+
+    // From its deck slot the same hero offers Unequip; closing changes nothing.
+    RunFrames(70);
+    Press(*page->deckCards[0]->unitInfoButton.Get());
+    ASSERT_NE(HeroWindow(), nullptr);
+    window = HeroWindow()->WindowController.Get();
+    EXPECT_EQ(window->equipButtonText->GetText(), "Unequip");
+    Press(*window->CloseButtons[0].Get());
+    EXPECT_EQ(HeroWindow(), nullptr);
+    EXPECT_EQ(Heroes().heroSaveData.deckUnits.size(), 1u);
+    // Unequip empties the slot and closes; Equip from the hero's card puts it back.
+    RunFrames(70);
+    Press(*page->deckCards[0]->unitInfoButton.Get());
+    ASSERT_NE(HeroWindow(), nullptr);
+    Press(*HeroWindow()->WindowController->equipButton.Get());
+    EXPECT_EQ(HeroWindow(), nullptr);
+    EXPECT_TRUE(Heroes().heroSaveData.deckUnits.empty());
+    EXPECT_TRUE(page->StateData().deckCards[0].isEmpty);
+    EXPECT_NE(engine::Prefs::Current().GetString("MetaSaveData").find("\"deckUnits\":[]"), std::string::npos);
+    RunFrames(70);
+    Press(*page->heroCards[0]->unitInfoButton.Get());
+    ASSERT_NE(HeroWindow(), nullptr);
+    Press(*HeroWindow()->WindowController->equipButton.Get());
+    ASSERT_EQ(Heroes().heroSaveData.deckUnits.size(), 1u);
+    EXPECT_EQ(Heroes().heroSaveData.deckUnits[0], UnitType::Hunter);
+
+    // Upgrade-all raises every affordable hero one level: the Knight's 4 cards do not reach 5.
+    Press(*page->upgradeAllButton.Get());
+    EXPECT_EQ(Level(UnitType::Hunter), 3);
+    EXPECT_EQ(Level(UnitType::Knight), 1);
+    GiveCards(UnitType::Knight, 1);
+    GiveCards(UnitType::Hunter, 5);
+    Press(*page->backButton.Get());
+    ASSERT_TRUE(RunUntil([] { return MainView() != nullptr; }, 300));
+    Press(HeroesButton());
+    ASSERT_TRUE(RunUntil([] { return HeroView() != nullptr; }, 300));
+    page = HeroView();
+    RunFrames(2);
+    Press(*page->upgradeAllButton.Get());
+    EXPECT_EQ(Level(UnitType::Hunter), 4) << "the evolve to tier 2 costs 20";
+    EXPECT_EQ(Level(UnitType::Knight), 2);
+    EXPECT_EQ(Cards(UnitType::Hunter), 0);
+    EXPECT_EQ(Cards(UnitType::Knight), 0);
+    Press(*page->upgradeAllButton.Get());
+    EXPECT_EQ(Level(UnitType::Hunter), 4) << "nothing more is affordable";
+    EXPECT_EQ(lines_.back(), "You don't have upgrade.");
+
+    // Equip-best keeps the stronger hero in the single slot.
+    Shot("hero_page_upgraded");
+    Press(*page->equipBestButton.Get());
+    ASSERT_EQ(Heroes().heroSaveData.deckUnits.size(), 1u);
+    auto power = [](UnitType hero) {
+        const auto* row = Heroes().GetCurrentUpgradeData(hero);
+        return Main::Instance->UnitManager()->GetUnitData(hero, row->Tier)->GetCombatPower(row->statModifier);
+    };
+    EXPECT_EQ(Heroes().heroSaveData.deckUnits[0], power(UnitType::Hunter) >= power(UnitType::Knight) ? UnitType::Hunter : UnitType::Knight);
+    Heroes().EquipHero(UnitType::Hunter);
+
+    // Back on the main screen the next battle fields the hero in its slot.
+    Press(*page->backButton.Get());
+    ASSERT_TRUE(RunUntil([] { return MainView() != nullptr; }, 300));
+    Code::UI::Items::HeroSlotItemUI* slot = FirstHeroSlot();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->SlotData().slotType, Code::UI::Items::HeroSlotType::Hero);
+    EXPECT_EQ(slot->heroLevelText->GetText(), "lv.4");
+    ASSERT_TRUE(RunUntil([] { return FieldedHero(UnitType::Hunter) != nullptr; }, 600)) << "the deck hero is fielded";
+    Code::Gameplay::Units::UnitController* hunter = FieldedHero(UnitType::Hunter);
+
+    // Its ability cooldown fills the slot as the passive abilities publish it.
+    auto table = std::make_shared<Code::Systems::UnitCooldownTable>();
+    (*table)[Code::Events::UnitControllerRef(hunter)] = {6.2f, 0.7f};
+    Main::Instance->EventBus->Raise(Code::Events::OnAbilitiesUpdated(table));
+    EXPECT_EQ(slot->heroCooldownText->GetText(), "7s");
+    EXPECT_FLOAT_EQ(slot->heroTimerImage->GetFillAmount(), 0.7f);
+    EXPECT_TRUE(slot->heroTimerObject->IsActiveSelf());
+    Shot("battle_cooldown");
+
+    // It dies and its slot is marked.
+    hunter->TakeDamage(1.0e9f, false, false, {}, {});
+    ASSERT_TRUE(RunUntil([&] { return slot->IsMarkedDead(); }, 120));
+    EXPECT_FALSE(slot->heroTimerObject->IsActiveSelf());
+    RunFrames(30);
+    Shot("battle_death_mark");
+
+    // After a restart the deck and the levels are as they were.
+    Restart();
+    EXPECT_EQ(Level(UnitType::Hunter), 4);
+    EXPECT_EQ(Level(UnitType::Knight), 2);
+    ASSERT_EQ(Heroes().heroSaveData.deckUnits.size(), 1u);
+    EXPECT_EQ(Heroes().heroSaveData.deckUnits[0], UnitType::Hunter);
+    RunFrames(5);
+    ASSERT_NE(FirstHeroSlot(), nullptr);
+    EXPECT_EQ(FirstHeroSlot()->SlotData().heroType, UnitType::Hunter);
+    EXPECT_FALSE(FirstHeroSlot()->IsMarkedDead());
+}
+
+}  // namespace
