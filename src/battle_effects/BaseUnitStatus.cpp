@@ -1,5 +1,6 @@
 #include "src/battle_effects/BaseUnitStatus.h"
 
+#include "engine/core/FrameTime.h"
 #include "engine/core/Transform.h"
 #include "src/battle/IBattleServices.h"
 #include "src/battle/MainGameplaySystem.h"
@@ -7,6 +8,7 @@
 #include "src/battle/units/UnitVisualController.h"
 #include "src/battle_effects/VFXSetupData.h"
 #include "src/battle_effects/VFXSystem.h"
+#include "src/data/stats/UnitStatsState.h"
 
 namespace Code::Systems {
 
@@ -30,6 +32,16 @@ float BaseUnitStatus::TickRate() {
 void BaseUnitStatus::Done() {
     // Whoever ticks or completes the status holds it, so it outlives the callback's removal.
     if (onStatusDone) onStatusDone(Unit, *this);
+}
+
+void BaseUnitStatus::CountDownToEnd(float& duration, void (*announceEnd)(const StatusData::UnitRef& unit)) {
+    duration -= engine::FrameTime::DeltaTime();
+    if (duration > 0.f) return;
+    const StatusData::UnitRef unit = Unit;
+    Done();
+    announceEnd(unit);
+    if (Code::Gameplay::Units::UnitController* held = unit.Get())
+        if (held->statsState) held->statsState->RemoveMovementModifier(EnemyStatus());
 }
 
 Code::Gameplay::Units::UnitVisualController* BaseUnitStatus::Visuals() const {

@@ -41,6 +41,9 @@ public:
 protected:
     // Calls the done callback with this status; the callback may end this status's listing.
     void Done();
+    // Takes the frame off `duration`; once it has run out: the done callback, the end record
+    // (announceEnd), then the status's own movement multiplier is lifted, in that order.
+    void CountDownToEnd(float& duration, void (*announceEnd)(const StatusData::UnitRef& unit));
     Code::Gameplay::Units::UnitVisualController* Visuals() const;
     // Shows an effect of the kind that follows the unit and that this status gives back itself:
     // placed at the unit plus the offset, living `lifetime`, sized `size` (0 counts as 1).

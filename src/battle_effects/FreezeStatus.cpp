@@ -1,6 +1,5 @@
 #include "src/battle_effects/FreezeStatus.h"
 
-#include "engine/core/FrameTime.h"
 #include "src/battle/BattleBus.h"
 #include "src/battle/MainGameplaySystem.h"
 #include "src/battle/units/UnitController.h"
@@ -39,13 +38,7 @@ void FreezeStatus::ShowFreezeEffect() {
 }
 
 void FreezeStatus::OnUpdateBehaviour() {
-    duration -= engine::FrameTime::DeltaTime();
-    if (duration > 0.f) return;
-    const StatusData::UnitRef unit = Unit;
-    Done();
-    BattleBus::Raise(Code::Events::OnFreezeDone(unit));
-    if (auto* frozen = unit.Get())
-        if (frozen->statsState) frozen->statsState->RemoveMovementModifier(StatusType::Freeze);
+    CountDownToEnd(duration, [](const StatusData::UnitRef& unit) { BattleBus::Raise(Code::Events::OnFreezeDone(unit)); });
 }
 
 void FreezeStatus::Refresh(const StatusData& data) {

@@ -1,6 +1,5 @@
 #include "src/battle_effects/StunStatus.h"
 
-#include "engine/core/FrameTime.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/battle/BattleBus.h"
@@ -44,13 +43,7 @@ void StunStatus::StunUnit() {
 }
 
 void StunStatus::OnUpdateBehaviour() {
-    duration -= engine::FrameTime::DeltaTime();
-    if (duration > 0.f) return;
-    const StatusData::UnitRef unit = Unit;
-    Done();
-    BattleBus::Raise(Code::Events::OnStunDone(unit));
-    if (auto* stunned = unit.Get())
-        if (stunned->statsState) stunned->statsState->RemoveMovementModifier(StatusType::Stun);
+    CountDownToEnd(duration, [](const StatusData::UnitRef& unit) { BattleBus::Raise(Code::Events::OnStunDone(unit)); });
 }
 
 void StunStatus::Refresh(const StatusData& data) {

@@ -306,31 +306,24 @@ void UnitProjectile::Arrive() {
         if (Code::Systems::VFXSystem* vfx = Code::Systems::VFXSystem::Instance)
             vfx->SpawnVFX(type, Code::Systems::VFXSetupData{{key, std::any(at)}});
     };
+    // The fire and orb kinds: their hit sound, then their effect where the target stands.
+    const auto fireHit = [&](VFXType type) {
+        MainGameplaySystem::PlaySound(SoundClipType::FireballHit);
+        effect(type, "ExplosionPosition", TargetPositionNow());
+    };
     const bool ally = !isEnemy;
     switch (unitProjectileType) {
         case UnitProjectileType::Snowball:
             MainGameplaySystem::PlaySound(SoundClipType::SnowBallHit);
             break;
-        case UnitProjectileType::Fireball:
-            MainGameplaySystem::PlaySound(SoundClipType::FireballHit);
-            effect(VFXType::FireballExplosion, "ExplosionPosition", TargetPositionNow());
-            break;
-        case UnitProjectileType::GoblinFireball:
-            MainGameplaySystem::PlaySound(SoundClipType::FireballHit);
-            effect(VFXType::FireballHit, "ExplosionPosition", TargetPositionNow());
-            break;
+        case UnitProjectileType::Fireball: fireHit(VFXType::FireballExplosion); break;
+        case UnitProjectileType::GoblinFireball: fireHit(VFXType::FireballHit); break;
         case UnitProjectileType::DemonFireball:
         case UnitProjectileType::BlueOrb:
         case UnitProjectileType::ShamanOrb:
         case UnitProjectileType::ArcaneOrb:
-        case UnitProjectileType::ArcaneShot:
-            MainGameplaySystem::PlaySound(SoundClipType::FireballHit);
-            effect(VFXType::ArcaneOrbHit, "ExplosionPosition", TargetPositionNow());
-            break;
-        case UnitProjectileType::NatureShot:
-            MainGameplaySystem::PlaySound(SoundClipType::FireballHit);
-            effect(VFXType::NatureShotExplosion, "ExplosionPosition", TargetPositionNow());
-            break;
+        case UnitProjectileType::ArcaneShot: fireHit(VFXType::ArcaneOrbHit); break;
+        case UnitProjectileType::NatureShot: fireHit(VFXType::NatureShotExplosion); break;
         case UnitProjectileType::Stone:
             Report(false);
             if (ally) MainGameplaySystem::PlaySound(SoundClipType::StoneHit);

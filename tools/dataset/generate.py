@@ -79,8 +79,7 @@ ALLIES = [
     ("Druid", "Support", "Druid", 100, 6.5, 75, 9, 0.9, 1.0, "NatureShot", 0, "PushChance", 0.03, 203),
     ("Priest", "Support", "Priest", 100, 5.0, 70, 10, 0.8, 1.0, "None_", 0, "CritChance", 0.02, 104),
     ("Horseman", "Support", "Horseman", 100, 1.4, 150, 13, 0.9, 1.4, "None_", 0, "DoubleAttackChance", 0.03, 108),
-    # The first chapter's stunner: its stones stun on its stun chance.
-    ("Cannoneer", "Support", "Cannoneer", 100, 7.5, 80, 18, 0.5, 0.9, "Stone", 1.8, "StunChance", 0.08, 106),
+    ("Cannoneer", "Support", "Cannoneer", 100, 7.5, 80, 18, 0.5, 0.9, "Stone", 1.8, "StunChance", 0.03, 208),
     ("Lancer", "Support", "Lancer", 100, 1.9, 140, 15, 0.9, 1.2, "None_", 0, "PushChance", 0.04, 210),
     ("Spirit", "Support", "Spirit", 100, 1.3, 110, 12, 1.0, 1.3, "None_", 0, "ReviveChance", 0.03, 303),
     ("ArcaneMage", "Magic", "Arcane Mage", 300, 7.0, 65, 15, 0.8, 1.0, "ArcaneOrb", 1.0, "PierceChance", 0.03, 201),
