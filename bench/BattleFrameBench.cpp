@@ -4,7 +4,8 @@
 // per wall second, the heap allocations per frame of the steady state and the peak resident
 // memory so far. The same fights run again with two thirds of the units under statuses (a
 // ticking poison on all of them, a freeze holding half of them, each with its effect following
-// the unit), reported against the plain fight of the same size ("ratio_to_plain").
+// the unit), reported against the plain fight of the same size ("ratio_to_plain"): once with
+// the poison ticking, once with the statuses held and no tick due.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -77,11 +78,18 @@ public:
     ProjectileTable GetProjectileDictionary() const override { return projectiles; }
     std::shared_ptr<StageInstance> CurrentStage() const override { return nullptr; }
     float BaseCritDamage() const override { return 1.5f; }
+    float TickRate() const override { return tickRate; }
     void PlaySound(SoundClipType) override {}
+    float tickRate = kDefaultTickRate;
 };
 
 class Flow : public Code::Systems::IBattleFlowServices {
 public:
+    Flow() {
+        // The wave's enemies at their rows' full numbers (a modifier of 0 would field them dead).
+        stage->damageModifier = stage->healthModifier = 1.f;
+        wave->damageModifier = wave->healthModifier = 1.f;
+    }
     std::shared_ptr<StageInstance> stage = std::make_shared<StageInstance>();
     std::shared_ptr<WaveInstance> wave = std::make_shared<WaveInstance>();
     std::shared_ptr<StageInstance> CurrentStage() const override { return stage; }
@@ -144,7 +152,8 @@ std::shared_ptr<UnitInstance> Row(int32_t id, UnitType type, UnitCategory catego
 // One battle with `perSide` units a side, fought until everyone has reached its opponent.
 class BattleWorld {
 public:
-    BattleWorld(int perSide, bool withStatuses) {
+    // tickRate: the status tick length; a very long one holds the statuses without a tick.
+    BattleWorld(int perSide, bool withStatuses, float tickRate = Code::Systems::IBattleServices::kDefaultTickRate) {
         engine::Log::SetEchoToStderr(false);
         engine::Random::InitState(11);
         folder_ = std::filesystem::temp_directory_path() / ("soulmarch_battle_bench_" + std::to_string(perSide));
@@ -154,6 +163,7 @@ public:
         // The main screen's scene, which the entry component enters; the battle is built here.
         engine::Scenes::Register("Gameplay", [](engine::Scene) {});
         services_ = std::make_shared<Services>();
+        services_->tickRate = tickRate;
         services_->units[kMelee] = Row(kMelee, UnitType::Footman, UnitCategory::Melee, 1.5f, UnitProjectileType::None);
         services_->units[kArcher] = Row(kArcher, UnitType::Archer, UnitCategory::Ranged, 9.f, UnitProjectileType::Arrow);
         services_->units[kEnemyMelee] =
@@ -264,9 +274,9 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["ratio_to_50"] = base > 0.0 ? perFrame / base : 0.0;
 }
 
-void BM_BattleFrameWithStatuses(benchmark::State& state) {
+void StatusFight(benchmark::State& state, float tickRate) {
     const int perSide = static_cast<int>(state.range(0));
-    BattleWorld world(perSide, true);
+    BattleWorld world(perSide, true, tickRate);
     const double perFrame = MeasureFrames(state, world);
     const double plain = g_secondsPerFrame.contains(perSide) ? g_secondsPerFrame[perSide] : 0.0;
     state.counters["ratio_to_plain"] = plain > 0.0 ? perFrame / plain : 0.0;
@@ -274,8 +284,17 @@ void BM_BattleFrameWithStatuses(benchmark::State& state) {
     state.counters["statuses"] = static_cast<double>(world.Statuses());
 }
 
+// Statuses that tick: a poison tick every half second on each poisoned unit.
+void BM_BattleFrameWithStatuses(benchmark::State& state) {
+    StatusFight(state, Code::Systems::IBattleServices::kDefaultTickRate);
+}
+
+// The same statuses held without a tick (their timers, effects and the status walk alone).
+void BM_BattleFrameWithHeldStatuses(benchmark::State& state) { StatusFight(state, 1e6f); }
+
 }  // namespace
 
 BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameWithStatuses)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrameWithHeldStatuses)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
