@@ -2,7 +2,10 @@
 // 50, 200 and 1000 units a side locked in a fight that nobody wins. Each count is reported
 // against the 50-a-side frame of the same run ("ratio_to_50"), with the simulated seconds run
 // per wall second, the heap allocations per frame of the steady state and the peak resident
-// memory so far.
+// memory so far. The same fights run again with two thirds of the units under statuses (a
+// ticking poison on all of them, a freeze holding half of them, each with its effect following
+// the unit), reported against the plain fight of the same size ("ratio_to_plain"): once with
+// the poison ticking, once with the statuses held and no tick due.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -29,6 +32,8 @@
 #include "src/battle/IBattleFlowServices.h"
 #include "src/battle/IBattleServices.h"
 #include "src/battle/MainGameplaySystem.h"
+#include "src/battle/systems/CombatSystem.h"
+#include "src/battle/systems/StatusSystem.h"
 #include "src/battle/units/UnitController.h"
 #include "src/core/EventBus.h"
 #include "src/core/IBaseEventReceiver.h"
@@ -36,6 +41,7 @@
 #include "src/core/Main.h"
 #include "src/core/events/ApplicationEvents.h"
 #include "src/core/events/StageEvents.h"
+#include "src/core/events/StatusEvents.h"
 #include "src/core/events/UnitEvents.h"
 #include "src/data/collections/VFXSystemSettings.h"
 #include "src/data/enums/UnitCategory.h"
@@ -72,11 +78,18 @@ public:
     ProjectileTable GetProjectileDictionary() const override { return projectiles; }
     std::shared_ptr<StageInstance> CurrentStage() const override { return nullptr; }
     float BaseCritDamage() const override { return 1.5f; }
+    float TickRate() const override { return tickRate; }
     void PlaySound(SoundClipType) override {}
+    float tickRate = kDefaultTickRate;
 };
 
 class Flow : public Code::Systems::IBattleFlowServices {
 public:
+    Flow() {
+        // The wave's enemies at their rows' full numbers (a modifier of 0 would field them dead).
+        stage->damageModifier = stage->healthModifier = 1.f;
+        wave->damageModifier = wave->healthModifier = 1.f;
+    }
     std::shared_ptr<StageInstance> stage = std::make_shared<StageInstance>();
     std::shared_ptr<WaveInstance> wave = std::make_shared<WaveInstance>();
     std::shared_ptr<StageInstance> CurrentStage() const override { return stage; }
@@ -139,7 +152,8 @@ std::shared_ptr<UnitInstance> Row(int32_t id, UnitType type, UnitCategory catego
 // One battle with `perSide` units a side, fought until everyone has reached its opponent.
 class BattleWorld {
 public:
-    explicit BattleWorld(int perSide) {
+    // tickRate: the status tick length; a very long one holds the statuses without a tick.
+    BattleWorld(int perSide, bool withStatuses, float tickRate = Code::Systems::IBattleServices::kDefaultTickRate) {
         engine::Log::SetEchoToStderr(false);
         engine::Random::InitState(11);
         folder_ = std::filesystem::temp_directory_path() / ("soulmarch_battle_bench_" + std::to_string(perSide));
@@ -149,6 +163,7 @@ public:
         // The main screen's scene, which the entry component enters; the battle is built here.
         engine::Scenes::Register("Gameplay", [](engine::Scene) {});
         services_ = std::make_shared<Services>();
+        services_->tickRate = tickRate;
         services_->units[kMelee] = Row(kMelee, UnitType::Footman, UnitCategory::Melee, 1.5f, UnitProjectileType::None);
         services_->units[kArcher] = Row(kArcher, UnitType::Archer, UnitCategory::Ranged, 9.f, UnitProjectileType::Arrow);
         services_->units[kEnemyMelee] =
@@ -181,7 +196,30 @@ public:
         bus.Raise(Code::Events::OnAllyUnitsReachedFormation(true));
         // Walk into the fight and let the pools and tables reach their working size.
         for (int i = 0; i < 60 * 20; ++i) engine_->RunFrame();
+        if (withStatuses) PutUnderStatuses(bus);
     }
+    // Two thirds of each side poisoned for good (a tick every half second), half of those
+    // frozen for good; then a few seconds for the effects and tables to settle.
+    void PutUnderStatuses(Code::Core::EventBus& bus) {
+        auto* combat = host_->CombatSystem;
+        for (Code::Events::DamageableList* side : {&combat->GetAllyUnits(), &combat->GetEnemyUnits()}) {
+            const Code::Events::DamageableList units = *side;
+            for (size_t i = 0; i < units.size(); ++i) {
+                if (i % 3 == 0) continue;
+                Code::Gameplay::Units::IDamageable* unit = units[i].Get();
+                if (!unit || !unit->Unit()) continue;
+                auto stats = unit->Unit()->statsState;
+                bus.Raise(Code::Events::OnPoisonEnemies(
+                    std::make_shared<const Code::Events::DamageableList>(Code::Events::DamageableList{units[i]}), stats,
+                    1e6f, 0.01f));
+                if (i % 3 == 1) bus.Raise(Code::Events::OnFreezeEnemy(units[i], stats, 1 << 30));
+                ++statused_;
+            }
+        }
+        for (int i = 0; i < 60 * 3; ++i) engine_->RunFrame();
+    }
+    size_t Statused() const { return statused_; }
+    size_t Statuses() const { return host_->StatusSystem ? host_->StatusSystem->statusList.size() : 0; }
     ~BattleWorld() {
         main_->EventBus->Raise(Code::Events::OnGameplayFinished());
         engine_.reset();
@@ -200,13 +238,13 @@ private:
     StatsAttacher stats_;
     Code::Core::Main* main_ = nullptr;
     Code::Systems::MainGameplaySystem* host_ = nullptr;
+    size_t statused_ = 0;
 };
 
 std::map<int, double> g_secondsPerFrame;
 
-void BM_BattleFrame(benchmark::State& state) {
-    const int perSide = static_cast<int>(state.range(0));
-    BattleWorld world(perSide);
+// Runs the measured frames of one world and fills the counters shared by both fights.
+double MeasureFrames(benchmark::State& state, BattleWorld& world) {
     std::size_t frames = 0;
     double wall = 0.0;
     const std::size_t allocationsBefore = AllocationCount();
@@ -217,19 +255,46 @@ void BM_BattleFrame(benchmark::State& state) {
         ++frames;
     }
     const double perFrame = frames ? wall / static_cast<double>(frames) : 0.0;
-    g_secondsPerFrame[perSide] = perFrame;
-    const double base = g_secondsPerFrame.contains(50) ? g_secondsPerFrame[50] : perFrame;
     state.counters["ms_per_frame"] = perFrame * 1e3;
-    state.counters["ratio_to_50"] = base > 0.0 ? perFrame / base : 0.0;
     state.counters["sim_s_per_wall_s"] = perFrame > 0.0 ? (1.0 / 60.0) / perFrame : 0.0;
     state.counters["allocs_per_frame"] =
         frames ? static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(frames) : 0.0;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return perFrame;
 }
+
+void BM_BattleFrame(benchmark::State& state) {
+    const int perSide = static_cast<int>(state.range(0));
+    BattleWorld world(perSide, false);
+    const double perFrame = MeasureFrames(state, world);
+    g_secondsPerFrame[perSide] = perFrame;
+    const double base = g_secondsPerFrame.contains(50) ? g_secondsPerFrame[50] : perFrame;
+    state.counters["ratio_to_50"] = base > 0.0 ? perFrame / base : 0.0;
+}
+
+void StatusFight(benchmark::State& state, float tickRate) {
+    const int perSide = static_cast<int>(state.range(0));
+    BattleWorld world(perSide, true, tickRate);
+    const double perFrame = MeasureFrames(state, world);
+    const double plain = g_secondsPerFrame.contains(perSide) ? g_secondsPerFrame[perSide] : 0.0;
+    state.counters["ratio_to_plain"] = plain > 0.0 ? perFrame / plain : 0.0;
+    state.counters["units_under_status"] = static_cast<double>(world.Statused());
+    state.counters["statuses"] = static_cast<double>(world.Statuses());
+}
+
+// Statuses that tick: a poison tick every half second on each poisoned unit.
+void BM_BattleFrameWithStatuses(benchmark::State& state) {
+    StatusFight(state, Code::Systems::IBattleServices::kDefaultTickRate);
+}
+
+// The same statuses held without a tick (their timers, effects and the status walk alone).
+void BM_BattleFrameWithHeldStatuses(benchmark::State& state) { StatusFight(state, 1e6f); }
 
 }  // namespace
 
 BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrameWithStatuses)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrameWithHeldStatuses)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

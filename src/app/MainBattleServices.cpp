@@ -59,6 +59,11 @@ float MainBattleServices::BaseCritDamage() const {
     return main && main->SettingsManager() ? main->SettingsManager()->BaseCritDamage() : 1.f;
 }
 
+float MainBattleServices::TickRate() const {
+    Code::Core::Main* main = Code::Core::Main::Instance.Get();
+    return main && main->SettingsManager() ? main->SettingsManager()->TickRate() : kDefaultTickRate;
+}
+
 void MainBattleServices::PlaySound(SoundClipType type) {
     Code::Managers::SoundManager::OnPlaySound.Publish(type, std::nullopt);
 }

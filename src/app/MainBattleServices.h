@@ -16,6 +16,7 @@ public:
     ProjectileTable GetProjectileDictionary() const override;
     std::shared_ptr<Code::Data::GameplayData::StageInstance> CurrentStage() const override;
     float BaseCritDamage() const override;
+    float TickRate() const override;
     void PlaySound(Code::Data::GameplayData::SoundClipType type) override;
 
 private:

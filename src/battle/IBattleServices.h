@@ -35,6 +35,9 @@ public:
     // The stage being played, or nullptr.
     virtual std::shared_ptr<Code::Data::GameplayData::StageInstance> CurrentStage() const = 0;
     virtual float BaseCritDamage() const = 0;
+    // Seconds per status tick from the settings; stand-ins without settings keep the default.
+    static constexpr float kDefaultTickRate = 0.5f;
+    virtual float TickRate() const { return kDefaultTickRate; }
     // Plays an effect clip once (the sound player's own limits apply).
     virtual void PlaySound(Code::Data::GameplayData::SoundClipType type) = 0;
 };

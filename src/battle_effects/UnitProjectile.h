@@ -93,12 +93,30 @@ public:
     void OnFrame() override;
     void OnTriggerEnter(engine::Collider2D& other) override;
 
+    // The spin and growth tweens this shot's launch started; they end with the shot.
+    const std::vector<engine::Tween>& LaunchTweens() const { return launchTweens_; }
+    // The poison wisp's curve control point of its last launch.
+    engine::Vector2 CurveControlPoint() const { return curveControlPoint_; }
+
 private:
-    void StartArc(float duration);
+    // Turns the shot for its kind, adds its launch statuses and starts its flight; an empty
+    // handle for a kind with no flight.
+    engine::Tween StartFlight(engine::Vector3 end, float duration);
+    engine::Tween StartCurve(engine::Vector3 end);
+    void AddLaunchStatuses();
     void Arrive();
+    // The arrival's report, with the poison wave's values and the hurricane's kind.
+    void Report(bool honoursGuaranteedCrit);
+    void FieldUnits();
+    void StopLaunchTweens();
     bool RollCrit(bool honourGuaranteed) const;
+    // Where the target stands now, or the landing point when it is gone.
+    engine::Vector3 TargetPositionNow() const;
 
     engine::Tween flight_;
+    std::vector<engine::Tween> launchTweens_;
+    // The poison wisp's control point of its last launch.
+    engine::Vector2 curveControlPoint_;
     std::unordered_set<const void*> piercedTargets_;
     engine::Vector3 templateScale_ = engine::Vector3::One();
     float templateRotation_ = 0.f;

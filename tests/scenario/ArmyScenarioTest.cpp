@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +39,11 @@
 #include "src/battle/systems/ProjectileSystem.h"
 #include "src/battle/systems/SceneTransitionSystem.h"
 #include "src/battle/systems/StatusSystem.h"
+#include "src/battle/units/UnitVisualController.h"
+#include "src/battle_effects/BurnStatus.h"
+#include "src/battle_effects/FreezeStatus.h"
+#include "src/battle_effects/StunStatus.h"
+#include "src/core/events/StatusEvents.h"
 #include "src/battle/systems/UnitStateSystem.h"
 #include "src/battle/units/UnitController.h"
 #include "src/battle/units/UnitInitData.h"
@@ -452,6 +459,83 @@ TEST_F(ArmyScenario, AnEquippedCardIsHandledInItsFixedOrder) {
     Equip(Card(kMeleeDamage, 0.2f));
     for (const auto& d : watch.Entries()) EXPECT_NE(d.event, "OnItemEquipped") << d;
     EXPECT_EQ(StoredRecord(), finalRecord);
+}
+
+
+// Notes that a record of type T was raised.
+template <class T>
+struct Noticed : Code::Core::IBaseEventReceiver {
+    bool got = false;
+    void OnEvent(Code::Core::IEvent& e) override { got = got || e.Is<T>(); }
+};
+
+// Stone throwers stun, snowball throwers freeze and flame lancers burn the shipped chapter-one
+// enemies: every kind lands, ticks or holds, and ends, on units built from the shipped rows.
+TEST_F(ArmyScenario, StunsFreezesAndBurnsLandTickAndEndInABattleOfTheShippedUnits) {
+    StartBattle();
+    constexpr int32_t kCannoneer = 2304;
+    constexpr int32_t kIceMage = 3204;
+    constexpr int32_t kFlameLancer = 3404;
+    constexpr int32_t kStoneBrute = 11001;
+    for (int32_t id : {kCannoneer, kCannoneer, kIceMage, kIceMage, kFlameLancer, kFlameLancer})
+        Bus().Raise(Code::Events::OnSpawnNewUnit(id));
+    ASSERT_EQ(main_->UnitManager()->GetUnitData(kCannoneer)->projectile, UnitProjectileType::Stone);
+    ASSERT_EQ(main_->UnitManager()->GetUnitData(kIceMage)->projectile, UnitProjectileType::Snowball);
+    // Tough enough to outlast a stun or a freeze, too weak to beat the army.
+    for (int i = 0; i < 8; ++i) {
+        auto init = std::make_shared<Code::Gameplay::Units::UnitInitData>();
+        init->data = main_->UnitManager()->GetUnitData(kStoneBrute);
+        init->isEnemy = true;
+        init->healthModifier = 30.f;
+        init->damageModifier = 0.1f;
+        Bus().Raise(Code::Events::OnEnemyCreate(kStoneBrute, init));
+    }
+    ASSERT_GE(host_->CombatSystem->GetEnemyUnits().size(), 8u);
+
+    struct Seen {
+        bool applied = false;
+        bool acted = false;
+        bool ended = false;
+    };
+    std::map<StatusType, Seen> seen;
+    Noticed<Code::Events::OnStunDone> stunEnd;
+    Noticed<Code::Events::OnFreezeDone> freezeEnd;
+    Bus().Register<Code::Events::OnStunDone>(&stunEnd, 0);
+    Bus().Register<Code::Events::OnFreezeDone>(&freezeEnd, 0);
+
+    std::vector<std::shared_ptr<Code::Systems::IUnitStatus>> burns;
+    for (int frame = 0; frame < 60 * 90; ++frame) {
+        Frames(1);
+        for (const auto& status : host_->StatusSystem->statusList) {
+            Seen& s = seen[status->EnemyStatus()];
+            s.applied = true;
+            if (auto* burn = dynamic_cast<Code::Systems::BurnStatus*>(status.get())) {
+                if (burn->burnTimes >= 1.f) s.acted = true;
+                if (std::find(burns.begin(), burns.end(), status) == burns.end()) burns.push_back(status);
+            }
+            if (auto* freeze = dynamic_cast<Code::Systems::FreezeStatus*>(status.get()))
+                if (auto* unit = freeze->Unit.Get()) s.acted |= unit->UnitVisualController->animatorLocks.contains(StatusType::Freeze);
+            if (auto* stun = dynamic_cast<Code::Systems::StunStatus*>(status.get()))
+                if (auto* unit = stun->Unit.Get()) s.acted |= unit->UnitVisualController->animatorLocks.contains(StatusType::Stun);
+        }
+        seen[StatusType::Stun].ended = stunEnd.got;
+        seen[StatusType::Freeze].ended = freezeEnd.got;
+        // A burn that left the list ran out (or its unit died under it).
+        for (const auto& burn : burns)
+            if (!burn->IsListed()) seen[StatusType::Burn].ended = true;
+        bool all = true;
+        for (StatusType kind : {StatusType::Stun, StatusType::Freeze, StatusType::Burn})
+            all = all && seen[kind].applied && seen[kind].acted && seen[kind].ended;
+        if (all) break;
+    }
+    for (StatusType kind : {StatusType::Stun, StatusType::Freeze, StatusType::Burn}) {
+        const std::string name = engine::EnumToName(kind);
+        EXPECT_TRUE(seen[kind].applied) << name;
+        EXPECT_TRUE(seen[kind].acted) << name;
+        EXPECT_TRUE(seen[kind].ended) << name;
+    }
+    Bus().Unregister<Code::Events::OnStunDone>(&stunEnd);
+    Bus().Unregister<Code::Events::OnFreezeDone>(&freezeEnd);
 }
 
 }  // namespace

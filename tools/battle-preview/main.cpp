@@ -1,8 +1,10 @@
 // battle-preview: builds the battle scene from the shipped unit data with two small armies,
 // hits them for a while so that health bars, floating numbers and effects show, and writes a
-// screenshot.
+// screenshot. With --statuses, stone throwers, snowball throwers and flame lancers of the
+// shipped rows strike a line of stone brutes through the real hit rules and status system, so
+// that stones, snowballs, their arrival effects and the stun, freeze and burn looks show.
 //
-//   battle-preview [--headless] [--out FILE.png] [--at SECONDS]
+//   battle-preview [--headless] [--statuses] [--out FILE.png] [--at SECONDS]
 
 #include <SDL.h>
 
@@ -44,12 +46,15 @@
 #include "src/battle/units/UnitController.h"
 #include "src/battle/units/UnitInitData.h"
 #include "src/battle_effects/SpawnSystem.h"
+#include "src/battle_effects/UnitProjectileData.h"
+#include "src/core/events/ProjectileEvents.h"
 #include "src/battle_effects/VFXSystem.h"
 #include "src/core/IBaseEventReceiver.h"
 #include "src/core/Main.h"
 #include "src/core/RoutineRunner.h"
 #include "src/core/events/ApplicationEvents.h"
 #include "src/core/events/UnitEvents.h"
+#include "src/data/collections/EnemyProjectileCollection.h"
 #include "src/data/collections/UnitCollection.h"
 #include "src/data/collections/VFXSystemSettings.h"
 #include "src/data/instances/UnitInstance.h"
@@ -65,25 +70,29 @@ class PreviewServices : public Code::Systems::IBattleServices {
 public:
     PreviewServices() {
         for (const UnitData& row : UnitCollection::Load().unitSourceData) units[row.id] = std::make_shared<UnitInstance>(row);
+        for (const auto& pair : EnemyProjectileCollection::Load().enemyProjectiles)
+            projectiles.emplace(pair.projectileType, pair.Projectile);
     }
     const UnitTable& Units() const override { return units; }
     std::shared_ptr<UnitInstance> GetUnitData(int32_t id) const override {
         auto it = units.find(id);
         return it == units.end() ? nullptr : it->second;
     }
-    ProjectileTable GetProjectileDictionary() const override { return {}; }
+    ProjectileTable GetProjectileDictionary() const override { return projectiles; }
     std::shared_ptr<StageInstance> CurrentStage() const override { return nullptr; }
     float BaseCritDamage() const override { return 1.5f; }
     void PlaySound(SoundClipType) override {}
 
     UnitTable units;
+    ProjectileTable projectiles;
 };
 
-// The entry component without the managers.
+// The entry component without the managers and without the main page, whose screen needs them.
 class PreviewMain : public Code::Core::Main {
 protected:
     void CreateManagers() override {}
     void InitManagers() override {}
+    void EnterFirstPage() override {}
 };
 
 // Gives every spawned unit its numbers, as the stats system will.
@@ -149,6 +158,18 @@ Code::Systems::BattleSystemFactory PreviewSystems() {
     return f;
 }
 
+// The preview's systems with the real hit rules, collisions, projectiles and statuses: units
+// stand where they are placed and the preview makes them strike.
+Code::Systems::BattleSystemFactory StatusSystems() {
+    using namespace Code::Systems;
+    BattleSystemFactory f = PreviewSystems();
+    f.CollisionSystem = [] { return std::make_unique<CollisionSystem>(); };
+    f.StatusSystem = [] { return std::make_unique<StatusSystem>(); };
+    f.ProjectileSystem = [] { return std::make_unique<ProjectileSystem>(); };
+    f.CombatSystem = [] { return std::make_unique<CombatSystem>(); };
+    return f;
+}
+
 // The first row of each kind of the given team, up to count.
 std::vector<int32_t> Pick(const PreviewServices& services, UnitTeam team, size_t count) {
     std::vector<int32_t> ids;
@@ -162,10 +183,37 @@ std::vector<int32_t> Pick(const PreviewServices& services, UnitTeam team, size_t
     return ids;
 }
 
+// Every ally strikes the enemy across from it every 40 frames (staggered): throwers launch
+// their row's projectile at it, as a ranged attack does; the others hit it where it stands.
+void Strike(Code::Core::EventBus& bus, const std::vector<engine::Ref<UnitController>>& units, int frame) {
+    std::vector<UnitController*> allies, enemies;
+    for (const auto& ref : units)
+        if (UnitController* unit = ref.Get(); unit && unit->IsAlive()) (unit->IsEnemy() ? enemies : allies).push_back(unit);
+    for (size_t i = 0; i < allies.size() && i < enemies.size(); ++i) {
+        if ((frame + static_cast<int>(i) * 9) % 40 != 0) continue;
+        UnitController* ally = allies[i];
+        UnitController* enemy = enemies[i];
+        const auto& stats = ally->statsState;
+        Code::Events::DamageableRef target(enemy->GetUnitRef());
+        if (ally->UnitData->projectile == UnitProjectileType::None) {
+            bus.Raise(Code::Events::OnUnitHit(ally->GetUnitRef(), target, stats->Attack(), 0.f, 1.f, false, false, 0,
+                                              ally->GetTransform().GetPosition().XY()));
+            continue;
+        }
+        auto shot = std::make_shared<Code::Gameplay::Units::UnitProjectileData>();
+        shot->damage = stats->Attack();
+        shot->areaOfEffect = stats->AreaOfEffect();
+        bus.Raise(Code::Events::OnSpawnProjectile(ally->UnitData->projectile, target, ally->GetUnitRef(),
+                                                  ally->GetTransform().GetPosition() + engine::Vector3(0.4f, 0.3f, 0.f),
+                                                  enemy->GetTransform().GetPosition(), shot));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bool headless = false;
+    bool statuses = false;
     std::filesystem::path out = "battle-preview.png";
     double at = 1.5;
     for (int i = 1; i < argc; ++i) {
@@ -173,8 +221,9 @@ int main(int argc, char** argv) {
         if (a == "--headless") headless = true;
         else if (a == "--out" && i + 1 < argc) out = argv[++i];
         else if (a == "--at" && i + 1 < argc) at = std::atof(argv[++i]);
+        else if (a == "--statuses") statuses = true;
         else {
-            std::fprintf(stderr, "usage: battle-preview [--headless] [--out FILE.png] [--at SECONDS]\n");
+            std::fprintf(stderr, "usage: battle-preview [--headless] [--statuses] [--out FILE.png] [--at SECONDS]\n");
             return 2;
         }
     }
@@ -202,7 +251,7 @@ int main(int argc, char** argv) {
         auto* main = mainObject->AddComponent<PreviewMain>();
         main->RoutineRunner = engine::Ref<Code::Core::RoutineRunner>(runner);
         auto* host = Code::Systems::BattleScene::Build(services);
-        host->factory = PreviewSystems();
+        host->factory = statuses ? StatusSystems() : PreviewSystems();
         host->enemyArmy = engine::Ref<Code::Gameplay::EnemyArmy>(
             engine::CreateObject("QuietArmy", &host->GetTransform())->AddComponent<QuietArmy>());
         main->MainGameplaySystem = engine::Ref<Code::Systems::MainGameplaySystem>(host);
@@ -218,25 +267,40 @@ int main(int argc, char** argv) {
         bus.Register<Code::Events::OnUnitSpawned>(&stats, 0);
         bus.Raise(Code::Events::OnGameplayStarted(static_cast<Code::Events::GameStateType>(10)));
 
-        const auto allies = Pick(*services, UnitTeam::Ally, 4);
-        const auto enemies = Pick(*services, UnitTeam::Enemy, 4);
+        std::vector<int32_t> allies = Pick(*services, UnitTeam::Ally, 4);
+        std::vector<int32_t> enemies = Pick(*services, UnitTeam::Enemy, 4);
+        // The stunner, the freezer and the burner of the shipped rows, against stone brutes.
+        constexpr int32_t kCannoneer = 2304, kIceMage = 3204, kFlameLancer = 3404, kStoneBrute = 11001;
+        if (statuses) {
+            allies = {kCannoneer, kIceMage, kFlameLancer, kIceMage};
+            enemies = {kStoneBrute, kStoneBrute, kStoneBrute, kStoneBrute};
+        }
         for (size_t i = 0; i < allies.size(); ++i)
-            bus.Raise(Code::Events::OnSpawnNewUnit(allies[i], {}, engine::Vector2(-3.f + 0.6f * (i % 2), 3.f - 2.f * i)));
+            bus.Raise(Code::Events::OnSpawnNewUnit(allies[i], {}, engine::Vector2((statuses && allies[i] == kFlameLancer ? 1.8f : -3.f) + 0.6f * (i % 2), 3.f - 2.f * i)));
         for (size_t i = 0; i < enemies.size(); ++i) {
             auto init = std::make_shared<Code::Gameplay::Units::UnitInitData>();
             init->data = services->GetUnitData(enemies[i]);
             init->isEnemy = true;
             init->isSummon = true;
+            init->healthModifier = statuses ? 40.f : 1.f;
             init->position = {3.f - 0.6f * (i % 2), 3.f - 2.f * i, 3.f - 2.f * i};
             bus.Raise(Code::Events::OnEnemyCreate(enemies[i], init));
         }
         std::vector<engine::Ref<UnitController>> units = host->SpawnSystem->unitsInTheScene;
         for (auto& unit : units) unit->DirectUnit(!unit->IsEnemy());
+        // A preview shows every status at once: each strike lands the status its kind carries.
+        if (statuses)
+            for (auto& unit : units)
+                if (!unit->IsEnemy())
+                    for (SkillStat chance : {SkillStat::StunChance, SkillStat::FreezeChance, SkillStat::BurnChance})
+                        unit->statsState->characterStats[chance] = 1.f;
 
         // Blows land every few frames; some are critical, some heal.
         bool asked = false;
         for (int frame = 0; frame < 600; ++frame) {
-            if (frame % 7 == 0 && !units.empty()) {
+            if (statuses) {
+                Strike(bus, units, frame);
+            } else if (frame % 7 == 0 && !units.empty()) {
                 UnitController* unit = units[engine::Random::Range(0, static_cast<int>(units.size()))].Get();
                 if (unit && unit->IsAlive()) {
                     if (frame % 5 == 0) {

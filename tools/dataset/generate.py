@@ -84,7 +84,8 @@ ALLIES = [
     ("Spirit", "Support", "Spirit", 100, 1.3, 110, 12, 1.0, 1.3, "None_", 0, "ReviveChance", 0.03, 303),
     ("ArcaneMage", "Magic", "Arcane Mage", 300, 7.0, 65, 15, 0.8, 1.0, "ArcaneOrb", 1.0, "PierceChance", 0.03, 201),
     ("FireMage", "Magic", "Fire Mage", 300, 7.0, 60, 16, 0.8, 1.0, "Fireball", 1.2, "BurnChance", 0.04, 205),
-    ("IceMage", "Magic", "Ice Mage", 300, 7.0, 65, 13, 0.8, 1.0, "IceShard", 0, "FreezeChance", 0.04, 209),
+    # Snowballs are the shots that carry a freeze, so the mage's freeze chance applies to its hits.
+    ("IceMage", "Magic", "Ice Mage", 300, 7.0, 65, 13, 0.8, 1.0, "Snowball", 0, "FreezeChance", 0.04, 209),
     ("IceTank", "Magic", "Frost Warden", 300, 1.3, 200, 10, 0.8, 0.9, "None_", 0, "FreezeChance", 0.03, 304),
     ("FireSpear", "Magic", "Flame Lancer", 300, 1.8, 130, 17, 0.9, 1.05, "None_", 0, "BurnChance", 0.04, 305),
     ("Ninja", "Magic", "Shadow Blade", 300, 6.0, 70, 15, 1.1, 1.2, "Shuriken", 0, "CritChance", 0.04, 306),

@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/motion/TweenManager.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/SpriteRenderer.h"
@@ -200,10 +201,16 @@ void UnitController::ResetForReuse() {
     OnAttackCallback = nullptr;
     OnDeathCallback = nullptr;
     OnSpecialAttackCallback = nullptr;
+    if (statsState)
+        for (StatusType status : {StatusType::Burn, StatusType::Stun, StatusType::Freeze, StatusType::Push,
+                                  StatusType::Poison, StatusType::Slow, StatusType::Snare})
+            statsState->RemoveMovementModifier(status);
     if (auto* visual = UnitVisualController.Get()) visual->ResetForReuse();
     if (auto* bar = healthBar.Get()) bar->StopAnimation();
     if (engine::SceneObject* barObject = healthBarObject.Get()) barObject->SetActive(false);
 }
+
+void UnitController::OnDisabled() { engine::TweenManager::Main().Kill(GetTransform()); }
 
 void UnitController::OnCollisionEnter(engine::Collider2D& other) {
     if (!UnitData || (UnitData->type != UnitType::Horseman && UnitData->type != UnitType::Lancer)) return;

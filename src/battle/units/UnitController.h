@@ -115,10 +115,13 @@ public:
     void SetCatapultProjectile(std::optional<std::string> sprite);
 
     // Clears what a unit's last life left behind before the pool lends it out again: pending
-    // animation reactions, animation locks and speed, flashes and tints, and the bar.
+    // animation reactions, animation locks and speed, the status speed multipliers, flashes and
+    // tints, and the bar.
     void ResetForReuse();
 
     void OnCollisionEnter(engine::Collider2D& other) override;
+    // A unit leaving the field (into its pool) takes every movement of its transform with it.
+    void OnDisabled() override;
 
 private:
     bool isEnemy_ = false;

@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/motion/TweenManager.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/battle/units/UnitVisualFXHelper.h"
@@ -63,6 +64,8 @@ void UnitVisualController::OnFirstFrame() { ResetEffects(); }
 
 void UnitVisualController::OnDisabled() {
     StopHitFlash();
+    // The stun fades and any other tween bound to the visuals.
+    engine::TweenManager::Main().Kill(*this);
     if (hurricaneHitSequence.IsActive()) {
         hurricaneHitSequence.Kill(true);
         hurricaneHitSequence = {};

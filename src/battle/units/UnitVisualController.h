@@ -45,7 +45,8 @@ public:
 
     void OnCreated() override;
     void OnFirstFrame() override;
-    // Stops the flash and the hurricane reaction, so nothing runs on a unit in its pool.
+    // Stops the flash, the hurricane reaction and the tweens bound to the visuals, so nothing
+    // runs on a unit in its pool.
     void OnDisabled() override;
 
     void SetAnimation(UnitAnimationType animationType);

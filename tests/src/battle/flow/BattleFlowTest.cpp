@@ -12,6 +12,9 @@
 #include "src/battle/systems/CombatSystem.h"
 #include "src/battle/systems/EnemySystem.h"
 #include "src/battle/systems/SceneTransitionSystem.h"
+#include "src/battle/systems/StatusSystem.h"
+#include "src/battle/units/UnitVisualController.h"
+#include "src/core/events/StatusEvents.h"
 #include "src/battle/systems/UnitStateSystem.h"
 #include "src/core/events/AnalyticsEvents.h"
 #include "src/data/enums/UnitCategory.h"
@@ -156,6 +159,53 @@ TEST_F(ArmyBattleTest, ALostWaveRestartsTheFirstWaveOnce) {
     EXPECT_EQ(flow_->wave, flow_->stage->waves[0]);
     Frames(5);
     EXPECT_EQ(waveEnds_.count, 1);
+    FinishBattle();
+}
+
+// Enemies frozen and stunned when the wave is lost come back from their pools in the restarted
+// wave free to walk and strike: no lock, no speed multiplier and no status is left on them.
+TEST_F(ArmyBattleTest, ALostWavesFrozenAndStunnedEnemiesComeBackFreeToWalkAndStrike) {
+    MakeStage({{kEnemy, kEnemy}, {kEnemy}});
+    army_.army = {kAlly};
+    StartBattle();
+    Count();
+    EnterBattle();
+    Frames(10);
+    std::vector<UnitController*> before;
+    for (const auto& ref : host_->CombatSystem->enemyUnits) before.push_back(ref->Unit());
+    ASSERT_EQ(before.size(), 2u);
+    for (UnitController* enemy : before) {
+        auto one = std::make_shared<const DamageableList>(DamageableList{DamageableRef(enemy->GetUnitRef())});
+        Bus().Raise(OnFreezeEnemy(DamageableRef(enemy->GetUnitRef()), enemy->statsState, 40));
+        Bus().Raise(OnStunEnemies(one, enemy->statsState));
+        ASSERT_EQ(enemy->UnitVisualController->animatorLocks.size(), 2u);
+    }
+    host_->CombatSystem->allyUnits.front()->TakeDamage(1e6f, false, false, {}, Code::Data::GameplayData::StatusType::None);
+    ASSERT_EQ(waveEnds_.count, 1);
+    ASSERT_FALSE(waveEnds_.seen[0].isWin);
+    EXPECT_TRUE(host_->StatusSystem->statusList.empty());
+    std::vector<UnitController*> after;
+    for (const auto& ref : host_->CombatSystem->enemyUnits) after.push_back(ref->Unit());
+    ASSERT_EQ(after.size(), 2u);
+    int reused = 0;
+    for (UnitController* enemy : after) {
+        reused += std::count(before.begin(), before.end(), enemy) > 0;
+        EXPECT_TRUE(enemy->UnitVisualController->animatorLocks.empty());
+        EXPECT_TRUE(enemy->statsState->movementStatusMultipliers.empty());
+        EXPECT_TRUE(host_->StatusSystem->Holds(*enemy));
+    }
+    EXPECT_GT(reused, 0) << "the restarted wave takes its enemies from the pool";
+    const engine::Vector3 start = after[0]->GetTransform().GetPosition();
+    const int hitsBefore = hits_.count;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto& hit : hits_.seen)
+                if (hit.damageGiver.Get() && hit.damageGiver->IsEnemy()) return true;
+            return false;
+        },
+        60 * 20));
+    EXPECT_GT(hits_.count, hitsBefore);
+    EXPECT_NE(after[0]->GetTransform().GetPosition().x, start.x) << "it walked";
     FinishBattle();
 }
 
