@@ -201,7 +201,7 @@ TEST_F(MainScreenPlay, ItemWindowsAnswerEveryPressAfterTheTutorialAndAPendingCar
                 if (answer == Answer::Close) Press(CloseButton());
                 else PressKey(engine::Key::Escape);
                 ExpectCoinsMovedBy(coins, killed, 0);
-                if (before) EXPECT_TRUE(SameCard(Equipped(card->type), *before));
+                if (before) { EXPECT_TRUE(SameCard(Equipped(card->type), *before)); }
                 else EXPECT_FALSE(Equipped(card->type).has_value());
                 ++closedWithCardWaiting;
                 break;

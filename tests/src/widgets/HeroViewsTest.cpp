@@ -97,7 +97,7 @@ TEST_F(HeroViewsTest, SlotShowsItsKindAndKeepsTheRecordThroughRuntimeRefreshes) 
         EXPECT_EQ(Shown(slot.heroTimerObject), c.timer);
         EXPECT_FALSE(Shown(slot.heroDiedObject));
         EXPECT_EQ(slot.heroLevelText->GetText(), "lv.3");
-        if (c.type == HeroSlotType::Locked) EXPECT_EQ(slot.heroLockText->GetText(), "Beat\nStage 5");
+        if (c.type == HeroSlotType::Locked) { EXPECT_EQ(slot.heroLockText->GetText(), "Beat\nStage 5"); }
     }
     // A runtime refresh of a hero slot keeps its timer, portrait and level as they were.
     HeroSlotItemUI& slot = Slot();
