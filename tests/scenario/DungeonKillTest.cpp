@@ -79,6 +79,15 @@ VaultPay Vault(int n) {
 void Play(DungeonGame& game) {
     auto* main = game.PageAs<GameplayState>();
     if (!main) return;
+    // Hours away open the idle income window on the main page; it is closed unclaimed, so
+    // the wallet changes only by what the dungeons pay.
+    game.RunFrames(3);
+    if (game.OpenWindow() != WindowStateType::None) {
+        engine::Input::FeedKeyDown(engine::Key::Escape);
+        game.RunFrames(1);
+        engine::Input::FeedKeyUp(engine::Key::Escape);
+        game.RunFrames(1);
+    }
     engine::Transform* entry = main->Controller->GetObject().GetTransform().Find("DungeonsButton");
     game.Press(*entry->GetObject().GetComponent<GameActionButton>());
     for (int step = 0; step < 12; ++step) {
