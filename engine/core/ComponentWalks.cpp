@@ -1,6 +1,7 @@
 #include "engine/core/ComponentWalks.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
@@ -69,23 +70,24 @@ void ComponentWalks::Drop(Component& c, Walk walk) {
 const std::vector<ComponentWalks::Entry>& ComponentWalks::Begin(Walk walk) {
     List& list = lists_[walk];
     if (list.joined.empty() && !list.holes) return list.entries;
-    std::sort(list.joined.begin(), list.joined.end(), Before);
-    list.scratch.clear();
-    list.scratch.reserve(list.entries.size() + list.joined.size());
-    auto a = list.entries.begin();
-    auto b = list.joined.begin();
-    while (a != list.entries.end() || b != list.joined.end()) {
-        if (a != list.entries.end() && !a->component) {
-            ++a;
-        } else if (b == list.joined.end() || (a != list.entries.end() && !Before(*b, *a))) {
-            list.scratch.push_back(*a++);
-        } else {
-            list.scratch.push_back(*b++);
-        }
-    }
-    list.entries.swap(list.scratch);
-    list.joined.clear();
+    if (list.holes) std::erase_if(list.entries, [](const Entry& e) { return !e.component; });
     list.holes = false;
+    if (list.joined.empty()) return list.entries;
+    std::sort(list.joined.begin(), list.joined.end(), Before);
+    if (list.entries.empty() || Before(list.entries.back(), list.joined.front())) {
+        // Components of new objects, the usual case: they go at the end.
+        list.entries.insert(list.entries.end(), list.joined.begin(), list.joined.end());
+    } else {
+        list.scratch.clear();
+        list.scratch.reserve(list.entries.size() + list.joined.size());
+        std::merge(list.entries.begin(), list.entries.end(), list.joined.begin(), list.joined.end(),
+                   std::back_inserter(list.scratch), Before);
+        list.entries.swap(list.scratch);
+        // The room is kept for the next merge only while the lists are small.
+        if (list.scratch.capacity() > 4096) std::vector<Entry>().swap(list.scratch);
+        else list.scratch.clear();
+    }
+    list.joined.clear();
     return list.entries;
 }
 
