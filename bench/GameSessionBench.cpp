@@ -227,6 +227,7 @@ void BM_MainRoad(benchmark::State& state) {
     const int64_t frames = static_cast<int64_t>(g_mainRoadMinutes) * kFramesPerMinute;
     double wall = 0.0;
     int64_t drawn = 0;
+    int64_t battleFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         FreshStore store;
@@ -236,7 +237,10 @@ void BM_MainRoad(benchmark::State& state) {
         engine::Graphics::Get().SetDrawEveryFrame(drawEveryFrame);
         const auto start = std::chrono::steady_clock::now();
         state.ResumeTiming();
-        for (int64_t frame = 0; frame < frames; ++frame) engine->RunFrame();
+        for (int64_t frame = 0; frame < frames; ++frame) {
+            engine->RunFrame();
+            if (BattleRunning()) ++battleFrames;
+        }
         state.PauseTiming();
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         drawn = engine::Graphics::Get().FramesDrawn();
@@ -248,6 +252,8 @@ void BM_MainRoad(benchmark::State& state) {
     state.counters["wall_s"] = wall;
     state.counters["x_real_time"] = wall > 0.0 ? simulated / wall : 0.0;
     state.counters["frames_drawn"] = static_cast<double>(drawn);
+    // How much of the road was spent fighting (the rest: marching between waves and stages).
+    state.counters["battle_s"] = static_cast<double>(battleFrames) / 60.0;
 }
 
 }  // namespace
