@@ -7,16 +7,22 @@
 // SessionMemory: a session on the virtual clock (the opening tutorial played, then the battle
 // left to itself), with the resident set sampled every simulated minute. It runs only when asked
 // for with --session_minutes=N (e.g. 30): an N-minute session and, as its baseline in the same
-// run, a one-minute session. A simulated minute takes seconds of real time (every frame is drawn
-// to the off-screen surface), so the short smoke run leaves it out. Counters: the resident set after
+// run, a one-minute session. A session takes seconds of real time, so the short smoke run
+// leaves it out. Counters: the resident set after
 // start-up, its highest sample, its last sample, and the growth per minute over the second half
 // of the session (0 for a flat session), all in MB; the process's high-water mark as well.
+//
+// MainRoad: with --main_road_minutes=N (e.g. 10), N simulated minutes of the main road headless
+// from a store past the opening tutorial, once drawing only the frames asked for (as a headless
+// run does) and once drawing every frame; each against the N minutes it simulates
+// ("x_real_time" is simulated time over wall time).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -51,6 +57,7 @@ namespace {
 
 constexpr int kFramesPerMinute = 60 * 60;
 int g_sessionMinutes = 0;
+int g_mainRoadMinutes = 0;
 
 double ResidentMB() {
     std::ifstream statm("/proc/self/statm");
@@ -204,12 +211,58 @@ void BM_SessionMemory(benchmark::State& state) {
     }
 }
 
+// Plays the opening tutorial on a fresh store and quits, leaving the store past it.
+void PrepareStorePastTutorial() {
+    engine::Random::InitState(3);
+    auto engine = StartGame();
+    for (int i = 0; i < 600 && !MainPageEntered(); ++i) engine->RunFrame();
+    PlayOpeningTutorial(*engine);
+    for (int i = 0; i < 60; ++i) engine->RunFrame();
+    EndGame(engine);
+}
+
+void BM_MainRoad(benchmark::State& state) {
+    Setup();
+    const bool drawEveryFrame = state.range(0) != 0;
+    const int64_t frames = static_cast<int64_t>(g_mainRoadMinutes) * kFramesPerMinute;
+    double wall = 0.0;
+    int64_t drawn = 0;
+    int64_t battleFrames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FreshStore store;
+        PrepareStorePastTutorial();
+        engine::Random::InitState(4);
+        auto engine = StartGame();
+        engine::Graphics::Get().SetDrawEveryFrame(drawEveryFrame);
+        const auto start = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+        for (int64_t frame = 0; frame < frames; ++frame) {
+            engine->RunFrame();
+            if (BattleRunning()) ++battleFrames;
+        }
+        state.PauseTiming();
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        drawn = engine::Graphics::Get().FramesDrawn();
+        EndGame(engine);
+        state.ResumeTiming();
+    }
+    const double simulated = static_cast<double>(frames) / 60.0 * static_cast<double>(state.iterations());
+    state.counters["simulated_s"] = simulated;
+    state.counters["wall_s"] = wall;
+    state.counters["x_real_time"] = wall > 0.0 ? simulated / wall : 0.0;
+    state.counters["frames_drawn"] = static_cast<double>(drawn);
+    // How much of the road was spent fighting (the rest: marching between waves and stages).
+    state.counters["battle_s"] = static_cast<double>(battleFrames) / 60.0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--session_minutes=", 18) == 0) g_sessionMinutes = std::atoi(argv[i] + 18);
+        else if (std::strncmp(argv[i], "--main_road_minutes=", 20) == 0) g_mainRoadMinutes = std::atoi(argv[i] + 20);
         else args.push_back(argv[i]);
     }
     int count = static_cast<int>(args.size());
@@ -220,6 +273,14 @@ int main(int argc, char** argv) {
         session->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
         if (g_sessionMinutes > 1) session->Arg(g_sessionMinutes);
     }
+    // Drawing only what is asked for against drawing every frame, in one run.
+    if (g_mainRoadMinutes > 0)
+        benchmark::RegisterBenchmark("BM_MainRoad", BM_MainRoad)
+            ->ArgName("draw_every_frame")
+            ->Arg(0)
+            ->Arg(1)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

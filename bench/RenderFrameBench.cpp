@@ -31,7 +31,7 @@ Scene& Shared() {
     return scene;
 }
 
-void Fill(DrawList& list, int count, bool turning, bool tinted) {
+void Fill(DrawList& list, int count, bool turning, bool tinted, bool facing = false) {
     list.Clear();
     for (int i = 0; i < count; ++i) {
         DrawItem item;
@@ -40,16 +40,18 @@ void Fill(DrawList& list, int count, bool turning, bool tinted) {
         item.position = {-4.f + 8.f * static_cast<float>((i * 37) % 100) / 100.f, -7.f + 14.f * static_cast<float>(i) / count};
         item.depth = item.position.y;
         if (turning) item.rotation = static_cast<float>(i * 13 % 360);
+        // Enemies face the other way, as on the battlefield.
+        if (facing && i % 2 == 0) item.flipX = true;
         if (tinted && i % 5 == 0) item.overlay = {1.f, 1.f, 1.f, 0.5f};
         list.Add(std::move(item));
     }
     list.Sort();
 }
 
-void RunFrames(benchmark::State& state, int count, bool turning, bool tinted) {
+void RunFrames(benchmark::State& state, int count, bool turning, bool tinted, bool facing = false) {
     Scene& scene = Shared();
     DrawList list;
-    Fill(list, count, turning, tinted);
+    Fill(list, count, turning, tinted, facing);
     for (auto _ : state) {
         scene.renderer.BeginFrame({0.1f, 0.1f, 0.15f});
         scene.renderer.Draw(list, &scene.camera);
@@ -62,10 +64,12 @@ void RunFrames(benchmark::State& state, int count, bool turning, bool tinted) {
 void BM_EmptyFrame(benchmark::State& state) { RunFrames(state, 0, false, false); }
 void BM_Frame300Sprites(benchmark::State& state) { RunFrames(state, 300, false, false); }
 void BM_Frame300TurnedAndFlashingSprites(benchmark::State& state) { RunFrames(state, 300, true, true); }
+void BM_Frame300FacingBothWays(benchmark::State& state) { RunFrames(state, 300, false, true, true); }
 
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame300Sprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame300TurnedAndFlashingSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame300FacingBothWays)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

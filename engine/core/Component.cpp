@@ -19,7 +19,11 @@ Component::Component() : object_(detail::CurrentConstructingOwner()) {
     if (!object_) throw std::logic_error("components are made only through SceneObject::AddComponent");
 }
 
-Component::~Component() = default;
+Component::~Component() {
+    // Teardown has taken it out of the walks already; this only guards against a missed path.
+    if (walks_)
+        if (Engine* e = Engine::Current()) e->State().walks.Leave(*this);
+}
 
 Ref<SceneObject> Component::GetObjectRef() const { return Ref<SceneObject>(object_); }
 

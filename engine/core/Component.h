@@ -88,6 +88,7 @@ private:
     friend void DestroyImmediate(Component* component);
     friend class Engine;
     friend class EngineState;
+    friend class ComponentWalks;
 
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
@@ -105,6 +106,9 @@ private:
     static constexpr uint8_t kIdleFixedStep = 2;
     static constexpr uint8_t kIdleEndOfFrame = 4;
     uint8_t idleWalks_ = 0;
+    // The frame walks this component is listed in, and its place among its object's components.
+    uint8_t walks_ = 0;
+    uint64_t attachOrder_ = 0;
     std::unordered_map<std::string, std::function<void()>> operations_;
 };
 

@@ -114,9 +114,11 @@ void EngineState::ApplyActivity(Component& c) {
     const bool shouldRun = obj.IsActiveInHierarchy() && c.enabled_;
     if (shouldRun && !c.enableCalled_) {
         c.enableCalled_ = true;
+        walks.Sync(c);
         c.OnEnabled();
     } else if (!shouldRun && c.enableCalled_) {
         c.enableCalled_ = false;
+        walks.Sync(c);
         c.OnDisabled();
         if (ref && !obj.IsActiveInHierarchy()) StopRoutinesOf(c);
     }
@@ -250,6 +252,7 @@ void EngineState::TearDownComponent(Component& c, bool removeFromObject) {
     c.tearing_ = true;
     Ref<Component> ref(&c);
     c.destroying_ = true;
+    walks.Leave(c);
     auto guarded = [&](auto&& call) {
         try {
             call();
@@ -313,7 +316,7 @@ void EngineState::TearDownObject(SceneObject& root) {
         o->MarkDead();
     }
     for (auto& slot : objects) {
-        if (slot && slot->torn_ && !slot->GetLife()->alive) {
+        if (slot && slot->torn_ && !slot->IsLive()) {
             slot.reset();
             compactNeeded = true;
         }
@@ -558,36 +561,35 @@ std::vector<Ref<Component>> EngineState::SnapshotLiveComponents() const {
 }
 
 void EngineState::WalkComponents(Walk walk) {
-    // Components whose class has no work at this call are left out; the others keep their order.
+    ComponentWalks::Walk list = ComponentWalks::FirstFrame;
     uint8_t idle = 0;
     switch (walk) {
         case Walk::FirstFrame: break;
-        case Walk::FixedStep: idle = Component::kIdleFixedStep; break;
-        case Walk::Frame: idle = Component::kIdleFrame; break;
-        case Walk::EndOfFrame: idle = Component::kIdleEndOfFrame; break;
+        case Walk::FixedStep:
+            list = ComponentWalks::FixedStep;
+            idle = Component::kIdleFixedStep;
+            break;
+        case Walk::Frame:
+            list = ComponentWalks::Frame;
+            idle = Component::kIdleFrame;
+            break;
+        case Walk::EndOfFrame:
+            list = ComponentWalks::EndOfFrame;
+            idle = Component::kIdleEndOfFrame;
+            break;
     }
-    // The walks never nest (a frame cannot run inside a frame), so one buffer serves them all.
-    std::vector<Ref<Component>>& snapshot = walkBuffer;
-    snapshot.clear();
-    for (const auto& o : objects) {
-        if (!o || o->destroying_) continue;
-        for (const auto& c : o->components_) {
-            if (!c->enableCalled_ || c->destroying_ || (c->idleWalks_ & idle)) continue;
-            if ((walk == Walk::FirstFrame) == c->started_) continue;
-            snapshot.emplace_back(c.get());
-        }
-    }
-    struct Release {
-        std::vector<Ref<Component>>& list;
-        ~Release() { list.clear(); }
-    } release{snapshot};
-    for (auto& ref : snapshot) {
-        Component* c = ref.Get();
+    // The list stays put during the walk: who leaves turns its entry empty before it can go,
+    // who joins waits for the next walk. So reading an entry again after a call is safe.
+    const std::vector<ComponentWalks::Entry>& entries = walks.Begin(list);
+    const size_t count = entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = entries[i].component;
         if (!c || !c->enableCalled_ || c->IsDestroying()) continue;
         switch (walk) {
             case Walk::FirstFrame:
                 if (c->started_) break;
                 c->started_ = true;
+                walks.Sync(*c);
                 c->OnFirstFrame();
                 break;
             case Walk::FixedStep:
@@ -600,6 +602,8 @@ void EngineState::WalkComponents(Walk walk) {
                 if (c->started_) c->OnEndOfFrame();
                 break;
         }
+        // A class without work at this call learns it on the first call and leaves the walk.
+        if (idle && entries[i].component == c && (c->idleWalks_ & idle)) walks.Sync(*c);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ComponentWalks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Ref.h"
@@ -57,6 +58,10 @@ public:
     Vector2 pointerPosition;
     std::bitset<static_cast<size_t>(Key::Count)> keysHeld, keysDown, keysUp;
     void LatchInput();
+
+    // The components each frame walk visits; declared before the objects, so it outlives them.
+    ComponentWalks walks;
+    uint64_t lastAttachOrder = 0;
 
     // Objects, in creation order; freed slots are null until compacted.
     std::vector<std::unique_ptr<SceneObject>> objects;
@@ -157,10 +162,9 @@ public:
     void RunHooks(EnginePhase phase);
     std::vector<std::shared_ptr<Hook>> hookBuffer;
 
-    // Frame walks over snapshots of handles.
+    // Frame walks over the walk lists.
     enum class Walk { FirstFrame, FixedStep, Frame, EndOfFrame };
     void WalkComponents(Walk walk);
-    std::vector<Ref<Component>> walkBuffer;
     std::vector<Ref<Component>> SnapshotLiveComponents() const;
     void RunFrame(double unscaledDeltaSeconds);
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <functional>
-#include <memory>
+#include <cstdint>
 #include <type_traits>
 
 #include "engine/core/Object.h"
@@ -10,23 +10,27 @@
 namespace engine {
 
 // A checked handle to an engine object: reads as empty once its target is destroyed,
-// so code that keeps it across frames never reaches freed memory.
+// so code that keeps it across frames never reaches freed memory. It keeps the target's slot
+// in the liveness table and the generation it was made with; a check is one compare.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target) {
-        if (target) life_ = static_cast<const Object*>(target)->GetLife();
+        if (target) {
+            const Object* o = static_cast<const Object*>(target);
+            slot_ = o->LifeSlot();
+            generation_ = o->LifeGeneration();
+        }
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : ptr_(other.ptr_), life_(other.life_) {}
+    Ref(const Ref<U>& other) : ptr_(other.ptr_), slot_(other.slot_), generation_(other.generation_) {}
 
     // The target, or nullptr once it is gone.
     T* Get() const {
         if (!ptr_) return nullptr;
-        auto life = life_.lock();
-        return (life && life->alive) ? ptr_ : nullptr;
+        return detail::LifeSlots::generations[slot_] == generation_ ? ptr_ : nullptr;
     }
     bool IsAlive() const { return Get() != nullptr; }
     explicit operator bool() const { return IsAlive(); }
@@ -42,7 +46,8 @@ public:
         if (T* p = Get()) {
             if (U* u = dynamic_cast<U*>(p)) {
                 r.ptr_ = u;
-                r.life_ = life_;
+                r.slot_ = slot_;
+                r.generation_ = generation_;
             }
         }
         return r;
@@ -50,7 +55,8 @@ public:
 
     void Reset() {
         ptr_ = nullptr;
-        life_.reset();
+        slot_ = 0;
+        generation_ = 0;
     }
 
     // Handles are equal when they were made from the same object; two empty handles are equal,
@@ -62,7 +68,8 @@ private:
     template <class U>
     friend class Ref;
     T* ptr_ = nullptr;
-    std::weak_ptr<Life> life_;
+    uint32_t slot_ = 0;
+    uint32_t generation_ = 0;
 };
 
 }  // namespace engine

@@ -52,8 +52,10 @@ Scene SceneObject::GetScene() const { return sceneId_ == 0 ? Scene() : Scene(sce
 
 void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
+    EngineState& state = Engine::Get().State();
+    raw->attachOrder_ = ++state.lastAttachOrder;
     components_.push_back(std::move(component));
-    Engine::Get().State().AfterAttach(*raw);
+    state.AfterAttach(*raw);
 }
 
 static bool Findable(const SceneObject& o, const EngineState& s) {
@@ -99,7 +101,7 @@ void DestroyImmediate(SceneObject* object) {
 }
 
 void DestroyImmediate(Component* component) {
-    if (!component || !component->GetLife()->alive) return;
+    if (!component || !component->IsLive()) return;
     if (component->tearing_ || component->object_->torn_) return;
     Engine::Get().State().TearDownComponent(*component, true);
 }

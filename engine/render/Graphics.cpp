@@ -33,6 +33,7 @@ Graphics& Graphics::Get() { return Engine::Get().Extension<Graphics>(); }
 void Graphics::Open(const RendererOptions& options) {
     Close();
     renderer_ = std::make_unique<Renderer>(options);
+    drawEveryFrame_ = !options.headless;
     hook_ = Engine::Get().AddHook(EnginePhase::Render, [this] { RenderFrame(); });
 }
 
@@ -100,6 +101,7 @@ Camera* Graphics::MainCamera() {
 
 void Graphics::RenderFrame() {
     if (!renderer_) return;
+    if (!drawEveryFrame_ && screenshotState_ != ScreenshotState::Pending) return;
     list_.Clear();
     Camera* camera = MainCamera();
     std::optional<CameraView> view;

@@ -16,8 +16,11 @@ class Camera;
 class Drawable;
 
 // The drawing of one engine's frames: once opened it owns the renderer and, at the end of
-// every frame, gathers the items of every drawable, sorts them, draws them through the main
-// camera, takes a requested screenshot and shows the frame.
+// a frame, gathers the items of every drawable, sorts them, draws them through the main
+// camera, takes a requested screenshot and shows the frame. A window draws every frame; a
+// headless renderer draws only the frames a screenshot is asked of (or every frame once
+// SetDrawEveryFrame(true) is called). Drawing reads the frame and changes nothing the game
+// reads, so a run goes the same either way.
 class Graphics {
 public:
     enum class ScreenshotState : int32_t { None, Pending, Written, Failed };
@@ -47,8 +50,12 @@ public:
     // The enabled camera tagged "MainCamera", else the first enabled camera, else nullptr.
     Camera* MainCamera();
 
-    // Gathers, sorts and draws the frame (a no-op until opened).
+    // Gathers, sorts and draws the frame when one is due (a no-op until opened).
     void RenderFrame();
+    // Whether every frame is drawn, or only those a screenshot is asked of. Open sets it:
+    // every frame in a window, on request headless.
+    void SetDrawEveryFrame(bool everyFrame) { drawEveryFrame_ = everyFrame; }
+    bool DrawsEveryFrame() const { return drawEveryFrame_; }
     // The items of the last frame drawn, in drawing order.
     const DrawList& LastFrame() const { return list_; }
     int64_t FramesDrawn() const { return framesDrawn_; }
@@ -69,6 +76,7 @@ private:
     bool walking_ = false;
     DrawList list_;
     int64_t framesDrawn_ = 0;
+    bool drawEveryFrame_ = true;
     std::filesystem::path screenshotFile_;
     ScreenshotState screenshotState_ = ScreenshotState::None;
     std::string screenshotError_;

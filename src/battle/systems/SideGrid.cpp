@@ -39,6 +39,7 @@ void SideGrid::Build(std::span<const engine::Vector2> positions, std::span<const
     positions_ = positions;
     sizes_ = sizes;
     scan_ = true;
+    remembered_ = false;
     const size_t n = positions.size();
     if (n < kMinGridEntries || sizes.size() != n) return;
     float maxX = -std::numeric_limits<float>::infinity();
@@ -70,19 +71,28 @@ void SideGrid::Build(std::span<const engine::Vector2> positions, std::span<const
     const size_t cells = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
     cellStart_.assign(cells + 1, 0);
     cellOf_.resize(n);
+    rowFirst_.assign(static_cast<size_t>(rows_), columns_);
+    rowLast_.assign(static_cast<size_t>(rows_), -1);
     for (size_t i = 0; i < n; ++i) {
         const int cx = std::clamp(static_cast<int>((positions[i].x - minX_) * inverseCell_), 0, columns_ - 1);
         const int cy = std::clamp(static_cast<int>((positions[i].y - minY_) * inverseCell_), 0, rows_ - 1);
         const int c = cy * columns_ + cx;
+        rowFirst_[static_cast<size_t>(cy)] = std::min(rowFirst_[static_cast<size_t>(cy)], cx);
+        rowLast_[static_cast<size_t>(cy)] = std::max(rowLast_[static_cast<size_t>(cy)], cx);
         cellOf_[i] = c;
         ++cellStart_[static_cast<size_t>(c) + 1];
     }
     for (size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
     items_.resize(n);
-    // Filled in entry order, so each cell lists its entries in ascending order.
+    cellPositions_.resize(n);
+    cellSizes_.resize(n);
+    // Filled in entry order, so each cell lists its entries in ascending order; the places and
+    // sizes are copied in cell order, so a cell is read in one run.
     for (size_t i = 0; i < n; ++i) {
-        int& slot = cellStart_[static_cast<size_t>(cellOf_[i])];
-        items_[static_cast<size_t>(slot++)] = static_cast<int>(i);
+        const size_t slot = static_cast<size_t>(cellStart_[static_cast<size_t>(cellOf_[i])]++);
+        items_[slot] = static_cast<int>(i);
+        cellPositions_[slot] = positions[i];
+        cellSizes_[slot] = sizes[i];
     }
     // The fill moved every start to the next cell's; shift them back.
     for (size_t c = cells; c > 0; --c) cellStart_[c] = cellStart_[c - 1];
@@ -93,16 +103,33 @@ void SideGrid::Build(std::span<const engine::Vector2> positions, std::span<const
 int SideGrid::Nearest(engine::Vector2 position, float& value) const {
     if (scan_ || !std::isfinite(position.x) || !std::isfinite(position.y))
         return NearestByScan(positions_, sizes_, position, value);
+    // Units often ask twice in a row from where they stand (deciding, then refreshing a state).
+    if (remembered_ && position.x == lastPosition_.x && position.y == lastPosition_.y) {
+        value = lastValue_;
+        return lastBest_;
+    }
+    const int best = Search(position, value);
+    remembered_ = true;
+    lastPosition_ = position;
+    lastBest_ = best;
+    lastValue_ = value;
+    return best;
+}
+
+int SideGrid::Search(engine::Vector2 position, float& value) const {
     value = std::numeric_limits<float>::max();
     int best = -1;
+    const int* const starts = cellStart_.data();
+    const int* const items = items_.data();
+    const engine::Vector2* const places = cellPositions_.data();
+    const float* const sizes = cellSizes_.data();
     const auto scanCell = [&](size_t c) {
-        for (int k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
-            const int i = items_[static_cast<size_t>(k)];
-            const size_t at = static_cast<size_t>(i);
-            const float d = engine::Vector2::Distance(position, positions_[at]) - sizes_[at];
-            if (IsBetter(d, i, value, best)) {
+        const size_t end = static_cast<size_t>(starts[c + 1]);
+        for (size_t k = static_cast<size_t>(starts[c]); k < end; ++k) {
+            const float d = engine::Vector2::Distance(position, places[k]) - sizes[k];
+            if (IsBetter(d, items[k], value, best)) {
                 value = d;
-                best = i;
+                best = items[k];
             }
         }
     };
@@ -148,6 +175,9 @@ int SideGrid::Nearest(engine::Vector2 position, float& value) const {
     const int row0 = cellIndex(position.y - reach, minY_, rows_);
     const int row1 = cellIndex(position.y + reach, minY_, rows_);
     for (int cy = row0; cy <= row1; ++cy) {
+        const int occupiedFirst = rowFirst_[static_cast<size_t>(cy)];
+        const int occupiedLast = rowLast_[static_cast<size_t>(cy)];
+        if (occupiedFirst > occupiedLast) continue;
         const float room = slack();
         reach = value + maxSize_ + room;
         if (reach < 0.f) break;
@@ -155,8 +185,8 @@ int SideGrid::Nearest(engine::Vector2 position, float& value) const {
         const float dy = std::max(0.f, std::max(bandLow - position.y, position.y - (bandLow + cell_)) - room);
         if (dy > reach) continue;
         const float halfWidth = std::sqrt(reach * reach - dy * dy) + room;
-        const int column0 = cellIndex(position.x - halfWidth, minX_, columns_);
-        const int column1 = cellIndex(position.x + halfWidth, minX_, columns_);
+        const int column0 = std::max(cellIndex(position.x - halfWidth, minX_, columns_), occupiedFirst);
+        const int column1 = std::min(cellIndex(position.x + halfWidth, minX_, columns_), occupiedLast);
         for (int cx = column0; cx <= column1; ++cx) {
             const size_t c = cellAt(cx, cy);
             if (cellStart_[c] != cellStart_[c + 1]) scanCell(c);

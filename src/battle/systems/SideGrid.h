@@ -10,7 +10,10 @@ namespace Code::Systems {
 // A uniform grid over one side's packed positions, rebuilt once per frame, that answers the
 // nearest-by-edge question (least distance minus size) with exactly the answer of a scan in
 // list order: the same value, and the earliest entry when several share it. Small or odd sides
-// (too few entries, or a position or size that is not finite) are simply scanned.
+// (too few entries, or a position or size that is not finite) are simply scanned. The cells
+// hold about two entries each, and each row of cells knows its first and last occupied column,
+// so a query looks at a few cells around its answer however dense or wide the side is; a
+// question asked again with nothing rebuilt in between is answered from the last answer.
 class SideGrid {
 public:
     // Indexes the entries; the spans must stay valid and unchanged until the next build.
@@ -25,6 +28,8 @@ public:
     bool Scans() const { return scan_; }
 
 private:
+    int Search(engine::Vector2 position, float& value) const;
+
     std::span<const engine::Vector2> positions_;
     std::span<const float> sizes_;
     bool scan_ = true;
@@ -38,7 +43,18 @@ private:
     // Entry indices grouped by cell, ascending within each; cellStart_[c] is where cell c begins.
     std::vector<int> cellStart_;
     std::vector<int> items_;
+    // The entries' places and sizes in the order of items_.
+    std::vector<engine::Vector2> cellPositions_;
+    std::vector<float> cellSizes_;
     std::vector<int> cellOf_;
+    // Per row of cells, the first and last column holding an entry (first > last: none).
+    std::vector<int> rowFirst_;
+    std::vector<int> rowLast_;
+    // The last question and its answer since the build.
+    mutable bool remembered_ = false;
+    mutable engine::Vector2 lastPosition_;
+    mutable int lastBest_ = -1;
+    mutable float lastValue_ = 0.f;
 };
 
 }  // namespace Code::Systems

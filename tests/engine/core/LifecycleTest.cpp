@@ -40,6 +40,56 @@ TEST_F(Lifecycle, RunsCallsInFrameOrderThroughDisableAndDestroy) {
     EXPECT_EQ(journal, (Strings{"a.disabled", "a.destroyed"}));
 }
 
+// A component that only works at the end of the frame, so the other walks leave it out.
+class EndOnly : public Component {
+public:
+    explicit EndOnly(Strings& journal) : journal_(journal) {}
+    void OnEndOfFrame() override { journal_.push_back("end-only.end"); }
+
+private:
+    Strings& journal_;
+};
+
+TEST_F(Lifecycle, WalksKeepObjectThenAttachOrderThroughChurnAndSkipClassesWithoutWork) {
+    SceneObject* first = CreateObject("first");
+    SceneObject* second = CreateObject("second");
+    auto* b = second->AddComponent<Recorder>(journal, "b");
+    auto* a1 = first->AddComponent<Recorder>(journal, "a1");
+    first->AddComponent<EndOnly>(journal);
+    auto* a2 = first->AddComponent<Recorder>(journal, "a2");
+    engine_->RunFrame();
+    EXPECT_EQ(Only(journal, ".frame"), (Strings{"a1.frame", "a2.frame", "b.frame"}))
+        << "an earlier object's components go first, whenever they were added";
+    EXPECT_EQ(Only(journal, ".end"), (Strings{"a1.end", "end-only.end", "a2.end", "b.end"}));
+
+    // Leaving and coming back, by the component or its object, keeps each in its place.
+    a1->SetEnabled(false);
+    second->SetActive(false);
+    engine_->RunFrame();
+    a1->SetEnabled(true);
+    second->SetActive(true);
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    journal.clear();
+    engine_->RunFrame();
+    EXPECT_EQ(Only(journal, ".frame"), (Strings{"a1.frame", "a2.frame", "b.frame"}));
+
+    // Disabled during the walk: no further call this frame; enabled again: back next frame.
+    a1->onFrame = [&] {
+        a2->SetEnabled(false);
+        a2->SetEnabled(true);
+    };
+    journal.clear();
+    engine_->RunFrame();
+    EXPECT_EQ(Only(journal, ".frame"), (Strings{"a1.frame", "b.frame"}));
+    EXPECT_EQ(Only(journal, ".end"), (Strings{"a1.end", "end-only.end", "a2.end", "b.end"}))
+        << "back in the next walk, in its place";
+    a1->onFrame = nullptr;
+    journal.clear();
+    engine_->RunFrame();
+    EXPECT_EQ(Only(journal, ".frame"), (Strings{"a1.frame", "a2.frame", "b.frame"}));
+}
+
 TEST_F(Lifecycle, InactiveObjectIsCreatedOnlyWhenFirstActivated) {
     SceneObject* obj = CreateObject("hidden");
     obj->SetActive(false);

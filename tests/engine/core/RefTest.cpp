@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Ref.h"
 
 namespace {
@@ -19,6 +22,29 @@ TEST(Ref, ReadsEmptyOnceTargetIsDestroyed) {
     EXPECT_FALSE(base);
     EXPECT_EQ(ref.Get(), nullptr);
     EXPECT_TRUE(ref == nullptr);
+}
+
+TEST(Ref, StaysEmptyWhenANewObjectTakesTheOldOnesPlace) {
+    // Objects that come and go reuse their places in the liveness table; a handle to one that
+    // went never reads as live again, whoever holds its place now.
+    std::vector<engine::Ref<Thing>> gone;
+    for (int round = 0; round < 50; ++round) {
+        auto thing = std::make_unique<Thing>();
+        engine::Ref<Thing> ref(thing.get());
+        ASSERT_TRUE(ref);
+        for (const auto& old : gone) ASSERT_FALSE(old);
+        gone.push_back(ref);
+        thing.reset();
+    }
+    auto alive = std::make_unique<Thing>();
+    engine::Ref<Thing> live(alive.get());
+    engine::Ref<Thing> copy = live;
+    EXPECT_TRUE(copy == live);
+    EXPECT_TRUE(gone.front() == gone.back()) << "every handle to a gone object equals an empty one";
+    EXPECT_FALSE(gone.front() == live);
+    live.Reset();
+    EXPECT_FALSE(live);
+    EXPECT_TRUE(copy);
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ protected:
         Log::SetEchoToStderr(false);
         engine_ = std::make_unique<Engine>(EngineMode::Headless);
         Graphics::Get().Open(RendererOptions{.headless = true});
+        // These tests read every frame back; a headless run by itself draws only on request.
+        Graphics::Get().SetDrawEveryFrame(true);
         catalog_ = SpriteCatalog::FromJson(nlohmann::ordered_json::parse(R"({"sprites": {
             "Red": {"shape": "box", "fill": "#FF0000", "size": [2, 2]},
             "Blue": {"shape": "circle", "fill": "#0000FF", "size": [2, 2]}}})"),
@@ -171,6 +173,29 @@ TEST_F(FrameDrawing, ScreenshotIsWrittenOnceRequestedAndFailuresAreReported) {
     engine_->RunFrame();
     EXPECT_EQ(Graphics::Get().GetScreenshotState(), Graphics::ScreenshotState::Failed);
     EXPECT_NE(Graphics::Get().ScreenshotError().find("/no/such/folder/shot.png"), std::string::npos);
+}
+
+TEST_F(FrameDrawing, HeadlessDrawsOnlyTheFramesAScreenshotIsAskedOf) {
+    // Opening again starts from what a headless run does by itself.
+    Graphics::Get().Open(RendererOptions{.headless = true});
+    Graphics::Get().GetRenderer().Sprites().SetCatalog(&catalog_);
+    EXPECT_FALSE(Graphics::Get().DrawsEveryFrame());
+    Sprite("Red", {0.f, 0.f, 0.f});
+    const int64_t before = Graphics::Get().FramesDrawn();
+    for (int i = 0; i < 5; ++i) engine_->RunFrame();
+    EXPECT_EQ(Graphics::Get().FramesDrawn(), before) << "no frame is drawn that nobody looks at";
+    auto file = std::filesystem::temp_directory_path() / ("frame_due_" + std::to_string(::getpid()) + ".png");
+    Graphics::Get().RequestScreenshot(file);
+    engine_->RunFrame();
+    EXPECT_EQ(Graphics::Get().FramesDrawn(), before + 1);
+    EXPECT_EQ(Graphics::Get().GetScreenshotState(), Graphics::ScreenshotState::Written);
+    EXPECT_EQ(At({0.f, 0.f, 0.f}).r, 255) << "the frame asked for is drawn in full";
+    std::filesystem::remove(file);
+    engine_->RunFrame();
+    EXPECT_EQ(Graphics::Get().FramesDrawn(), before + 1);
+    Graphics::Get().SetDrawEveryFrame(true);
+    engine_->RunFrame();
+    EXPECT_EQ(Graphics::Get().FramesDrawn(), before + 2);
 }
 
 struct OverlayCase {

@@ -142,6 +142,26 @@ TEST_F(HeadlessRenderer, TintPivotFlipAndOverlayChangeTheSprite) {
     EXPECT_GE(renderer_->Sprites().SizedCount(), 1u);
 }
 
+TEST_F(HeadlessRenderer, TurnedAndMirroredSpritesKeepTheirTintAndTurnAboutTheirPivot) {
+    DrawList list;
+    // Mirrored at half green: extends to the left of its lower-left pivot.
+    list.Add({.kind = DrawKind::Sprite, .position = {3.f, -3.f}, .size = {0.f, 0.f}, .color = {1.f, 0.5f, 1.f},
+              .sprite = "Flag", .flipX = true});
+    // A quarter turn counter-clockwise about the lower-left pivot: up and to the left.
+    list.Add({.kind = DrawKind::Sprite, .position = {-3.f, 3.f}, .size = {0.f, 0.f}, .rotation = 90.f,
+              .sprite = "Flag"});
+    // Turned and flashing white: the overlay turns with the sprite.
+    list.Add({.kind = DrawKind::Sprite, .position = {3.f, 3.f}, .size = {0.f, 0.f}, .rotation = 180.f,
+              .sprite = "Flag", .overlay = {1.f, 1.f, 1.f, 1.f}});
+    SurfacePtr frame = Frame(list);
+    ExpectColor(PixelAt(frame.get(), 270 + 144 - 48, 480 - 144 + 48), {0, 128, 0, 255});
+    ExpectColor(PixelAt(frame.get(), 270 + 144 + 48, 480 - 144 + 48), kBackgroundRgba);
+    ExpectColor(PixelAt(frame.get(), 270 - 144 - 48, 480 + 144 + 48), {0, 255, 0, 255});
+    ExpectColor(PixelAt(frame.get(), 270 - 144 + 48, 480 + 144 + 48), kBackgroundRgba);
+    ExpectColor(PixelAt(frame.get(), 270 + 144 - 48, 480 + 144 - 48), {255, 255, 255, 255});
+    ExpectColor(PixelAt(frame.get(), 270 + 144 + 48, 480 + 144 + 48), kBackgroundRgba);
+}
+
 TEST_F(HeadlessRenderer, UnknownSpriteDrawsTheMagentaPlaceholder) {
     DrawList list;
     list.Add({.kind = DrawKind::Sprite, .space = DrawSpace::Screen, .position = {270.f, 480.f}, .size = {64.f, 64.f},

@@ -23,12 +23,15 @@ void ExpectSameAsScan(const Field& field, const std::vector<engine::Vector2>& qu
     SideGrid grid;
     grid.Build(field.positions, field.sizes);
     for (const engine::Vector2& q : queries) {
-        float gridValue = 0.f;
         float scanValue = 0.f;
-        const int fromGrid = grid.Nearest(q, gridValue);
         const int fromScan = SideGrid::NearestByScan(field.positions, field.sizes, q, scanValue);
-        ASSERT_EQ(fromGrid, fromScan) << "query " << q.x << ", " << q.y << " over " << field.positions.size();
-        ASSERT_EQ(gridValue, scanValue);
+        // Asked twice in a row, as a unit deciding and then refreshing its state does.
+        for (int ask = 0; ask < 2; ++ask) {
+            float gridValue = 0.f;
+            const int fromGrid = grid.Nearest(q, gridValue);
+            ASSERT_EQ(fromGrid, fromScan) << "query " << q.x << ", " << q.y << " over " << field.positions.size();
+            ASSERT_EQ(gridValue, scanValue);
+        }
     }
 }
 
@@ -88,6 +91,30 @@ TEST(SideGridTest, OddFieldsAreAnsweredToo) {
     ExpectSameAsScan(stack, queries);
     ExpectSameAsScan(odd, queries);
     ExpectSameAsScan(Field{}, queries);
+}
+
+TEST(SideGridTest, ARebuiltGridAnswersFromTheNewField) {
+    // The same question after the units moved gets the new answer, not the last one.
+    Field before;
+    Field after;
+    for (int i = 0; i < 64; ++i) {
+        before.positions.push_back({static_cast<float>(i % 8), static_cast<float>(i / 8)});
+        before.sizes.push_back(0.5f);
+        // The same formation further on, listed the other way round.
+        after.positions.push_back({static_cast<float>(7 - i % 8) + 20.f, static_cast<float>(7 - i / 8)});
+        after.sizes.push_back(0.5f);
+    }
+    SideGrid grid;
+    const engine::Vector2 q{30.f, 5.f};
+    float value = 0.f;
+    grid.Build(before.positions, before.sizes);
+    const int first = grid.Nearest(q, value);
+    grid.Build(after.positions, after.sizes);
+    float scanValue = 0.f;
+    const int expected = SideGrid::NearestByScan(after.positions, after.sizes, q, scanValue);
+    EXPECT_NE(expected, first);
+    EXPECT_EQ(grid.Nearest(q, value), expected);
+    EXPECT_EQ(value, scanValue);
 }
 
 }  // namespace
