@@ -32,14 +32,9 @@ namespace {
 
 constexpr int kFrameRate = 60;
 
-// Set by the handler as well, so a signal that arrives while the game starts (before the engine
-// that takes the quit request exists) still ends the run.
-volatile std::sig_atomic_t g_quitSignalled = 0;
-
-extern "C" void OnQuitSignal(int) {
-    g_quitSignalled = 1;
-    engine::App::RequestQuitFromSignal();
-}
+// A signal that arrives while the game starts, before the engine exists, stands until the
+// engine's first run takes it.
+extern "C" void OnQuitSignal(int) { engine::App::RequestQuitFromSignal(); }
 
 void InstallQuitSignals() {
     struct sigaction action {};
@@ -132,8 +127,6 @@ int Host::RunGame() {
     } eventsScope{!options_.headless};
 
     Engine engine(options_.headless ? EngineMode::Headless : EngineMode::Windowed);
-    // A new engine starts with no quit request; one signalled before it was made still counts.
-    if (g_quitSignalled) engine::App::RequestQuit();
     FrameTime::SetTargetFrameRate(kFrameRate);
     Graphics::Get().Open(RendererOptions{.headless = options_.headless});
     if (!options_.headless) Log::Info("Drawing with the {} renderer", Graphics::Get().GetRenderer().BackendName());
