@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "src/abilities/PassiveAbilitySystem.h"
 #include "src/app/MainBattleFlowServices.h"
 #include "src/app/MainBattleServices.h"
 #include "src/battle/BattleScene.h"
@@ -160,6 +161,7 @@ void BuildFirstScene(engine::Scene) {
 
     Code::Systems::BattleFlow::SetServices(std::make_shared<MainBattleFlowServices>());
     Code::Systems::MainGameplaySystem* host = Code::Systems::BattleScene::Build(std::make_shared<MainBattleServices>());
+    Code::Systems::PassiveAbilitySystem::Install(host->factory);
     main->MainGameplaySystem = engine::Ref<Code::Systems::MainGameplaySystem>(host);
 }
 

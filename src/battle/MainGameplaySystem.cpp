@@ -12,7 +12,7 @@
 #include "src/battle/systems/CombatSystem.h"
 #include "src/battle/systems/EnemySystem.h"
 #include "src/battle/systems/InventorySystem.h"
-#include "src/battle/systems/PassiveAbilitySystem.h"
+#include "src/battle/systems/IPassiveAbilitySystem.h"
 #include "src/battle/systems/ProjectileSystem.h"
 #include "src/battle/systems/SceneTransitionSystem.h"
 #include "src/battle/systems/StatsSystem.h"
@@ -48,7 +48,7 @@ BattleSystemFactory BattleSystemFactory::Default() {
     f.ProjectileSystem = [] { return std::make_unique<Code::Systems::ProjectileSystem>(); };
     f.CombatSystem = [] { return std::make_unique<Code::Systems::CombatSystem>(); };
     f.StatsSystem = [] { return std::make_unique<Code::Systems::StatsSystem>(); };
-    f.PassiveAbilitySystem = [] { return std::make_unique<Code::Systems::PassiveAbilitySystem>(); };
+    f.PassiveAbilitySystem = [] { return std::make_unique<Code::Systems::IPassiveAbilitySystem>(); };
     f.InventorySystem = [] { return std::make_unique<Code::Systems::InventorySystem>(); };
     f.SceneTransitionSystem = [] { return std::make_unique<Code::Systems::SceneTransitionSystem>(); };
     return f;

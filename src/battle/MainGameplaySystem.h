@@ -40,7 +40,7 @@ class CombatSystem;
 class EnemySystem;
 class IBattleServices;
 class InventorySystem;
-class PassiveAbilitySystem;
+class IPassiveAbilitySystem;
 class ProjectileSystem;
 class SceneTransitionSystem;
 class SpawnSystem;
@@ -60,7 +60,7 @@ struct BattleSystemFactory {
     std::function<std::unique_ptr<Code::Systems::ProjectileSystem>()> ProjectileSystem;
     std::function<std::unique_ptr<Code::Systems::CombatSystem>()> CombatSystem;
     std::function<std::unique_ptr<Code::Systems::StatsSystem>()> StatsSystem;
-    std::function<std::unique_ptr<Code::Systems::PassiveAbilitySystem>()> PassiveAbilitySystem;
+    std::function<std::unique_ptr<Code::Systems::IPassiveAbilitySystem>()> PassiveAbilitySystem;
     std::function<std::unique_ptr<Code::Systems::InventorySystem>()> InventorySystem;
     std::function<std::unique_ptr<Code::Systems::SceneTransitionSystem>()> SceneTransitionSystem;
 
@@ -89,7 +89,7 @@ public:
     Code::Systems::ProjectileSystem* ProjectileSystem = nullptr;
     Code::Systems::SceneTransitionSystem* SceneTransitionSystem = nullptr;
     Code::Systems::StatsSystem* StatsSystem = nullptr;
-    Code::Systems::PassiveAbilitySystem* PassiveAbilitySystem = nullptr;
+    Code::Systems::IPassiveAbilitySystem* PassiveAbilitySystem = nullptr;
     Code::Systems::InventorySystem* InventorySystem = nullptr;
     // In creation order: the tick, pause, resume, subscription and destruction order.
     std::vector<std::unique_ptr<BaseSystem>> Systems;

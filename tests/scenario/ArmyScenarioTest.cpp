@@ -33,7 +33,7 @@
 #include "src/battle/systems/CollisionSystem.h"
 #include "src/battle/systems/CombatSystem.h"
 #include "src/battle/systems/EnemySystem.h"
-#include "src/battle/systems/PassiveAbilitySystem.h"
+#include "src/battle/systems/IPassiveAbilitySystem.h"
 #include "src/battle/systems/ProjectileSystem.h"
 #include "src/battle/systems/SceneTransitionSystem.h"
 #include "src/battle/systems/StatusSystem.h"

@@ -8,10 +8,12 @@ class UnitController;
 
 namespace Code::Systems {
 
-// Builds the units' time-based abilities and runs their cooldowns.
-class PassiveAbilitySystem : public BaseSystem {
+// What the battle asks of the passive ability system. The battle's own default builds no
+// abilities; the army's abilities put the real system in its place on the host's factory.
+class IPassiveAbilitySystem : public BaseSystem {
 public:
-    // Whether one of the unit's timed abilities is running; none runs until abilities exist.
+    // Whether one of the unit's timed abilities is running; the unit's state machine then leaves
+    // it alone.
     virtual bool IsTimeBasedPassiveAbilityExecuting(const Code::Gameplay::Units::UnitController&) const {
         return false;
     }
