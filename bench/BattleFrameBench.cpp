@@ -2,7 +2,11 @@
 // 50, 200 and 1000 units a side locked in a fight that nobody wins. Each count is reported
 // against the 50-a-side frame of the same run ("ratio_to_50"), with the simulated seconds run
 // per wall second, the heap allocations per frame of the steady state and the peak resident
-// memory so far.
+// memory so far. The same fights are run again with timed abilities on five units in eight of
+// each side (every archer a marksman, every other footman a summoner that may summon nobody),
+// reported against the frame without abilities of the same count ("ratio_to_plain"): once with
+// cooldowns too long to run out (the abilities only tick and publish) and once with 4-second
+// cooldowns (the marksmen mark and shoot, the summoners run and reset).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -14,6 +18,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <tuple>
 
 #include "engine/assets/DataAssets.h"
 #include "engine/core/Engine.h"
@@ -24,6 +29,7 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/store/Prefs.h"
+#include "src/abilities/PassiveAbilitySystem.h"
 #include "src/battle/BattleScene.h"
 #include "src/battle/BattleTemplates.h"
 #include "src/battle/IBattleFlowServices.h"
@@ -38,6 +44,8 @@
 #include "src/core/events/StageEvents.h"
 #include "src/core/events/UnitEvents.h"
 #include "src/data/collections/VFXSystemSettings.h"
+#include "src/data/enums/CooldownType.h"
+#include "src/data/enums/PassiveAbility.h"
 #include "src/data/enums/UnitCategory.h"
 #include "src/data/enums/UnitProjectileType.h"
 #include "src/data/enums/UnitType.h"
@@ -59,6 +67,11 @@ constexpr int32_t kMelee = 10;
 constexpr int32_t kArcher = 100;
 constexpr int32_t kEnemyMelee = 1000;
 constexpr int32_t kEnemyArcher = 1300;
+// The same kinds carrying abilities.
+constexpr int32_t kSummoner = 11;
+constexpr int32_t kMarksman = 101;
+constexpr int32_t kEnemySummoner = 1001;
+constexpr int32_t kEnemyMarksman = 1301;
 
 class Services : public Code::Systems::IBattleServices {
 public:
@@ -136,10 +149,24 @@ std::shared_ptr<UnitInstance> Row(int32_t id, UnitType type, UnitCategory catego
     return row;
 }
 
-// One battle with `perSide` units a side, fought until everyone has reached its opponent.
+// A copy of a row that carries a timed ability.
+std::shared_ptr<UnitInstance> WithAbility(const UnitInstance& plain, int32_t id, PassiveAbility ability,
+                                          int32_t cooldownMs, float value) {
+    auto row = std::make_shared<UnitInstance>(plain);
+    row->id = id;
+    row->unitControllerTemplate = "Prefabs/Units/Bench" + std::to_string(id);
+    row->ability = ability;
+    row->cooldownType = CooldownType::Time;
+    row->cooldownValue = cooldownMs;
+    row->abilityValue = value;
+    return row;
+}
+
+// One battle with `perSide` units a side, fought until everyone has reached its opponent; with
+// abilities when abilityCooldownMs is above 0.
 class BattleWorld {
 public:
-    explicit BattleWorld(int perSide) {
+    explicit BattleWorld(int perSide, int32_t abilityCooldownMs = 0) {
         engine::Log::SetEchoToStderr(false);
         engine::Random::InitState(11);
         folder_ = std::filesystem::temp_directory_path() / ("soulmarch_battle_bench_" + std::to_string(perSide));
@@ -156,6 +183,16 @@ public:
         services_->units[kEnemyArcher] =
             Row(kEnemyArcher, UnitType::EnemyRanged, UnitCategory::Ranged, 9.f, UnitProjectileType::Arrow);
         services_->projectiles[UnitProjectileType::Arrow] = "Prefabs/Projectiles/BenchArrow";
+        const bool abilities = abilityCooldownMs > 0;
+        if (abilities) {
+            // Marksmen mark two; summoners have a limit of 0, so their runs summon nobody.
+            for (auto [plain, id, ability, value] :
+                 {std::tuple{kMelee, kSummoner, PassiveAbility::Spawn, 0.f},
+                  std::tuple{kArcher, kMarksman, PassiveAbility::Headshot, 2.f},
+                  std::tuple{kEnemyMelee, kEnemySummoner, PassiveAbility::Spawn, 0.f},
+                  std::tuple{kEnemyArcher, kEnemyMarksman, PassiveAbility::Headshot, 2.f}})
+                services_->units[id] = WithAbility(*services_->units[plain], id, ability, abilityCooldownMs, value);
+        }
         auto settings = VFXSystemSettings::Load();
         Code::Systems::BattleTemplates::RegisterPlaceholders(*services_, &settings);
         Code::Systems::BattleFlow::SetServices(flow_);
@@ -165,18 +202,24 @@ public:
         cameraObject->AddComponent<engine::Camera>()->orthographicSize = 50.f;
         main_ = engine::CreateObject("Main")->AddComponent<BenchMain>();
         host_ = Code::Systems::BattleScene::Build(services_);
+        if (abilities) Code::Systems::PassiveAbilitySystem::Install(host_->factory);
         main_->MainGameplaySystem = engine::Ref<Code::Systems::MainGameplaySystem>(host_);
         engine_->RunFrame();
         Code::Core::EventBus& bus = *main_->EventBus;
         bus.Register<Code::Events::OnUnitSpawned>(&stats_, 0);
         bus.Raise(Code::Events::OnGameplayStarted(static_cast<Code::Events::GameStateType>(10)));
+        // Every fourth unit an archer; with abilities every archer and every other footman carries one.
+        auto kind = [abilities](int i, int32_t archer, int32_t melee, int32_t marksman, int32_t summoner) {
+            if (i % 4 == 0) return abilities ? marksman : archer;
+            return abilities && i % 2 == 1 ? summoner : melee;
+        };
         for (int i = 0; i < perSide; ++i) {
-            const int32_t id = i % 4 == 0 ? kArcher : kMelee;
+            const int32_t id = kind(i, kArcher, kMelee, kMarksman, kSummoner);
             const float y = static_cast<float>(i % 19) - 6.f;
             bus.Raise(Code::Events::OnSpawnNewUnit(id, {}, engine::Vector2(-4.f - static_cast<float>(i / 19), y)));
         }
         for (int i = 0; i < perSide; ++i)
-            flow_->wave->shuffledEnemyList.push_back(i % 4 == 0 ? kEnemyArcher : kEnemyMelee);
+            flow_->wave->shuffledEnemyList.push_back(kind(i, kEnemyArcher, kEnemyMelee, kEnemyMarksman, kEnemySummoner));
         bus.Raise(Code::Events::OnWaveStarted(flow_->stage, flow_->wave));
         bus.Raise(Code::Events::OnAllyUnitsReachedFormation(true));
         // Walk into the fight and let the pools and tables reach their working size.
@@ -204,9 +247,9 @@ private:
 
 std::map<int, double> g_secondsPerFrame;
 
-void BM_BattleFrame(benchmark::State& state) {
-    const int perSide = static_cast<int>(state.range(0));
-    BattleWorld world(perSide);
+// Runs frames of the world and reports their cost; the figures of a plain run of the same count
+// are the baseline of a run with abilities.
+void Measure(benchmark::State& state, BattleWorld& world, int perSide, bool abilities) {
     std::size_t frames = 0;
     double wall = 0.0;
     const std::size_t allocationsBefore = AllocationCount();
@@ -217,10 +260,15 @@ void BM_BattleFrame(benchmark::State& state) {
         ++frames;
     }
     const double perFrame = frames ? wall / static_cast<double>(frames) : 0.0;
-    g_secondsPerFrame[perSide] = perFrame;
-    const double base = g_secondsPerFrame.contains(50) ? g_secondsPerFrame[50] : perFrame;
     state.counters["ms_per_frame"] = perFrame * 1e3;
-    state.counters["ratio_to_50"] = base > 0.0 ? perFrame / base : 0.0;
+    if (abilities) {
+        const double plain = g_secondsPerFrame.contains(perSide) ? g_secondsPerFrame[perSide] : 0.0;
+        state.counters["ratio_to_plain"] = plain > 0.0 ? perFrame / plain : 0.0;
+    } else {
+        g_secondsPerFrame[perSide] = perFrame;
+        const double base = g_secondsPerFrame.contains(50) ? g_secondsPerFrame[50] : perFrame;
+        state.counters["ratio_to_50"] = base > 0.0 ? perFrame / base : 0.0;
+    }
     state.counters["sim_s_per_wall_s"] = perFrame > 0.0 ? (1.0 / 60.0) / perFrame : 0.0;
     state.counters["allocs_per_frame"] =
         frames ? static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(frames) : 0.0;
@@ -229,7 +277,28 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+void BM_BattleFrame(benchmark::State& state) {
+    const int perSide = static_cast<int>(state.range(0));
+    BattleWorld world(perSide);
+    Measure(state, world, perSide, false);
+}
+
+// Arguments: units a side, ability cooldown in milliseconds.
+void BM_BattleFrameWithAbilities(benchmark::State& state) {
+    const int perSide = static_cast<int>(state.range(0));
+    BattleWorld world(perSide, static_cast<int32_t>(state.range(1)));
+    Measure(state, world, perSide, true);
+}
+
 }  // namespace
 
 BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrameWithAbilities)
+    ->Args({50, 1000000})
+    ->Args({200, 1000000})
+    ->Args({1000, 1000000})
+    ->Args({50, 4000})
+    ->Args({200, 4000})
+    ->Args({1000, 4000})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
