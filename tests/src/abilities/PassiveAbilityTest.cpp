@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
+#include "engine/core/FrameTime.h"
+#include "engine/core/Transform.h"
 #include "engine/motion/TweenManager.h"
 #include "src/abilities/PassiveAbilitySystem.h"
 #include "src/abilities/passive/Headshot.h"
 #include "src/abilities/passive/Spawn.h"
 #include "src/battle_effects/SpawnSystem.h"
+#include "src/battle_effects/UnitProjectileData.h"
 #include "src/core/events/AbilityEvents.h"
+#include "src/core/events/ProjectileEvents.h"
+#include "src/core/events/UnitEvents.h"
 #include "src/core/events/StageEvents.h"
 #include "src/core/events/StatusEvents.h"
 #include "src/data/enums/CooldownType.h"
+#include "src/data/instances/StageInstance.h"
+#include "src/data/instances/WaveInstance.h"
 #include "tests/src/abilities/ArmyBattleFixture.h"
 
 namespace abilitiestest {
@@ -102,8 +110,26 @@ public:
             doneFor.push_back(done->UnitController);
         } else if (auto* special = event.As<Code::Events::OnSummonerSpecial>()) {
             specials.push_back(special->Unit);
+        } else if (auto* shot = event.As<Code::Events::OnSpawnProjectile>()) {
+            if (shot->unitProjectileData && shot->unitProjectileData->guaranteedCrit)
+                sureShots.push_back({shot->thrower, shot->target, engine::FrameTime::SinceStart()});
+        } else if (auto* created = event.As<Code::Events::OnEnemyCreate>()) {
+            if (created->unitInitData && created->unitInitData->isSummon) enemySummons.push_back(*created->unitInitData);
+        } else if (auto* summoned = event.As<Code::Events::OnSpawnNewUnit>()) {
+            if (summoned->isSummoned) allySummons.push_back(summoned->unitID);
+        } else if (event.As<Code::Events::OnSpecialSummonDone>()) {
+            ++summonsDone;
         }
     }
+    struct Shot {
+        engine::Ref<Code::Gameplay::Units::UnitController> thrower;
+        engine::Ref<Code::Gameplay::Units::IDamageable> target;
+        double at;
+    };
+    std::vector<Shot> sureShots;
+    std::vector<Code::Gameplay::Units::UnitInitData> enemySummons;
+    std::vector<int32_t> allySummons;
+    int summonsDone = 0;
     int updates = 0;
     const void* lastTable = nullptr;
     std::vector<Code::Systems::UnitCooldownData> lastCooldowns;
@@ -115,6 +141,8 @@ class PassiveAbilityBattleTest : public ArmyBattleTest {
 protected:
     static constexpr int32_t kMarksman = 1101;
     static constexpr int32_t kSummoner = 3101;
+    static constexpr int32_t kEnemyMarksman = 13001;
+    static constexpr int32_t kEnemySummoner = 16001;
 
     void SetUp() override {
         ArmyBattleTest::SetUp();
@@ -132,6 +160,19 @@ protected:
         summoner->abilityValue = 1.f;
         summoner->context = static_cast<float>(kBlademaster);
         army_.units[kSummoner] = summoner;
+        auto enemyMarksman = std::make_shared<UnitInstance>(*marksman);
+        enemyMarksman->id = kEnemyMarksman;
+        enemyMarksman->type = UnitType::EnemyRanged;
+        enemyMarksman->team = UnitTeam::Enemy;
+        enemyMarksman->unitControllerTemplate = "Prefabs/Units/Army" + std::to_string(kEnemyMarksman);
+        army_.units[kEnemyMarksman] = enemyMarksman;
+        auto enemySummoner = std::make_shared<UnitInstance>(*summoner);
+        enemySummoner->id = kEnemySummoner;
+        enemySummoner->type = UnitType::EnemySummoner;
+        enemySummoner->team = UnitTeam::Enemy;
+        enemySummoner->context = static_cast<float>(kEnemy);
+        enemySummoner->unitControllerTemplate = "Prefabs/Units/Army" + std::to_string(kEnemySummoner);
+        army_.units[kEnemySummoner] = enemySummoner;
         auto settings = Code::Data::GameplayData::VFXSystemSettings::Load();
         Code::Systems::BattleTemplates::RegisterPlaceholders(*services_, &settings);
         host_->factory.PassiveAbilitySystem = [this] { return std::make_unique<PassiveAbilitySystem>(&army_); };
@@ -140,6 +181,14 @@ protected:
         Bus().Register<Code::Events::OnAbilitiesUpdated>(&witness_, 5);
         Bus().Register<Code::Events::OnPassiveAbilityDone>(&witness_, 5);
         Bus().Register<Code::Events::OnSummonerSpecial>(&witness_, 5);
+        Bus().Register<Code::Events::OnSpawnProjectile>(&witness_, 5);
+        Bus().Register<Code::Events::OnEnemyCreate>(&witness_, 5);
+        Bus().Register<Code::Events::OnSpawnNewUnit>(&witness_, 5);
+        Bus().Register<Code::Events::OnSpecialSummonDone>(&witness_, 5);
+    }
+    UnitRef Place(UnitRef unit, float x, float y = 0.f) {
+        unit->GetTransform().SetPosition({x, y, 0.f});
+        return unit;
     }
     PassiveAbilitySystem& Passive() { return static_cast<PassiveAbilitySystem&>(*host_->PassiveAbilitySystem); }
     Abilities::BasePassiveAbility* FirstAbility(const UnitRef& unit) {
@@ -317,6 +366,150 @@ TEST_F(PassiveAbilityBattleTest, ASummonerFieldsOneSummonBesideItUpToItsLimit) {
     Kill(summon, false);
     Frames(5);
     EXPECT_EQ(witness_.specials.size(), 2u);
+}
+
+// A marksman of either side marks the two nearest of its opponents and shoots each once with a
+// sure critical hit, 0.1 s apart; its own side is never aimed at.
+class MarksmanOfEitherSide : public PassiveAbilityBattleTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MarksmanOfEitherSide, MarksAndShootsTheTwoNearestOpponents) {
+    const bool enemyOwner = GetParam();
+    const float ahead = enemyOwner ? -1.f : 1.f;
+    // The army fielded at the battle's start stands far off.
+    for (const auto& ref : host_->SpawnSystem->unitsInTheScene)
+        if (ref) ref->GetTransform().SetPosition({ahead * 80.f, 0.f, 0.f});
+    auto opponent = [&] { return enemyOwner ? SpawnAlly(kArcher) : SpawnEnemy(kEnemy); };
+    UnitRef marksman = Place(enemyOwner ? SpawnEnemy(kEnemyMarksman) : SpawnAlly(kMarksman), 0.f);
+    // Friends of the marksman stand closer than any opponent.
+    Place(enemyOwner ? SpawnEnemy(kEnemy) : SpawnAlly(kFootman), ahead * 1.f);
+    UnitRef nearest = Place(opponent(), ahead * 4.f);
+    UnitRef second = Place(opponent(), ahead * 6.f, 2.f);
+    UnitRef far = Place(opponent(), ahead * 25.f);
+    ASSERT_TRUE(marksman && nearest && second && far);
+
+    marksman->statsState->SetMaxHealth(1e6f);
+    marksman->statsState->RestoreHP();
+    ASSERT_TRUE(RunUntilExecuting(marksman));
+    std::shared_ptr<Abilities::BasePassiveAbility> held = Passive().AbilitiesOf(*marksman)->first;
+    auto* headshot = dynamic_cast<Abilities::Headshot*>(held.get());
+    ASSERT_NE(headshot, nullptr);
+    for (int i = 0; i < 90 && headshot->IsExecuted; ++i) Frames(1);
+    std::vector<AbilityWitness::Shot> shots;
+    for (const auto& shot : witness_.sureShots)
+        if (shot.thrower.Address() == marksman.Address()) shots.push_back(shot);
+    ASSERT_EQ(shots.size(), 2u);
+    // The two nearest when the marking began; both sides have walked a little by then.
+    auto address = [](const UnitRef& unit) {
+        return static_cast<const void*>(static_cast<Code::Gameplay::Units::IDamageable*>(unit.Get()));
+    };
+    const std::set<const void*> targets = {shots[0].target.Address(), shots[1].target.Address()};
+    EXPECT_EQ(targets, (std::set<const void*>{address(nearest), address(second)}));
+    EXPECT_NEAR(shots[1].at - shots[0].at, 0.1, 0.02);
+    EXPECT_FALSE(headshot->IsExecuted);
+}
+
+INSTANTIATE_TEST_SUITE_P(PassiveAbilities, MarksmanOfEitherSide, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "EnemyMarksman" : "AllyMarksman");
+                         });
+
+TEST_F(PassiveAbilityBattleTest, ARunWhoseAttackNeverLandsEndsByItsFailSafe) {
+    UnitRef marksman = Place(SpawnAlly(kMarksman), 0.f);
+    marksman->statsState->SetMaxHealth(1e6f);
+    marksman->statsState->RestoreHP();
+    Place(SpawnEnemy(kEnemy), 4.f);
+    ASSERT_TRUE(RunUntilExecuting(marksman));
+    std::shared_ptr<Abilities::BasePassiveAbility> held = Passive().AbilitiesOf(*marksman)->first;
+    auto* headshot = dynamic_cast<Abilities::Headshot*>(held.get());
+    ASSERT_NE(headshot, nullptr);
+    int framesRunning = 0;
+    // The attack animation never reaches its event.
+    while (headshot->IsExecuted && framesRunning < 400) {
+        marksman->OnAttackCallback = nullptr;
+        Frames(1);
+        ++framesRunning;
+    }
+    EXPECT_FALSE(headshot->IsExecuted);
+    // 0.3 s to the marking, then 2.5 s of real time.
+    EXPECT_NEAR(framesRunning / 60.0, 2.8, 0.1);
+    EXPECT_EQ(headshot->MarkCount(), 0u);
+    EXPECT_TRUE(witness_.sureShots.empty());
+}
+
+TEST_F(PassiveAbilityBattleTest, AnEnemySummonTakesTheWavesAndStagesModifiersAndAppearsAheadOfItsSummoner) {
+    class ModifierFlow : public NoFlow {
+    public:
+        std::shared_ptr<StageInstance> stage = std::make_shared<StageInstance>();
+        std::shared_ptr<StageInstance> CurrentStage() const override { return stage; }
+    };
+    auto flow = std::make_shared<ModifierFlow>();
+    flow->stage->damageModifier = 2.f;
+    flow->stage->healthModifier = 3.f;
+    auto last = std::make_shared<WaveInstance>();
+    last->damageModifier = 1.5f;
+    last->healthModifier = 0.5f;
+    // No current wave: the stage's last wave stands in.
+    flow->stage->waves = {std::make_shared<WaveInstance>(), last};
+    Code::Systems::BattleFlow::SetServices(flow);
+
+    UnitRef summoner = Place(SpawnEnemy(kEnemySummoner), 10.f, 1.f);
+    for (int i = 0; i < 300 && witness_.summonsDone == 0; ++i) Frames(1);
+    ASSERT_EQ(witness_.enemySummons.size(), 1u);
+    const auto& init = witness_.enemySummons[0];
+    EXPECT_TRUE(init.isEnemy);
+    EXPECT_EQ(init.summonerUnit.Get(), summoner.Get());
+    EXPECT_FLOAT_EQ(init.damageModifier, 3.f);
+    EXPECT_FLOAT_EQ(init.healthModifier, 1.5f);
+    EXPECT_LE(engine::Vector3::Distance(init.position, summoner->GetTransform().GetPosition() +
+                                                           engine::Vector3(-3.f, 0.f, 0.f)),
+              3.001f);
+    EXPECT_TRUE(witness_.allySummons.empty());
+}
+
+struct SummonerFateCase {
+    const char* name;
+    void (*befall)(PassiveAbilityBattleTest&, Code::Core::EventBus&, const engine::Ref<Code::Gameplay::Units::UnitController>&);
+};
+
+class SummonerStoppedBeforeTheEvent : public PassiveAbilityBattleTest,
+                                      public ::testing::WithParamInterface<SummonerFateCase> {};
+
+TEST_P(SummonerStoppedBeforeTheEvent, FieldsNothing) {
+    UnitRef summoner = SpawnAlly(kSummoner);
+    for (int i = 0; i < 300 && witness_.specials.empty(); ++i) Frames(1);
+    ASSERT_EQ(witness_.specials.size(), 1u);
+    GetParam().befall(*this, Bus(), summoner);
+    // Until the next request, if one comes: the special's event has long passed by then.
+    for (int i = 0; i < 120 && witness_.specials.size() == 1; ++i) Frames(1);
+    EXPECT_TRUE(witness_.allySummons.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PassiveAbilities, SummonerStoppedBeforeTheEvent,
+    ::testing::Values(SummonerFateCase{"Died",
+                                       [](PassiveAbilityBattleTest&, Code::Core::EventBus& bus, const auto& unit) {
+                                           unit->TakeDamage(1e9f, false, false, {}, {});
+                                           (void)bus;
+                                       }},
+                      SummonerFateCase{"Stunned",
+                                       [](PassiveAbilityBattleTest&, Code::Core::EventBus& bus, const auto& unit) {
+                                           auto list = std::make_shared<const Code::Events::DamageableList>(
+                                               Code::Events::DamageableList{Code::Events::DamageableRef(unit)});
+                                           bus.Raise(Code::Events::OnStunEnemies(list, nullptr));
+                                       }}),
+    [](const ::testing::TestParamInfo<SummonerFateCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PassiveAbilityBattleTest, SummonsLeaveTheFieldWithTheBattle) {
+    SpawnAlly(kSummoner);
+    for (int i = 0; i < 300 && witness_.summonsDone == 0; ++i) Frames(1);
+    ASSERT_EQ(witness_.allySummons.size(), 1u);
+    std::vector<UnitRef> summons;
+    for (const auto& ref : host_->SpawnSystem->unitsInTheScene)
+        if (ref && ref->UnitID == kBlademaster) summons.emplace_back(ref);
+    ASSERT_EQ(summons.size(), 1u);
+    Bus().Raise(Code::Events::OnGameplayFinished());
+    Frames(2);
+    for (const UnitRef& summon : summons) EXPECT_TRUE(!summon || !summon->GetObject().IsActiveInHierarchy() || summon->IsDead());
 }
 
 }  // namespace
