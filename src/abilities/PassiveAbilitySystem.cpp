@@ -197,18 +197,21 @@ void PassiveAbilitySystem::ResetExecuting(const UnitController& unit) {
         if (!ability->retired && ability->IsExecuted) ability->Reset();
 }
 
+void PassiveAbilitySystem::CollectActive(std::vector<AbilityPtr>& into) const {
+    for (const UnitAbilities& entry : activeTimeBasedPassiveAbilities)
+        into.insert(into.end(), entry.abilities.begin(), entry.abilities.end());
+}
+
 void PassiveAbilitySystem::ResetAbilities() {
     std::vector<AbilityPtr> abilities;
-    for (const UnitAbilities& entry : activeTimeBasedPassiveAbilities)
-        abilities.insert(abilities.end(), entry.abilities.begin(), entry.abilities.end());
+    CollectActive(abilities);
     for (const AbilityPtr& ability : abilities)
         if (!ability->retired && ability->IsExecuted) ability->Reset();
 }
 
 void PassiveAbilitySystem::DestroyAllAbilitiesImmediate() {
     std::vector<AbilityPtr> abilities;
-    for (const UnitAbilities& entry : activeTimeBasedPassiveAbilities)
-        abilities.insert(abilities.end(), entry.abilities.begin(), entry.abilities.end());
+    CollectActive(abilities);
     abilities.insert(abilities.end(), destroyedAbilities.begin(), destroyedAbilities.end());
     for (const AbilityPtr& ability : abilities) {
         if (!ability) continue;
@@ -228,8 +231,7 @@ void PassiveAbilitySystem::OnUpdate() {
     BaseSystem::OnUpdate();
     // Abilities raise events that reach this system again, so the walks read a copy.
     frame_.clear();
-    for (const UnitAbilities& entry : activeTimeBasedPassiveAbilities)
-        frame_.insert(frame_.end(), entry.abilities.begin(), entry.abilities.end());
+    CollectActive(frame_);
     for (const AbilityPtr& ability : frame_)
         if (!ability->retired) ability->OnUpdate();
     for (const AbilityPtr& ability : frame_)

@@ -90,6 +90,8 @@ private:
     // Takes the unit's abilities off the field; they are destroyed at the next tick.
     void RetireUnit(const UnitController& unit);
     void ResetExecuting(const UnitController& unit);
+    // Appends every listed ability, unit by unit in table order.
+    void CollectActive(std::vector<AbilityPtr>& into) const;
     void Subscribe(bool on);
 
     std::vector<UnitAbilities> activeTimeBasedPassiveAbilities;
