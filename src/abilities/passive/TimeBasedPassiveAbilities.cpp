@@ -48,6 +48,10 @@ void TimeBasedPassiveAbilities::Own(const engine::Tween& tween) {
     owned_.push_back(tween);
 }
 
+bool TimeBasedPassiveAbilities::HasScheduledWork() const {
+    return std::any_of(owned_.begin(), owned_.end(), [](const engine::Tween& t) { return t.IsActive(); });
+}
+
 void TimeBasedPassiveAbilities::StopOwnedWork() {
     std::vector<engine::Tween> owned;
     owned.swap(owned_);

@@ -30,6 +30,8 @@ public:
     float GetCooldown() const override { return cooldownTimer; }
     // 0 for an ability without cooldown, so a display never divides by zero.
     float GetPercentageCooldown() const override { return cooldown != 0.f ? cooldownTimer / cooldown : 0.f; }
+    // A tween, sequence or delayed call the ability started is still running.
+    bool HasScheduledWork() const;
 
     float cooldown = 0.f;
     float cooldownTimer = 0.f;

@@ -324,6 +324,24 @@ TEST_F(PassiveAbilityBattleTest, AWonWaveResetsRunsAndALostWaveOrTheBattlesEndLe
     EXPECT_LE(engine::TweenManager::Main().ActiveCount(), idle);
 }
 
+TEST_F(PassiveAbilityBattleTest, AnOwnersDeathMidRunStopsEverythingItsAbilityScheduled) {
+    UnitRef marksman = Place(SpawnAlly(kMarksman), 0.f);
+    Place(SpawnEnemy(kEnemy), 4.f);
+    ASSERT_TRUE(RunUntilExecuting(marksman));
+    std::shared_ptr<Abilities::BasePassiveAbility> held = Passive().AbilitiesOf(*marksman)->first;
+    auto* headshot = dynamic_cast<Abilities::Headshot*>(held.get());
+    Frames(22);  // marking has begun
+    ASSERT_TRUE(headshot->HasScheduledWork());
+    marksman->TakeDamage(1e9f, false, false, {}, {});
+    EXPECT_EQ(Passive().AbilitiesOf(*marksman), nullptr);
+    Frames(1);
+    EXPECT_FALSE(headshot->HasScheduledWork());
+    EXPECT_EQ(headshot->MarkCount(), 0u);
+    EXPECT_EQ(Passive().PendingDestructions(), 0u);
+    Frames(200);
+    EXPECT_TRUE(witness_.sureShots.empty());
+}
+
 TEST_F(PassiveAbilityBattleTest, APooledUnitStartsWithNoAbilityOfItsPreviousLife) {
     UnitRef marksman = SpawnAlly(kMarksman);
     Abilities::BasePassiveAbility* old = FirstAbility(marksman);
