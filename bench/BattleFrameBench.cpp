@@ -2,11 +2,11 @@
 // 50, 200 and 1000 units a side locked in a fight that nobody wins. Each count is reported
 // against the 50-a-side frame of the same run ("ratio_to_50"), with the simulated seconds run
 // per wall second, the heap allocations per frame of the steady state and the peak resident
-// memory so far. The same fights are run again with timed abilities on five units in eight of
-// each side (every archer a marksman, every other footman a summoner that may summon nobody),
-// reported against the frame without abilities of the same count ("ratio_to_plain"): once with
-// cooldowns too long to run out (the abilities only tick and publish) and once with 4-second
-// cooldowns (the marksmen mark and shoot, the summoners run and reset).
+// memory so far. The same fights are run again with a timed ability on every unit (archers are
+// marksmen, footmen summoners that may summon nobody), the rows and places unchanged, reported
+// against the frame without abilities of the same count ("ratio_to_plain"): once with cooldowns
+// too long to run out (the abilities only tick and publish) and once with 4-second cooldowns
+// (the marksmen mark and shoot, the summoners run and reset).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -18,7 +18,6 @@
 #include <memory>
 #include <new>
 #include <optional>
-#include <tuple>
 
 #include "engine/assets/DataAssets.h"
 #include "engine/core/Engine.h"
@@ -67,11 +66,6 @@ constexpr int32_t kMelee = 10;
 constexpr int32_t kArcher = 100;
 constexpr int32_t kEnemyMelee = 1000;
 constexpr int32_t kEnemyArcher = 1300;
-// The same kinds carrying abilities.
-constexpr int32_t kSummoner = 11;
-constexpr int32_t kMarksman = 101;
-constexpr int32_t kEnemySummoner = 1001;
-constexpr int32_t kEnemyMarksman = 1301;
 
 class Services : public Code::Systems::IBattleServices {
 public:
@@ -149,17 +143,12 @@ std::shared_ptr<UnitInstance> Row(int32_t id, UnitType type, UnitCategory catego
     return row;
 }
 
-// A copy of a row that carries a timed ability.
-std::shared_ptr<UnitInstance> WithAbility(const UnitInstance& plain, int32_t id, PassiveAbility ability,
-                                          int32_t cooldownMs, float value) {
-    auto row = std::make_shared<UnitInstance>(plain);
-    row->id = id;
-    row->unitControllerTemplate = "Prefabs/Units/Bench" + std::to_string(id);
-    row->ability = ability;
-    row->cooldownType = CooldownType::Time;
-    row->cooldownValue = cooldownMs;
-    row->abilityValue = value;
-    return row;
+// Gives a row a timed ability.
+void GiveAbility(UnitInstance& row, PassiveAbility ability, int32_t cooldownMs, float value) {
+    row.ability = ability;
+    row.cooldownType = CooldownType::Time;
+    row.cooldownValue = cooldownMs;
+    row.abilityValue = value;
 }
 
 // One battle with `perSide` units a side, fought until everyone has reached its opponent; with
@@ -186,12 +175,10 @@ public:
         const bool abilities = abilityCooldownMs > 0;
         if (abilities) {
             // Marksmen mark two; summoners have a limit of 0, so their runs summon nobody.
-            for (auto [plain, id, ability, value] :
-                 {std::tuple{kMelee, kSummoner, PassiveAbility::Spawn, 0.f},
-                  std::tuple{kArcher, kMarksman, PassiveAbility::Headshot, 2.f},
-                  std::tuple{kEnemyMelee, kEnemySummoner, PassiveAbility::Spawn, 0.f},
-                  std::tuple{kEnemyArcher, kEnemyMarksman, PassiveAbility::Headshot, 2.f}})
-                services_->units[id] = WithAbility(*services_->units[plain], id, ability, abilityCooldownMs, value);
+            for (int32_t melee : {kMelee, kEnemyMelee})
+                GiveAbility(*services_->units[melee], PassiveAbility::Spawn, abilityCooldownMs, 0.f);
+            for (int32_t archer : {kArcher, kEnemyArcher})
+                GiveAbility(*services_->units[archer], PassiveAbility::Headshot, abilityCooldownMs, 2.f);
         }
         auto settings = VFXSystemSettings::Load();
         Code::Systems::BattleTemplates::RegisterPlaceholders(*services_, &settings);
@@ -208,18 +195,13 @@ public:
         Code::Core::EventBus& bus = *main_->EventBus;
         bus.Register<Code::Events::OnUnitSpawned>(&stats_, 0);
         bus.Raise(Code::Events::OnGameplayStarted(static_cast<Code::Events::GameStateType>(10)));
-        // Every fourth unit an archer; with abilities every archer and every other footman carries one.
-        auto kind = [abilities](int i, int32_t archer, int32_t melee, int32_t marksman, int32_t summoner) {
-            if (i % 4 == 0) return abilities ? marksman : archer;
-            return abilities && i % 2 == 1 ? summoner : melee;
-        };
         for (int i = 0; i < perSide; ++i) {
-            const int32_t id = kind(i, kArcher, kMelee, kMarksman, kSummoner);
+            const int32_t id = i % 4 == 0 ? kArcher : kMelee;
             const float y = static_cast<float>(i % 19) - 6.f;
             bus.Raise(Code::Events::OnSpawnNewUnit(id, {}, engine::Vector2(-4.f - static_cast<float>(i / 19), y)));
         }
         for (int i = 0; i < perSide; ++i)
-            flow_->wave->shuffledEnemyList.push_back(kind(i, kEnemyArcher, kEnemyMelee, kEnemyMarksman, kEnemySummoner));
+            flow_->wave->shuffledEnemyList.push_back(i % 4 == 0 ? kEnemyArcher : kEnemyMelee);
         bus.Raise(Code::Events::OnWaveStarted(flow_->stage, flow_->wave));
         bus.Raise(Code::Events::OnAllyUnitsReachedFormation(true));
         // Walk into the fight and let the pools and tables reach their working size.
