@@ -4,8 +4,11 @@
 // per wall second, the heap allocations per frame of the steady state and the peak resident
 // memory so far. The same fights run again with two thirds of the units under statuses (a
 // ticking poison on all of them, a freeze holding half of them, each with its effect following
-// the unit), reported against the plain fight of the same size ("ratio_to_plain"): once with
-// the poison ticking, once with the statuses held and no tick due.
+// the unit), and again with a timed ability on every unit (archers are marksmen, footmen
+// summoners that may summon nobody), each reported against the plain fight of the same size
+// ("ratio_to_plain"): statuses ticking and held with no tick due; abilities with cooldowns too
+// long to run out (they only tick and publish) and with 4-second cooldowns (the marksmen mark and
+// shoot, the summoners run and reset).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -27,6 +30,7 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/store/Prefs.h"
+#include "src/abilities/PassiveAbilitySystem.h"
 #include "src/battle/BattleScene.h"
 #include "src/battle/BattleTemplates.h"
 #include "src/battle/IBattleFlowServices.h"
@@ -44,6 +48,8 @@
 #include "src/core/events/StatusEvents.h"
 #include "src/core/events/UnitEvents.h"
 #include "src/data/collections/VFXSystemSettings.h"
+#include "src/data/enums/CooldownType.h"
+#include "src/data/enums/PassiveAbility.h"
 #include "src/data/enums/UnitCategory.h"
 #include "src/data/enums/UnitProjectileType.h"
 #include "src/data/enums/UnitType.h"
@@ -149,11 +155,29 @@ std::shared_ptr<UnitInstance> Row(int32_t id, UnitType type, UnitCategory catego
     return row;
 }
 
-// One battle with `perSide` units a side, fought until everyone has reached its opponent.
+// Gives a row a timed ability.
+void GiveAbility(UnitInstance& row, PassiveAbility ability, int32_t cooldownMs, float value) {
+    row.ability = ability;
+    row.cooldownType = CooldownType::Time;
+    row.cooldownValue = cooldownMs;
+    row.abilityValue = value;
+}
+
+// One battle with `perSide` units a side, fought until everyone has reached its opponent; with
+// abilities when abilityCooldownMs is above 0.
 class BattleWorld {
 public:
-    // tickRate: the status tick length; a very long one holds the statuses without a tick.
-    BattleWorld(int perSide, bool withStatuses, float tickRate = Code::Systems::IBattleServices::kDefaultTickRate) {
+    // What runs besides the plain fight: statuses (with their tick length; a very long one holds
+    // them without a tick) or timed abilities (when abilityCooldownMs is above 0).
+    struct Options {
+        bool withStatuses = false;
+        float tickRate = Code::Systems::IBattleServices::kDefaultTickRate;
+        int32_t abilityCooldownMs = 0;
+    };
+    BattleWorld(int perSide, Options options) {
+        const bool withStatuses = options.withStatuses;
+        const float tickRate = options.tickRate;
+        const int32_t abilityCooldownMs = options.abilityCooldownMs;
         engine::Log::SetEchoToStderr(false);
         engine::Random::InitState(11);
         folder_ = std::filesystem::temp_directory_path() / ("soulmarch_battle_bench_" + std::to_string(perSide));
@@ -171,6 +195,14 @@ public:
         services_->units[kEnemyArcher] =
             Row(kEnemyArcher, UnitType::EnemyRanged, UnitCategory::Ranged, 9.f, UnitProjectileType::Arrow);
         services_->projectiles[UnitProjectileType::Arrow] = "Prefabs/Projectiles/BenchArrow";
+        const bool abilities = abilityCooldownMs > 0;
+        if (abilities) {
+            // Marksmen mark two; summoners have a limit of 0, so their runs summon nobody.
+            for (int32_t melee : {kMelee, kEnemyMelee})
+                GiveAbility(*services_->units[melee], PassiveAbility::Spawn, abilityCooldownMs, 0.f);
+            for (int32_t archer : {kArcher, kEnemyArcher})
+                GiveAbility(*services_->units[archer], PassiveAbility::Headshot, abilityCooldownMs, 2.f);
+        }
         auto settings = VFXSystemSettings::Load();
         Code::Systems::BattleTemplates::RegisterPlaceholders(*services_, &settings);
         Code::Systems::BattleFlow::SetServices(flow_);
@@ -180,6 +212,7 @@ public:
         cameraObject->AddComponent<engine::Camera>()->orthographicSize = 50.f;
         main_ = engine::CreateObject("Main")->AddComponent<BenchMain>();
         host_ = Code::Systems::BattleScene::Build(services_);
+        if (abilities) Code::Systems::PassiveAbilitySystem::Install(host_->factory);
         main_->MainGameplaySystem = engine::Ref<Code::Systems::MainGameplaySystem>(host_);
         engine_->RunFrame();
         Code::Core::EventBus& bus = *main_->EventBus;
@@ -267,19 +300,23 @@ double MeasureFrames(benchmark::State& state, BattleWorld& world) {
 
 void BM_BattleFrame(benchmark::State& state) {
     const int perSide = static_cast<int>(state.range(0));
-    BattleWorld world(perSide, false);
+    BattleWorld world(perSide, {});
     const double perFrame = MeasureFrames(state, world);
     g_secondsPerFrame[perSide] = perFrame;
     const double base = g_secondsPerFrame.contains(50) ? g_secondsPerFrame[50] : perFrame;
     state.counters["ratio_to_50"] = base > 0.0 ? perFrame / base : 0.0;
 }
 
-void StatusFight(benchmark::State& state, float tickRate) {
-    const int perSide = static_cast<int>(state.range(0));
-    BattleWorld world(perSide, true, tickRate);
-    const double perFrame = MeasureFrames(state, world);
+// Reports a fight against the plain fight of the same size.
+void AgainstPlain(benchmark::State& state, int perSide, double perFrame) {
     const double plain = g_secondsPerFrame.contains(perSide) ? g_secondsPerFrame[perSide] : 0.0;
     state.counters["ratio_to_plain"] = plain > 0.0 ? perFrame / plain : 0.0;
+}
+
+void StatusFight(benchmark::State& state, float tickRate) {
+    const int perSide = static_cast<int>(state.range(0));
+    BattleWorld world(perSide, {.withStatuses = true, .tickRate = tickRate});
+    AgainstPlain(state, perSide, MeasureFrames(state, world));
     state.counters["units_under_status"] = static_cast<double>(world.Statused());
     state.counters["statuses"] = static_cast<double>(world.Statuses());
 }
@@ -292,9 +329,24 @@ void BM_BattleFrameWithStatuses(benchmark::State& state) {
 // The same statuses held without a tick (their timers, effects and the status walk alone).
 void BM_BattleFrameWithHeldStatuses(benchmark::State& state) { StatusFight(state, 1e6f); }
 
+// Arguments: units a side, ability cooldown in milliseconds.
+void BM_BattleFrameWithAbilities(benchmark::State& state) {
+    const int perSide = static_cast<int>(state.range(0));
+    BattleWorld world(perSide, {.abilityCooldownMs = static_cast<int32_t>(state.range(1))});
+    AgainstPlain(state, perSide, MeasureFrames(state, world));
+}
+
 }  // namespace
 
 BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameWithStatuses)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameWithHeldStatuses)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrameWithAbilities)
+    ->Args({50, 1000000})
+    ->Args({200, 1000000})
+    ->Args({1000, 1000000})
+    ->Args({50, 4000})
+    ->Args({200, 4000})
+    ->Args({1000, 4000})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -77,6 +77,8 @@ public:
     // The settings' level offset of a card type and the highest item level.
     virtual int32_t GetLevelOffset(ItemType type) const = 0;
     virtual int32_t MaxItemLvl() const = 0;
+    // The first cooldown, in milliseconds, of an ability whose unit row clears cooldowns.
+    virtual int32_t AbilityResetCD() const = 0;
 
     // The bought talents, or nullptr without a talent manager.
     virtual const Code::Data::GameplayData::ITalentValueSource* Talents() const = 0;

@@ -127,6 +127,11 @@ int32_t MainArmyServices::MaxItemLvl() const {
     return main && main->SettingsManager() ? main->SettingsManager()->MaxItemLvl() : 1;
 }
 
+int32_t MainArmyServices::AbilityResetCD() const {
+    auto* main = TheMain();
+    return main && main->SettingsManager() ? main->SettingsManager()->AbilityResetCD() : 0;
+}
+
 const ITalentValueSource* MainArmyServices::Talents() const {
     auto* main = TheMain();
     return main ? main->TalentManager() : nullptr;

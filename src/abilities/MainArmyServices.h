@@ -28,6 +28,7 @@ public:
     std::string CurrentStageName() const override;
     int32_t GetLevelOffset(ItemType type) const override;
     int32_t MaxItemLvl() const override;
+    int32_t AbilityResetCD() const override;
     const Code::Data::GameplayData::ITalentValueSource* Talents() const override;
     const Code::Data::GameplayData::IHeroUpgradeSource* Heroes() const override { return this; }
     std::vector<DeckHero> GetDeckUnits() const override;

@@ -1,38 +1,42 @@
 #pragma once
 
-#include <algorithm>
-#include <utility>
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "src/abilities/UnitCooldownData.h"
-#include "src/core/events/EventFieldTypes.h"
+
+namespace Code::Gameplay::Units {
+class UnitController;
+}
 
 namespace Code::Systems {
 
-// The passive abilities' live table of cooldowns, one record per unit in the order the units
-// were first reported; the same table travels on the bus every frame.
+// The passive ability system's live cooldown table, one record per unit with timed abilities, in
+// the order the units got theirs. Records are made once per unit and updated in place, so a
+// frame with the same units allocates nothing. Readers read it during OnAbilitiesUpdated only.
 class UnitCooldownTable {
 public:
-    using Entry = std::pair<Code::Events::UnitControllerRef, UnitCooldownData>;
+    using UnitController = Code::Gameplay::Units::UnitController;
+    struct Entry {
+        engine::Ref<UnitController> unit;
+        UnitCooldownData data;
+    };
 
-    // The unit's record, made at the end of the table when missing.
-    UnitCooldownData& operator[](const Code::Events::UnitControllerRef& unit) {
-        for (Entry& entry : entries)
-            if (entry.first == unit) return entry.second;
-        return entries.emplace_back(unit, UnitCooldownData{}).second;
-    }
-    void Remove(const Code::Events::UnitControllerRef& unit) {
-        std::erase_if(entries, [&unit](const Entry& entry) { return entry.first == unit; });
-    }
-    void Clear() { entries.clear(); }
-
-    std::vector<Entry>::const_iterator begin() const { return entries.begin(); }
-    std::vector<Entry>::const_iterator end() const { return entries.end(); }
-    size_t size() const { return entries.size(); }
-    bool empty() const { return entries.empty(); }
+    const std::vector<Entry>& Entries() const { return entries_; }
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    // The unit's record, or nullptr.
+    const UnitCooldownData* Find(const UnitController& unit) const;
+    // The unit's record, made when missing.
+    UnitCooldownData& GetOrAdd(UnitController& unit);
+    void Remove(const UnitController& unit);
+    void Clear();
 
 private:
-    std::vector<Entry> entries;
+    std::vector<Entry> entries_;
+    std::unordered_map<const void*, size_t> index_;
 };
 
 }  // namespace Code::Systems

@@ -15,6 +15,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "src/abilities/PassiveAbilitySystem.h"
 #include "src/app/MainBattleFlowServices.h"
 #include "src/app/MainBattleServices.h"
 #include "src/battle/BattleScene.h"
@@ -173,6 +174,7 @@ void BuildFirstScene(engine::Scene) {
 
     Code::Systems::BattleFlow::SetServices(std::make_shared<MainBattleFlowServices>());
     Code::Systems::MainGameplaySystem* host = Code::Systems::BattleScene::Build(std::make_shared<MainBattleServices>());
+    Code::Systems::PassiveAbilitySystem::Install(host->factory);
     main->MainGameplaySystem = engine::Ref<Code::Systems::MainGameplaySystem>(host);
 }
 

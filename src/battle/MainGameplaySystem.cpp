@@ -12,7 +12,7 @@
 #include "src/battle/systems/CombatSystem.h"
 #include "src/battle/systems/EnemySystem.h"
 #include "src/battle/systems/InventorySystem.h"
-#include "src/battle/systems/PassiveAbilitySystem.h"
+#include "src/battle/systems/IPassiveAbilitySystem.h"
 #include "src/battle/systems/ProjectileSystem.h"
 #include "src/battle/systems/SceneTransitionSystem.h"
 #include "src/battle/systems/StatsSystem.h"
@@ -48,7 +48,7 @@ BattleSystemFactory BattleSystemFactory::Default() {
     f.ProjectileSystem = [] { return std::make_unique<Code::Systems::ProjectileSystem>(); };
     f.CombatSystem = [] { return std::make_unique<Code::Systems::CombatSystem>(); };
     f.StatsSystem = [] { return std::make_unique<Code::Systems::StatsSystem>(); };
-    f.PassiveAbilitySystem = [] { return std::make_unique<Code::Systems::PassiveAbilitySystem>(); };
+    f.PassiveAbilitySystem = [] { return std::make_unique<Code::Systems::IPassiveAbilitySystem>(); };
     f.InventorySystem = [] { return std::make_unique<Code::Systems::InventorySystem>(); };
     f.SceneTransitionSystem = [] { return std::make_unique<Code::Systems::SceneTransitionSystem>(); };
     return f;
@@ -199,13 +199,118 @@ void MainGameplaySystem::OnGameplayFinished() {
     for (auto& system : ending) retired_.push_back(std::move(system));
 }
 
-std::vector<engine::Ref<Code::Gameplay::Units::UnitController>> MainGameplaySystem::GetAllyUnits() const {
-    std::vector<engine::Ref<Code::Gameplay::Units::UnitController>> units;
-    if (!CombatSystem) return units;
-    for (const auto& entry : CombatSystem->GetAllyUnits())
+template <class T>
+T& MainGameplaySystem::Running(T* system, const char* query) const {
+    if (!system) throw std::logic_error(std::string("MainGameplaySystem: ") + query + " asked with no battle running");
+    return *system;
+}
+
+namespace {
+void AppendUnits(const CombatSystem::DamageableList& side, std::vector<MainGameplaySystem::UnitRef>& units) {
+    for (const auto& entry : side)
         if (auto* damageable = entry.Get())
             if (auto* unit = damageable->Unit()) units.emplace_back(unit);
+}
+
+engine::Vector3 AveragePosition(const CombatSystem::DamageableList& side) {
+    std::vector<MainGameplaySystem::UnitRef> units;
+    AppendUnits(side, units);
+    const engine::Vector2 mean = Code::Systems::InventorySystem::GetAveragePosition(units);
+    return {mean.x, mean.y, 0.f};
+}
+}  // namespace
+
+MainGameplaySystem::DamageableRef MainGameplaySystem::GetSingleTarget(UnitController& attacker, float range) const {
+    return Running(CombatSystem, "GetSingleTarget").GetSingleTarget(attacker, range);
+}
+
+MainGameplaySystem::DamageableList MainGameplaySystem::GetMultipleTargets(UnitController& attacker,
+                                                                          int numberOfTargets) const {
+    return Running(CombatSystem, "GetMultipleTargets").GetMultipleTargets(attacker, numberOfTargets);
+}
+
+MainGameplaySystem::DamageableList MainGameplaySystem::GetRandomTargets(UnitController& attacker, int maxLimit) const {
+    return Running(CombatSystem, "GetRandomTargets").GetTargets(attacker, maxLimit);
+}
+
+MainGameplaySystem::DamageableRef MainGameplaySystem::GetRandomTarget(UnitController& attacker, float range) const {
+    return Running(CombatSystem, "GetRandomTarget").GetRandomTarget(attacker, range);
+}
+
+MainGameplaySystem::DamageableRef MainGameplaySystem::GetFurthestTarget(UnitController& attacker) const {
+    return Running(CombatSystem, "GetFurthestTarget").GetFurthestTarget(attacker);
+}
+
+MainGameplaySystem::DamageableList MainGameplaySystem::GetAllTargets() const {
+    return Running(CombatSystem, "GetAllTargets").GetEnemyUnits();
+}
+
+MainGameplaySystem::DamageableList MainGameplaySystem::GetAllTargets(const UnitController& attacker) const {
+    auto& combat = Running(CombatSystem, "GetAllTargets");
+    return attacker.IsEnemy() ? combat.GetAllyUnits() : combat.GetEnemyUnits();
+}
+
+engine::Vector3 MainGameplaySystem::GetAverageEnemyPosition() const {
+    return AveragePosition(Running(CombatSystem, "GetAverageEnemyPosition").GetEnemyUnits());
+}
+
+engine::Vector3 MainGameplaySystem::GetAverageEnemyPosition(const UnitController& attacker) const {
+    auto& combat = Running(CombatSystem, "GetAverageEnemyPosition");
+    return AveragePosition(attacker.IsEnemy() ? combat.GetAllyUnits() : combat.GetEnemyUnits());
+}
+
+std::vector<MainGameplaySystem::UnitRef> MainGameplaySystem::GetAllUnits() const {
+    auto& combat = Running(CombatSystem, "GetAllUnits");
+    std::vector<UnitRef> units;
+    AppendUnits(combat.GetAllyUnits(), units);
+    AppendUnits(combat.GetEnemyUnits(), units);
     return units;
+}
+
+std::vector<MainGameplaySystem::UnitRef> MainGameplaySystem::GetAllyUnits() const {
+    std::vector<UnitRef> units;
+    if (CombatSystem) AppendUnits(CombatSystem->GetAllyUnits(), units);
+    return units;
+}
+
+MainGameplaySystem::DamageableList MainGameplaySystem::GetEnemiesInCircle(bool isEnemy, float radius,
+                                                                          engine::Vector3 centre) const {
+    return Running(CollisionSystem, "GetEnemiesInCircle").GetEnemyInCircle(isEnemy, radius, centre.XY());
+}
+
+MainGameplaySystem::DamageableList MainGameplaySystem::GetEnemiesInRectangle(bool isEnemy, engine::Vector2 startPosition,
+                                                                             engine::Vector2 direction, float width,
+                                                                             float height) const {
+    return Running(CollisionSystem, "GetEnemiesInRectangle")
+        .GetEnemyInRectangle(isEnemy, startPosition, direction, width, height);
+}
+
+void MainGameplaySystem::HealNeededAllyUnit(int healingAmount, UnitController& healerUnit) const {
+    Running(StatsSystem, "HealNeededAllyUnit").HealNeedUnit(healingAmount, healerUnit.GetUnitRef());
+}
+
+void MainGameplaySystem::ReviveUnit(int reviveCount, float remainingHpPercentage) const {
+    Running(InventorySystem, "ReviveUnit").Revive(reviveCount, remainingHpPercentage);
+}
+
+bool MainGameplaySystem::HasUnitsToRevive() const { return Running(InventorySystem, "HasUnitsToRevive").HasUnitsToRevive(); }
+
+std::shared_ptr<Code::Data::GameplayData::UnitInstance> MainGameplaySystem::GetCurrentlyEquippedMeleeUnit() const {
+    return Running(InventorySystem, "GetCurrentlyEquippedMeleeUnit").GetCurrentlyEquippedMeleeUnit();
+}
+
+const MainGameplaySystem::Inventory& MainGameplaySystem::GetInventory() const {
+    return Running(InventorySystem, "GetInventory").GetInventory();
+}
+
+std::shared_ptr<Code::Data::GameplayData::ItemInstance> MainGameplaySystem::GetRandomItem() const {
+    return Running(InventorySystem, "GetRandomItem").GetRandomItemInstance();
+}
+
+float MainGameplaySystem::GetCombatPower() const { return Running(InventorySystem, "GetCombatPower").GetCombatPower(); }
+
+void MainGameplaySystem::OnItemUnlocked(const std::string& unlockedItem) const {
+    Running(InventorySystem, "OnItemUnlocked").OnOtemUnlocked(unlockedItem);
 }
 
 void MainGameplaySystem::OnEndOfFrame() { retired_.clear(); }

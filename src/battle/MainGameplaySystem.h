@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/json/OrderedMap.h"
 #include "src/battle/BaseSystem.h"
 #include "src/battle/BattleParents.h"
 #include "src/core/IBaseEventReceiver.h"
 #include "src/core/IBattleHost.h"
 #include "src/core/events/EventFieldTypes.h"
+#include "src/data/enums/ItemType.h"
 #include "src/data/enums/SoundClipType.h"
 
 namespace Code::Gameplay {
@@ -21,11 +24,14 @@ class EnemyArmy;
 
 namespace Code::Data::GameplayData {
 class IUnitStatsHost;
-}
+class ItemInstance;
+class UnitInstance;
+}  // namespace Code::Data::GameplayData
 
 namespace Code::Gameplay::Units {
+class IDamageable;
 class UnitController;
-}
+}  // namespace Code::Gameplay::Units
 
 namespace Code::Systems {
 
@@ -34,7 +40,7 @@ class CombatSystem;
 class EnemySystem;
 class IBattleServices;
 class InventorySystem;
-class PassiveAbilitySystem;
+class IPassiveAbilitySystem;
 class ProjectileSystem;
 class SceneTransitionSystem;
 class SpawnSystem;
@@ -54,7 +60,7 @@ struct BattleSystemFactory {
     std::function<std::unique_ptr<Code::Systems::ProjectileSystem>()> ProjectileSystem;
     std::function<std::unique_ptr<Code::Systems::CombatSystem>()> CombatSystem;
     std::function<std::unique_ptr<Code::Systems::StatsSystem>()> StatsSystem;
-    std::function<std::unique_ptr<Code::Systems::PassiveAbilitySystem>()> PassiveAbilitySystem;
+    std::function<std::unique_ptr<Code::Systems::IPassiveAbilitySystem>()> PassiveAbilitySystem;
     std::function<std::unique_ptr<Code::Systems::InventorySystem>()> InventorySystem;
     std::function<std::unique_ptr<Code::Systems::SceneTransitionSystem>()> SceneTransitionSystem;
 
@@ -83,7 +89,7 @@ public:
     Code::Systems::ProjectileSystem* ProjectileSystem = nullptr;
     Code::Systems::SceneTransitionSystem* SceneTransitionSystem = nullptr;
     Code::Systems::StatsSystem* StatsSystem = nullptr;
-    Code::Systems::PassiveAbilitySystem* PassiveAbilitySystem = nullptr;
+    Code::Systems::IPassiveAbilitySystem* PassiveAbilitySystem = nullptr;
     Code::Systems::InventorySystem* InventorySystem = nullptr;
     // In creation order: the tick, pause, resume, subscription and destruction order.
     std::vector<std::unique_ptr<BaseSystem>> Systems;
@@ -126,9 +132,49 @@ public:
     void OnFixedUpdate() override;
     void OnLateUpdate() override;
 
+    using UnitController = Code::Gameplay::Units::UnitController;
+    using UnitRef = engine::Ref<UnitController>;
+    using DamageableRef = engine::Ref<Code::Gameplay::Units::IDamageable>;
+    using DamageableList = std::vector<DamageableRef>;
+    using Inventory = engine::OrderedMap<Code::Data::GameplayData::ItemType, Code::Data::GameplayData::ItemInstance>;
+
+    // The battle's questions, each answered by the system that owns the data. Target questions
+    // search the side opposing the asking unit. Asked with no battle running they throw
+    // std::logic_error, except GetAllyUnits, which is then empty.
+    DamageableRef GetSingleTarget(UnitController& attacker, float range) const;
+    DamageableList GetMultipleTargets(UnitController& attacker, int numberOfTargets) const;
+    // The nearest maxLimit opponents (all of them for 0), nearest first.
+    DamageableList GetRandomTargets(UnitController& attacker, int maxLimit) const;
+    DamageableRef GetRandomTarget(UnitController& attacker, float range) const;
+    DamageableRef GetFurthestTarget(UnitController& attacker) const;
+    // Every opponent of the player's army, as a list of its own so that a death during the
+    // caller's walk leaves the walk alone; the overload taking a unit lists that unit's opponents.
+    DamageableList GetAllTargets() const;
+    DamageableList GetAllTargets(const UnitController& attacker) const;
+    // The mean position of the player's opponents (of the unit's opponents for the overload),
+    // (0, 0, 0) when there are none.
+    engine::Vector3 GetAverageEnemyPosition() const;
+    engine::Vector3 GetAverageEnemyPosition(const UnitController& attacker) const;
+    // Allies then enemies, each in their side list's order.
+    std::vector<UnitRef> GetAllUnits() const;
     // A new list of the ally side's units (heroes included), in the side list's order; empty
     // between battles.
-    std::vector<engine::Ref<Code::Gameplay::Units::UnitController>> GetAllyUnits() const;
+    std::vector<UnitRef> GetAllyUnits() const;
+    // The units of the side opposing isEnemy whose bodies overlap the circle (z is ignored).
+    DamageableList GetEnemiesInCircle(bool isEnemy, float radius, engine::Vector3 centre) const;
+    // The opposing units whose bodies overlap a box centred at startPosition, turned to direction.
+    DamageableList GetEnemiesInRectangle(bool isEnemy, engine::Vector2 startPosition, engine::Vector2 direction,
+                                         float width, float height) const;
+    void HealNeededAllyUnit(int healingAmount, UnitController& healerUnit) const;
+    void ReviveUnit(int reviveCount, float remainingHpPercentage) const;
+    bool HasUnitsToRevive() const;
+    std::shared_ptr<Code::Data::GameplayData::UnitInstance> GetCurrentlyEquippedMeleeUnit() const;
+    // The equipped cards by slot, the inventory's own table.
+    const Inventory& GetInventory() const;
+    std::shared_ptr<Code::Data::GameplayData::ItemInstance> GetRandomItem() const;
+    float GetCombatPower() const;
+    // The unlock window's news of a newly unlocked feature, by its name.
+    void OnItemUnlocked(const std::string& unlockedItem) const;
 
     void SetLatestCombatPower(float combatPower) { currentRegularUnitsCombatPower = combatPower; }
     float GetLatestCombatPower() const { return currentRegularUnitsCombatPower; }
@@ -141,6 +187,9 @@ public:
     void OnDestroyed() override;
 
 private:
+    // The running battle's system, or std::logic_error naming the question.
+    template <class T>
+    T& Running(T* system, const char* query) const;
     template <class T>
     T* Add(const std::function<std::unique_ptr<T>()>& make);
     void SubscribeSystemsToEvents();

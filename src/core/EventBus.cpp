@@ -18,46 +18,29 @@ void EventBus::RegisterType(EventTypeId typeId, IBaseEventReceiver* receiver, in
     if (!slot) slot = std::make_unique<TypeEntry>();
     TypeEntry& type = *slot;
 
-    auto at = std::lower_bound(type.buckets.begin(), type.buckets.end(), priority,
-                               [](const Bucket& bucket, int32_t p) { return bucket.priority < p; });
-    const bool hasBucket = at != type.buckets.end() && at->priority == priority;
-    if (type.raising > 0) {
-        if (!hasBucket)
-            throw std::logic_error(
-                "EventBus: cannot register at a new priority of a record type while it is being raised");
-    } else {
-        PurgeGone(type);
-    }
-    if (!hasBucket) at = type.buckets.insert(at, Bucket{priority, {}});
-
-    // A refused duplicate keeps its first priority and place; a bucket made above stays.
+    // A refused duplicate keeps its first priority and place.
     if (IsRegistered(type, receiver)) return;
-    if (at->delivering > 0)
-        throw std::logic_error("EventBus: cannot register into the bucket that is being delivered");
-    at->entries.push_back(Entry{receiver, receiver->GetReceiverLife()});
+    Entry entry{receiver, receiver->GetReceiverLife()};
+    if (type.raising > 0) {
+        type.pending.push_back(Pending{priority, std::move(entry)});
+        return;
+    }
+    PurgeGone(type);
+    Insert(type, priority, std::move(entry));
 }
 
 void EventBus::UnregisterType(EventTypeId typeId, IBaseEventReceiver* receiver) {
     TypeEntry* type = Find(typeId);
     if (!type) return;
-    auto isReceiver = [receiver](const Entry& entry) {
-        return entry.receiver == receiver && entry.IsLive();
-    };
+    std::erase_if(type->pending, [receiver](const Pending& p) { return p.entry.receiver == receiver; });
 
     if (type->raising > 0) {
-        // Check every bucket before touching any, so a refusal leaves the tables unchanged.
-        for (const Bucket& bucket : type->buckets) {
-            auto matches = std::count_if(bucket.entries.begin(), bucket.entries.end(), isReceiver);
-            if (matches == 0) continue;
-            if (bucket.delivering > 0)
-                throw std::logic_error(
-                    "EventBus: cannot unregister from the bucket that is being delivered");
-            if (static_cast<std::size_t>(matches) == bucket.entries.size())
-                throw std::logic_error(
-                    "EventBus: cannot empty a bucket of a record type while it is being raised");
-        }
-        // Gone entries stay put and empty buckets wait for the next unregistration outside a raise.
-        for (Bucket& bucket : type->buckets) std::erase_if(bucket.entries, isReceiver);
+        for (Bucket& bucket : type->buckets)
+            for (Entry& entry : bucket.entries)
+                if (entry.receiver == receiver && entry.IsLive()) {
+                    entry.left = true;
+                    type->sawGoneReceiver = true;
+                }
         return;
     }
 
@@ -66,13 +49,15 @@ void EventBus::UnregisterType(EventTypeId typeId, IBaseEventReceiver* receiver) 
                       [receiver](const Entry& e) { return e.receiver == receiver || !e.IsLive(); });
     std::erase_if(type->buckets, [](const Bucket& bucket) { return bucket.entries.empty(); });
     type->sawGoneReceiver = false;
-    if (type->buckets.empty()) _receivers[typeId->slot].reset();
+    if (type->buckets.empty() && type->pending.empty()) _receivers[typeId->slot].reset();
 }
 
 bool EventBus::IsRegistered(const TypeEntry& type, const IBaseEventReceiver* receiver) {
     for (const Bucket& bucket : type.buckets)
         for (const Entry& entry : bucket.entries)
             if (entry.receiver == receiver && entry.IsLive()) return true;
+    for (const Pending& pending : type.pending)
+        if (pending.entry.receiver == receiver && pending.entry.IsLive()) return true;
     return false;
 }
 
@@ -80,6 +65,23 @@ void EventBus::PurgeGone(TypeEntry& type) {
     for (Bucket& bucket : type.buckets)
         std::erase_if(bucket.entries, [](const Entry& entry) { return !entry.IsLive(); });
     type.sawGoneReceiver = false;
+}
+
+void EventBus::Insert(TypeEntry& type, int32_t priority, Entry entry) {
+    auto at = std::lower_bound(type.buckets.begin(), type.buckets.end(), priority,
+                               [](const Bucket& bucket, int32_t p) { return bucket.priority < p; });
+    if (at == type.buckets.end() || at->priority != priority) at = type.buckets.insert(at, Bucket{priority, {}});
+    at->entries.push_back(std::move(entry));
+}
+
+void EventBus::SettleAfterRaise(TypeEntry& type) {
+    if (!type.sawGoneReceiver && type.pending.empty()) return;
+    PurgeGone(type);
+    std::vector<Pending> pending;
+    pending.swap(type.pending);
+    for (Pending& p : pending)
+        if (p.entry.IsLive()) Insert(type, p.priority, std::move(p.entry));
+    std::erase_if(type.buckets, [](const Bucket& bucket) { return bucket.entries.empty(); });
 }
 
 }  // namespace Code::Core

@@ -16,10 +16,11 @@ namespace Code::Core {
 // each with its own copy of the record. Receivers are held weakly: one that is gone is skipped,
 // and dropped from the tables once no raise of its type is walking them.
 //
-// While a record type is being raised, its receivers may append to another existing bucket of
-// that type (a bucket not reached yet is then delivered in the same raise). Adding or removing a
-// bucket of that type, or adding to or removing from a bucket being delivered, is refused with
-// std::logic_error and leaves the tables as they were.
+// While a record type is being raised, its tables never change under the walk. A receiver
+// registered for that type during the raise is kept aside and joins its bucket once no raise of
+// the type is running any more, so it first hears the next raise. A receiver unregistered during
+// the raise hears nothing more from the moment it leaves, and its entry is dropped once no raise
+// of the type is running.
 class EventBus {
 public:
     EventBus() = default;
@@ -58,26 +59,33 @@ private:
     struct Entry {
         IBaseEventReceiver* receiver;
         std::shared_ptr<const engine::Life> life;
-        bool IsLive() const { return life->alive; }
+        // Unregistered during a raise; skipped, and dropped once the raise is over.
+        bool left = false;
+        bool IsLive() const { return !left && life->alive; }
+    };
+    // A registration made during a raise of its type, applied when the raise is over.
+    struct Pending {
+        int32_t priority;
+        Entry entry;
     };
     struct Bucket {
         int32_t priority;
         std::vector<Entry> entries;
-        // How many running raises are walking this bucket right now.
-        int delivering = 0;
     };
     struct TypeEntry {
         std::vector<Bucket> buckets;  // ascending priority
+        std::vector<Pending> pending;  // in registration order
         int raising = 0;
         bool sawGoneReceiver = false;
     };
 
-    // Marks a type as being raised for the length of one raise, a failure included.
+    // Marks a type as being raised for the length of one raise, a failure included; the last
+    // raise of the type to end applies what changed meanwhile.
     class RaiseScope {
     public:
         explicit RaiseScope(TypeEntry& type) : type_(type) { ++type_.raising; }
         ~RaiseScope() {
-            if (--type_.raising == 0 && type_.sawGoneReceiver) PurgeGone(type_);
+            if (--type_.raising == 0) SettleAfterRaise(type_);
         }
         RaiseScope(const RaiseScope&) = delete;
         RaiseScope& operator=(const RaiseScope&) = delete;
@@ -85,26 +93,18 @@ private:
     private:
         TypeEntry& type_;
     };
-    // Marks a bucket as being delivered for the length of its walk.
-    class DeliveryScope {
-    public:
-        explicit DeliveryScope(Bucket& bucket) : bucket_(bucket) { ++bucket_.delivering; }
-        ~DeliveryScope() { --bucket_.delivering; }
-        DeliveryScope(const DeliveryScope&) = delete;
-        DeliveryScope& operator=(const DeliveryScope&) = delete;
-
-    private:
-        Bucket& bucket_;
-    };
-
     TypeEntry* Find(EventTypeId type) const {
         return type->slot < _receivers.size() ? _receivers[type->slot].get() : nullptr;
     }
     void RegisterType(EventTypeId type, IBaseEventReceiver* receiver, int32_t priority);
     void UnregisterType(EventTypeId type, IBaseEventReceiver* receiver);
+    // Registered now or waiting to join.
     static bool IsRegistered(const TypeEntry& type, const IBaseEventReceiver* receiver);
-    // Drops the entries of receivers that are gone; buckets stay.
+    // Drops the entries of receivers that are gone or left; buckets stay.
     static void PurgeGone(TypeEntry& type);
+    static void Insert(TypeEntry& type, int32_t priority, Entry entry);
+    // Drops what left and adds what waited, then drops emptied buckets.
+    static void SettleAfterRaise(TypeEntry& type);
 
     // Per record type (at its key's slot; empty where nothing is registered), the buckets.
     std::vector<std::unique_ptr<TypeEntry>> _receivers;
@@ -117,11 +117,10 @@ void EventBus::Raise(const T& event) {
     TypeEntry* type = Find(EventTypeOf<T>());
     if (!type) return;
     RaiseScope raising(*type);
-    // Buckets are walked by index: nothing may add or remove a bucket of T during the raise, and
-    // the bucket being walked cannot change, so an index stays valid across the deliveries.
+    // No bucket or entry of T is added or removed while a raise of T runs, so the indices stay
+    // valid across the deliveries.
     for (std::size_t b = 0; b < type->buckets.size(); ++b) {
         Bucket& bucket = type->buckets[b];
-        DeliveryScope delivering(bucket);
         for (std::size_t i = 0; i < bucket.entries.size(); ++i) {
             const Entry& entry = bucket.entries[i];
             if (!entry.IsLive()) {

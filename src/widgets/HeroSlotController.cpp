@@ -76,7 +76,7 @@ void HeroSlotController::ClearMarks() {
 void HeroSlotController::OnEvent(Code::Core::IEvent& event) {
     if (auto* updated = event.As<Code::Events::OnAbilitiesUpdated>()) {
         if (!updated->abilities) return;
-        for (const auto& [unitRef, cooldown] : *updated->abilities) {
+        for (const auto& [unitRef, cooldown] : updated->abilities->Entries()) {
             const Code::Gameplay::Units::UnitController* unit = unitRef.Get();
             // Only the player's own units are deck heroes.
             if (!unit || !unit->UnitData || unit->IsEnemy()) continue;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +36,11 @@
 #include "src/battle/systems/CollisionSystem.h"
 #include "src/battle/systems/CombatSystem.h"
 #include "src/battle/systems/EnemySystem.h"
-#include "src/battle/systems/PassiveAbilitySystem.h"
+#include "src/abilities/PassiveAbilitySystem.h"
+#include "src/battle_effects/UnitProjectileData.h"
+#include "src/core/events/AbilityEvents.h"
+#include "src/core/events/ProjectileEvents.h"
+#include "src/battle/systems/IPassiveAbilitySystem.h"
 #include "src/battle/systems/ProjectileSystem.h"
 #include "src/battle/systems/SceneTransitionSystem.h"
 #include "src/battle/systems/StatusSystem.h"
@@ -143,6 +148,7 @@ protected:
         main_->RoutineRunner = engine::Ref<Code::Core::RoutineRunner>(runner);
         auto services = std::make_shared<Code::App::MainBattleServices>();
         host_ = Code::Systems::BattleScene::Build(services);
+        Code::Systems::PassiveAbilitySystem::Install(host_->factory);
         main_->MainGameplaySystem = engine::Ref<MainGameplaySystem>(host_);
         line_ = engine::CreateObject("CombatPowerLine")->AddComponent<NotedPowerLine>();
         engine_->RunFrame();
@@ -536,6 +542,125 @@ TEST_F(ArmyScenario, StunsFreezesAndBurnsLandTickAndEndInABattleOfTheShippedUnit
     }
     Bus().Unregister<Code::Events::OnStunDone>(&stunEnd);
     Bus().Unregister<Code::Events::OnFreezeDone>(&freezeEnd);
+}
+
+}  // namespace
+}  // namespace armyscenario
+
+namespace armyscenario {
+namespace {
+
+// Notes what the abilities do on the field: the published cooldowns, the marksman's shots and
+// hits, and every summon with its summoner.
+class AbilityWatch : public Code::Core::IBaseEventReceiver {
+public:
+    struct Summon {
+        UnitRef unit;
+        UnitRef summoner;
+        engine::Vector3 summonerAt;
+        engine::Vector3 at;
+    };
+    UnitRef marksman;
+    std::map<const void*, std::vector<float>> cooldowns;
+    int sureShots = 0;
+    int critHits = 0;
+    std::vector<Summon> summons;
+    size_t mostLiving = 0;
+
+    void OnEvent(Code::Core::IEvent& event) override {
+        if (auto* updated = event.As<Code::Events::OnAbilitiesUpdated>()) {
+            for (const auto& entry : updated->abilities->Entries())
+                cooldowns[entry.unit.Address()].push_back(entry.data.cooldown);
+        } else if (auto* shot = event.As<Code::Events::OnSpawnProjectile>()) {
+            if (shot->thrower.Address() == marksman.Address() && shot->unitProjectileData &&
+                shot->unitProjectileData->guaranteedCrit)
+                ++sureShots;
+        } else if (auto* hit = event.As<Code::Events::OnProjectileHit>()) {
+            if (hit->damageGiven.Address() == marksman.Address() && hit->isCrit) ++critHits;
+        } else if (auto* spawned = event.As<Code::Events::OnUnitSpawned>()) {
+            UnitController* summoner = spawned->summonerUnit.Get();
+            if (!spawned->isSummoned && !(spawned->unitInitData && spawned->unitInitData->isSummon)) return;
+            if (!summoner) return;
+            UnitController* unit = spawned->unit.Get();
+            if (!unit) return;
+            summons.push_back({spawned->unit, spawned->summonerUnit, summoner->UnitTransform().GetPosition(),
+                               unit->UnitTransform().GetPosition()});
+        }
+    }
+    // The most summons of one summoner alive at once, over the frames it was asked.
+    void CountLiving() {
+        // A pooled unit lent out again appears once more in the list: each unit counts once.
+        std::map<const void*, std::set<const void*>> living;
+        for (const Summon& s : summons)
+            if (s.unit && s.unit->IsAlive()) living[s.summoner.Address()].insert(s.unit.Address());
+        for (const auto& [summoner, units] : living) mostLiving = std::max(mostLiving, units.size());
+    }
+};
+
+TEST_F(ArmyScenario, MarksmenAndSummonersOfBothSidesUseTheirAbilitiesOnTheShippedData) {
+    constexpr int32_t kSniperCard = 101;
+    constexpr int32_t kSpiritCard = 191;
+    constexpr int32_t kSniper = 1301;
+    constexpr int32_t kSpirit = 2501;
+    constexpr int32_t kGraveCaller = 16001;
+    AbilityWatch watch;
+    Bus().Register<Code::Events::OnAbilitiesUpdated>(&watch, 5);
+    Bus().Register<Code::Events::OnSpawnProjectile>(&watch, 5);
+    Bus().Register<Code::Events::OnProjectileHit>(&watch, 5);
+    Bus().Register<Code::Events::OnUnitSpawned>(&watch, 5);
+    StartBattle();
+    Equip(Card(kSniperCard, 1.f));
+    Equip(Card(kSpiritCard, 1.f));
+    const std::vector<UnitRef> ranged = Living(UnitCategory::Ranged);
+    const std::vector<UnitRef> support = Living(UnitCategory::Support);
+    ASSERT_EQ(ranged.size(), 1u);
+    ASSERT_EQ(support.size(), 1u);
+    ASSERT_EQ(RowOf(ranged[0]), kSniper);
+    ASSERT_EQ(RowOf(support[0]), kSpirit);
+    watch.marksman = ranged[0];
+    UnitRef spirit = support[0];
+    UnitRef caller = SpawnEnemy(kGraveCaller);
+    ASSERT_TRUE(caller);
+    // Sturdy enough to live through a few summons.
+    caller->statsState->SetMaxHealth(100000.f);
+    caller->statsState->RestoreHP();
+
+    for (int i = 0; i < 60 * 30; ++i) {
+        Frames(1);
+        watch.CountLiving();
+    }
+
+    // Each ability's owner is published, its cooldown counting down between resets.
+    for (const UnitRef& owner : {watch.marksman, spirit, caller}) {
+        SCOPED_TRACE(RowOf(owner));
+        const auto& series = watch.cooldowns[owner.Address()];
+        ASSERT_GT(series.size(), 60u);
+        EXPECT_LT(series[60], series[0]);
+    }
+    EXPECT_GT(watch.sureShots, 0);
+    EXPECT_GT(watch.critHits, 0);
+
+    // Summons join their summoner's side, beside it, and never more than its limit live at once.
+    int allySummons = 0, enemySummons = 0;
+    for (const auto& summon : watch.summons) {
+        ASSERT_TRUE(summon.unit);
+        const bool fromCaller = summon.summoner.Address() == caller.Address();
+        EXPECT_EQ(summon.unit->IsEnemy(), fromCaller);
+        // Ahead of the summoner, towards its opponents: within the disc of radius 3 centred 3
+        // units ahead for the enemy, exactly 3 units ahead for the ally.
+        const engine::Vector3 offset = summon.at - summon.summonerAt;
+        if (fromCaller) {
+            EXPECT_LE(engine::Vector3::Distance(summon.at, summon.summonerAt + engine::Vector3(-3.f, 0.f, 0.f)), 3.01f);
+        } else {
+            EXPECT_NEAR(offset.x, 3.f, 0.01f);
+            // Its first step in its lane may already have moved it a little up or down.
+            EXPECT_NEAR(offset.y, 0.f, 0.5f);
+        }
+        (fromCaller ? enemySummons : allySummons)++;
+    }
+    EXPECT_GT(allySummons, 0);
+    EXPECT_GT(enemySummons, 0);
+    EXPECT_LE(watch.mostLiving, 3u);
 }
 
 }  // namespace

@@ -370,7 +370,7 @@ TEST_F(HeroesScenario, AHeroIsUpgradedEquippedFieldedMarkedOnDeathAndKeptOverARe
 
     // Its ability cooldown fills the slot as the passive abilities publish it.
     auto table = std::make_shared<Code::Systems::UnitCooldownTable>();
-    (*table)[Code::Events::UnitControllerRef(hunter)] = {6.2f, 0.7f};
+    table->GetOrAdd(*hunter) = {6.2f, 0.7f};
     Main::Instance->EventBus->Raise(Code::Events::OnAbilitiesUpdated(table));
     EXPECT_EQ(slot->heroCooldownText->GetText(), "7s");
     EXPECT_FLOAT_EQ(slot->heroTimerImage->GetFillAmount(), 0.7f);

@@ -34,7 +34,7 @@
 #include "src/battle/systems/CombatSystem.h"
 #include "src/battle/systems/EnemySystem.h"
 #include "src/battle/systems/InventorySystem.h"
-#include "src/battle/systems/PassiveAbilitySystem.h"
+#include "src/battle/systems/IPassiveAbilitySystem.h"
 #include "src/battle/systems/ProjectileSystem.h"
 #include "src/battle/systems/SceneTransitionSystem.h"
 #include "src/battle/systems/StatsSystem.h"
@@ -150,7 +150,7 @@ Code::Systems::BattleSystemFactory PreviewSystems() {
     f.ProjectileSystem = [] { return std::make_unique<Quiet<ProjectileSystem>>(); };
     f.CombatSystem = [] { return std::make_unique<Quiet<CombatSystem, CombatSystemInitData>>(); };
     f.StatsSystem = [] { return std::make_unique<Quiet<StatsSystem, StatsSystemData>>(); };
-    f.PassiveAbilitySystem = [] { return std::make_unique<Quiet<PassiveAbilitySystem>>(); };
+    f.PassiveAbilitySystem = [] { return std::make_unique<Quiet<IPassiveAbilitySystem>>(); };
     f.InventorySystem = [] { return std::make_unique<QuietInventory>(); };
     f.SceneTransitionSystem = [] {
         return std::make_unique<Quiet<SceneTransitionSystem, SceneTransitionInitializationData>>();

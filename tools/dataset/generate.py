@@ -81,7 +81,7 @@ ALLIES = [
     ("Horseman", "Support", "Horseman", 100, 1.4, 150, 13, 0.9, 1.4, "None_", 0, "DoubleAttackChance", 0.03, 108),
     ("Cannoneer", "Support", "Cannoneer", 100, 7.5, 80, 18, 0.5, 0.9, "Stone", 1.8, "StunChance", 0.03, 208),
     ("Lancer", "Support", "Lancer", 100, 1.9, 140, 15, 0.9, 1.2, "None_", 0, "PushChance", 0.04, 210),
-    ("Spirit", "Support", "Spirit", 100, 1.3, 110, 12, 1.0, 1.3, "None_", 0, "ReviveChance", 0.03, 303),
+    ("Spirit", "Support", "Spirit", 100, 1.3, 110, 12, 1.0, 1.3, "None_", 0, "Spawn", 0, 303),
     ("ArcaneMage", "Magic", "Arcane Mage", 300, 7.0, 65, 15, 0.8, 1.0, "ArcaneOrb", 1.0, "PierceChance", 0.03, 201),
     ("FireMage", "Magic", "Fire Mage", 300, 7.0, 60, 16, 0.8, 1.0, "Fireball", 1.2, "BurnChance", 0.04, 205),
     # Snowballs are the shots that carry a freeze, so the mage's freeze chance applies to its hits.
@@ -97,7 +97,9 @@ CHANCE_PASSIVES = {"StunChance", "DoubleAttackChance", "BlockChance", "FreezeCha
                    "BurnChance", "DoubleProjectileChance", "CritChance", "PierceChance", "ReviveChance"}
 STATUS_CONTEXT = {"StunChance": 0.5, "FreezeChance": 0.5, "BurnChance": 1.0, "PushChance": 1.0}
 # Timed abilities of ally lines: (cooldown ms, first value, context, value added per tier)
-ALLY_TIMED = {"SwordSpin": (7000, 2, 1.2, 0.25), "Headshot": (6000, 1, 0, 0.25)}
+ALLY_TIMED = {"SwordSpin": (7000, 2, 1.2, 0.25), "Headshot": (6000, 1, 0, 0.25),
+              # the summoned row's id as context ("Footman" tier 1), the living-summon limit as value
+              "Spawn": (8000, 1, "Footman", 0.5)}
 
 # ---------------------------------------------------------------- heroes
 # name, melee?, projectile, ability, cooldown ms, value, context, value per tier, health, damage,
@@ -199,13 +201,19 @@ for (name, cat, card_name, group, rng, hp, dmg, aspd, mspd, proj, aoe, passive, 
                 u["abilityDescription"] = ABILITY_TEXT[passive].replace("{0}", str(round(step * 100 * (t - 1))))
         else:
             cd, val, ctx, per = ALLY_TIMED[passive]
+            if isinstance(ctx, str):
+                ctx = unit_id(ctx, 1)
             u["ability"] = PA[passive]
             u["cooldownType"] = TIME
             u["cooldownValue"] = cd if t == 1 else 0
             u["abilityValue"] = val if t == 1 else per
             u["context"] = ctx if t == 1 else 0
             u["abilityDisplayName"] = split_camel(passive)
-            u["abilityDescription"] = "Unleashes %s every <fr>%d</fr> seconds" % (split_camel(passive).lower(), cd // 1000)
+            if passive == "Spawn":
+                u["abilityDisplayName"] = "Call the Fallen"
+                u["abilityDescription"] = "Calls a fallen soldier back to fight every <fr>%d</fr> seconds" % (cd // 1000)
+            else:
+                u["abilityDescription"] = "Unleashes %s every <fr>%d</fr> seconds" % (split_camel(passive).lower(), cd // 1000)
         u["abilityDescriptionUpgrade"] = u["abilityDescription"]
         units.append(u)
 

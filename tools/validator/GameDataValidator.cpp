@@ -468,9 +468,15 @@ void Checker::CheckUnits() {
         if (u.cooldownType == CooldownType::Time && u.ability == PassiveAbility::None)
             Add(c, row, "ability", "a timed cooldown without an ability");
         if (u.ability == PassiveAbility::Spawn) {
+            // A higher tier adds to its line's first tier: 0 keeps the summoned unit, and its
+            // share of the limit may be a fraction.
+            const bool adds = u.tier > 1;
             auto it = unitById_.find(static_cast<int>(u.context));
-            if (it == unitById_.end()) Add(c, row, "context", "the summoned unit id names no unit");
-            if (u.abilityValue < 1) Add(c, row, "abilityValue", "the summon limit must be at least 1");
+            if (it == unitById_.end() && !(adds && u.context == 0))
+                Add(c, row, "context", "the summoned unit id names no unit");
+            if (adds ? u.abilityValue < 0 : u.abilityValue < 1)
+                Add(c, row, "abilityValue", adds ? "a tier's share of the summon limit must not be negative"
+                                                 : "the summon limit must be at least 1");
         }
     }
     // A row per tier for every ally kind, heroes and the eight enemies.

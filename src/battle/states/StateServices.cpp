@@ -5,7 +5,6 @@
 
 #include "src/battle/IBattleFlowServices.h"
 #include "src/battle/MainGameplaySystem.h"
-#include "src/battle/systems/CollisionSystem.h"
 #include "src/battle/systems/CombatSystem.h"
 #include "src/battle/units/UnitController.h"
 #include "src/battle_effects/VFXSetupData.h"
@@ -39,15 +38,15 @@ void StateServices::SpawnEffect(Code::Data::GameplayData::VFXType type, std::str
 
 std::vector<engine::Ref<IDamageable>> StateServices::GetMultipleTargets(UnitController& attacker, int32_t count) {
     MainGameplaySystem* host = Host();
-    if (!host || !host->CombatSystem) return {};
-    return host->CombatSystem->GetMultipleTargets(attacker, count);
+    if (!host || !host->IsBattleRunning()) return {};
+    return host->GetMultipleTargets(attacker, count);
 }
 
 std::vector<engine::Ref<IDamageable>> StateServices::GetEnemiesInCircle(bool isEnemy, float radius,
                                                                          engine::Vector3 centre) {
     MainGameplaySystem* host = Host();
-    if (!host || !host->CollisionSystem) return {};
-    return host->CollisionSystem->GetEnemyInCircle(isEnemy, radius, centre.XY());
+    if (!host || !host->IsBattleRunning()) return {};
+    return host->GetEnemiesInCircle(isEnemy, radius, centre);
 }
 
 void StateServices::HealNeededAllyUnit(int32_t healingAmount, UnitController& healer) {

@@ -4,16 +4,25 @@
 
 namespace Code::Gameplay::Units {
 
-// Plays the special animation and reports the summon done at its event; placing the summoned unit
-// comes with the summoning ability.
+// Plays the summoner's special animation and, at its event, fields one unit of the requested
+// kind beside it on the summoner's own side: as an enemy with the wave's and stage's modifiers,
+// or as an ally 3 units ahead of it. A summoner that died or was stunned before the event fields
+// nothing.
 class SummonState : public BaseUnitState {
 public:
+    static constexpr float kSummonDistance = 3.f;
+
     SummonState() : BaseUnitState(UnitState::Summon) {}
     void OnEnter(const UnitStateData& data) override;
     void OnSpecialAnimDone();
+    // The summon is called off (its summoner was stunned); the animation's event fields nothing.
+    void Cancel() { cancelled_ = true; }
 
     int32_t unitToSummon = 0;
     int32_t numberOfUnits = 0;
+
+private:
+    bool cancelled_ = false;
 };
 
 }  // namespace Code::Gameplay::Units

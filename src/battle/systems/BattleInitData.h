@@ -19,13 +19,13 @@ namespace Code::Systems {
 
 class CollisionSystem;
 class CombatSystem;
-class PassiveAbilitySystem;
+class IPassiveAbilitySystem;
 class StatsSystem;
 
 // The unit state system's record: the battle's combat and ability systems and its parents.
 struct UnitStateInitData {
     Code::Systems::CombatSystem* CombatSystem = nullptr;
-    Code::Systems::PassiveAbilitySystem* PassiveAbilitySystem = nullptr;
+    Code::Systems::IPassiveAbilitySystem* PassiveAbilitySystem = nullptr;
     engine::Ref<engine::Transform> battleParent;
     engine::Ref<engine::Transform> allyParent;
     bool isDungeon = false;

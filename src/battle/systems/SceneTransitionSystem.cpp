@@ -67,7 +67,10 @@ void ForEachUnit(F&& visit) {
 // Allies then enemies, each in their list's order.
 std::vector<UnitController*> AllUnits() {
     std::vector<UnitController*> units;
-    ForEachUnit([&](UnitController& unit) { units.push_back(&unit); });
+    MainGameplaySystem* host = MainGameplaySystem::Instance.Get();
+    if (!host || !host->IsBattleRunning()) return units;
+    for (const auto& ref : host->GetAllUnits())
+        if (UnitController* unit = ref.Get()) units.push_back(unit);
     return units;
 }
 

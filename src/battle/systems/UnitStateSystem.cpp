@@ -16,7 +16,7 @@
 #include "src/battle/states/SummonState.h"
 #include "src/battle/states/UnitAttackData.h"
 #include "src/battle/systems/CombatSystem.h"
-#include "src/battle/systems/PassiveAbilitySystem.h"
+#include "src/battle/systems/IPassiveAbilitySystem.h"
 #include "src/battle/units/UnitController.h"
 #include "src/core/events/AbilityEvents.h"
 #include "src/core/events/StageEvents.h"
@@ -366,7 +366,14 @@ void UnitStateSystem::OnEvent(Code::Core::IEvent& e) {
         const DamageableList enemies = *stun->enemies;
         for (const auto& ref : enemies) {
             IDamageable* target = ref.Get();
-            if (target && !target->IsDead() && target->Unit()) OnUnitIdle(*target->Unit());
+            if (!target || target->IsDead() || !target->Unit()) continue;
+            UnitController& unit = *target->Unit();
+            // A stunned summoner's summon is called off: it fields nothing and takes the stun.
+            if (IsSummonLocked(unit)) {
+                if (auto* summon = dynamic_cast<Code::Gameplay::Units::SummonState*>(StateOf(unit))) summon->Cancel();
+                UnlockSummon(unit);
+            }
+            OnUnitIdle(unit);
         }
     } else if (auto* stunDone = e.As<OnStunDone>()) {
         if (UnitController* unit = stunDone->stunnedEnemy.Get()) ChangeState(*unit);

@@ -94,7 +94,7 @@ private:
     std::unordered_map<const void*, std::shared_ptr<UnitAttackData>> unitsAttackData;
     std::unordered_set<const void*> summonLockedUnits;
     Code::Systems::CombatSystem* combatSystem = nullptr;
-    Code::Systems::PassiveAbilitySystem* passiveAbilitySystem = nullptr;
+    Code::Systems::IPassiveAbilitySystem* passiveAbilitySystem = nullptr;
     engine::Ref<engine::Transform> allyParent;
     Code::Gameplay::Units::AttackDoneCallback attackDone_;
     // The frame's walk over a snapshot of the unit list, kept to save allocations.

@@ -11,7 +11,6 @@
 #include "engine/motion/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Haptics.h"
-#include "src/abilities/InventorySystem.h"
 #include "src/battle/MainGameplaySystem.h"
 #include "src/core/EventBus.h"
 #include "src/core/Main.h"
@@ -82,9 +81,10 @@ private:
     const Code::Managers::UnitManager* units_;
 };
 
-Code::Systems::InventorySystem* BattleInventory() {
+// The battle host while a battle runs, else nullptr.
+Code::Systems::MainGameplaySystem* RunningBattle() {
     Code::Systems::MainGameplaySystem* host = Code::Systems::MainGameplaySystem::Instance.Get();
-    return host ? host->InventorySystem : nullptr;
+    return host && host->IsBattleRunning() ? host : nullptr;
 }
 
 bool ApproximatelyEqual(float a, float b) {
@@ -465,8 +465,8 @@ void GameplayState::SummonItem() {
 }
 
 std::shared_ptr<GameplayState::ItemInstance> GameplayState::RollItem() {
-    Code::Systems::InventorySystem* inventory = BattleInventory();
-    return inventory ? inventory->GetRandomItemInstance() : nullptr;
+    Code::Systems::MainGameplaySystem* battle = RunningBattle();
+    return battle ? battle->GetRandomItem() : nullptr;
 }
 
 InventoryItemData GameplayState::GetItemData(const std::shared_ptr<ItemInstance>& card) const {
@@ -495,8 +495,8 @@ std::shared_ptr<SummonItemData> GameplayState::PrepareItemSummonData(std::shared
     newInfo.unitInstance = unitManager->GetUnitData(itemInstance->actionValue);
 
     std::shared_ptr<ItemInstance> equipped;
-    if (Code::Systems::InventorySystem* inventory = BattleInventory()) {
-        if (const ItemInstance* card = inventory->GetInventory().Find(itemInstance->type))
+    if (Code::Systems::MainGameplaySystem* battle = RunningBattle()) {
+        if (const ItemInstance* card = battle->GetInventory().Find(itemInstance->type))
             equipped = std::make_shared<ItemInstance>(*card);
     }
 
@@ -583,7 +583,7 @@ InventoryData GameplayState::GetInventoryData() const {
     data.isSummonActive = currencyManager->HasCurrency(altarManager->CurrentSummonCost(), CurrencyType::Souls);
     data.soulsCount = currencyManager->GetCurrencyCount(CurrencyType::Souls);
     float combatPower = 0.f;
-    if (Code::Systems::InventorySystem* inventory = BattleInventory()) combatPower = inventory->GetCombatPower();
+    if (Code::Systems::MainGameplaySystem* battle = RunningBattle()) combatPower = battle->GetCombatPower();
     else if (auto* host = Code::Systems::MainGameplaySystem::Instance.Get()) combatPower = host->GetLatestCombatPower();
     // Rounded as the item cards round their own power, so one card shows the same number in
     // its window and in the panel.
@@ -594,14 +594,14 @@ InventoryData GameplayState::GetInventoryData() const {
 
 std::map<GameplayState::ItemType, InventorySlotItemData> GameplayState::GetSlotData() const {
     std::map<ItemType, InventorySlotItemData> slots;
-    const Code::Systems::InventorySystem* inventory = BattleInventory();
+    const Code::Systems::MainGameplaySystem* battle = RunningBattle();
     for (const auto& entry : engine::EnumNames<ItemType>::entries) {
         const ItemType type = entry.value;
         if (type == ItemType::None) continue;
         InventorySlotItemData slot;
         std::shared_ptr<ItemInstance> card;
-        if (inventory) {
-            if (const ItemInstance* equipped = inventory->GetInventory().Find(type))
+        if (battle) {
+            if (const ItemInstance* equipped = battle->GetInventory().Find(type))
                 card = std::make_shared<ItemInstance>(*equipped);
         }
         const bool unlocked = unlockManager->IsItemUnlocked(type);

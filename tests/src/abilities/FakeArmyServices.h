@@ -24,7 +24,12 @@ public:
             if (unit->type == type && unit->tier == tier) return unit;
         return nullptr;
     }
-    std::vector<std::shared_ptr<UnitInstance>> GetPreviousTierUnitData(int32_t, UnitType) const override { return {}; }
+    std::vector<std::shared_ptr<UnitInstance>> GetPreviousTierUnitData(int32_t tier, UnitType type) const override {
+        std::vector<std::shared_ptr<UnitInstance>> rows;
+        for (const auto& [id, unit] : units)
+            if (unit->type == type && unit->tier < tier) rows.push_back(unit);
+        return rows;
+    }
     std::shared_ptr<ItemInstance> GetInitialItem() const override {
         return initialItem ? std::make_shared<ItemInstance>(*initialItem) : nullptr;
     }
@@ -52,6 +57,8 @@ public:
     std::string CurrentStageName() const override { return "Stage 1"; }
     int32_t GetLevelOffset(ItemType) const override { return offset; }
     int32_t MaxItemLvl() const override { return 10; }
+    int32_t abilityResetCD = 1500;
+    int32_t AbilityResetCD() const override { return abilityResetCD; }
     const ITalentValueSource* Talents() const override { return talents; }
     const IHeroUpgradeSource* Heroes() const override { return nullptr; }
     std::vector<Code::Systems::DeckHero> GetDeckUnits() const override { return deck; }

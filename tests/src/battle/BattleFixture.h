@@ -29,7 +29,7 @@
 #include "src/battle/systems/CombatSystem.h"
 #include "src/battle/systems/EnemySystem.h"
 #include "src/battle/systems/InventorySystem.h"
-#include "src/battle/systems/PassiveAbilitySystem.h"
+#include "src/battle/systems/IPassiveAbilitySystem.h"
 #include "src/battle/systems/ProjectileSystem.h"
 #include "src/battle/systems/SceneTransitionSystem.h"
 #include "src/battle/systems/StatsSystem.h"
@@ -176,7 +176,7 @@ inline Code::Systems::BattleSystemFactory SpawnAndEffectsOnly() {
     f.ProjectileSystem = [] { return std::make_unique<Inert<ProjectileSystem>>(); };
     f.CombatSystem = [] { return std::make_unique<Inert<CombatSystem, CombatSystemInitData>>(); };
     f.StatsSystem = [] { return std::make_unique<Inert<StatsSystem, StatsSystemData>>(); };
-    f.PassiveAbilitySystem = [] { return std::make_unique<Inert<PassiveAbilitySystem>>(); };
+    f.PassiveAbilitySystem = [] { return std::make_unique<Inert<IPassiveAbilitySystem>>(); };
     f.InventorySystem = [] { return std::make_unique<InertInventory>(); };
     f.SceneTransitionSystem = [] {
         return std::make_unique<Inert<SceneTransitionSystem, SceneTransitionInitializationData>>();

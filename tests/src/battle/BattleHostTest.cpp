@@ -10,7 +10,7 @@
 #include "src/battle/systems/CombatSystem.h"
 #include "src/battle/systems/EnemySystem.h"
 #include "src/battle/systems/InventorySystem.h"
-#include "src/battle/systems/PassiveAbilitySystem.h"
+#include "src/battle/systems/IPassiveAbilitySystem.h"
 #include "src/battle/systems/ProjectileSystem.h"
 #include "src/battle/systems/SceneTransitionSystem.h"
 #include "src/battle/systems/StatsSystem.h"
@@ -112,7 +112,7 @@ protected:
         f.ProjectileSystem = [] { return std::make_unique<Journaled<battletest::Inert<ProjectileSystem>>>("Projectile"); };
         f.CombatSystem = [] { return std::make_unique<Journaled<battletest::Inert<CombatSystem, CombatSystemInitData>, CombatSystemInitData>>("Combat"); };
         f.StatsSystem = [] { return std::make_unique<Journaled<battletest::Inert<StatsSystem, StatsSystemData>, StatsSystemData>>("Stats"); };
-        f.PassiveAbilitySystem = [] { return std::make_unique<Journaled<battletest::Inert<PassiveAbilitySystem>>>("Passive"); };
+        f.PassiveAbilitySystem = [] { return std::make_unique<Journaled<battletest::Inert<IPassiveAbilitySystem>>>("Passive"); };
         f.InventorySystem = [] { return std::make_unique<JournaledInventory>("Inventory"); };
         f.SceneTransitionSystem = [] {
             return std::make_unique<Journaled<battletest::Inert<SceneTransitionSystem, SceneTransitionInitializationData>,

@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -171,10 +172,92 @@ TEST_F(BusFixture, ARaiseOfTheSameTypeNestsToo) {
 
 // --- changes during a raise ----------------------------------------------------------------
 
-TEST_F(BusFixture, AppendToABucketNotReachedYetIsDeliveredInTheSameRaise) {
+// A change made by a receiver while its record type is being raised. Receivers A and B share
+// priority 0, C sits at 5; A makes the change during the first raise.
+struct ChangeCase {
+    const char* what;
+    std::function<void(EventBus&, std::function<RecordingReceiver&(const std::string&)>)> change;
+    std::vector<std::string> duringTheRaise;
+    std::vector<std::string> nextRaise;
+};
+
+class ChangeDuringARaise : public BusFixture, public ::testing::WithParamInterface<ChangeCase> {
+protected:
+    static std::vector<Delivery> Pings(const std::vector<std::string>& names) {
+        std::vector<Delivery> out;
+        for (const auto& name : names) out.push_back(Got<Ping>(name));
+        return out;
+    }
+};
+
+TEST_P(ChangeDuringARaise, TakesEffectWithoutChangingTheWalk) {
+    R("A").Listen<Ping>(bus, 0);
+    R("B").Listen<Ping>(bus, 0);
     R("C").Listen<Ping>(bus, 5);
-    R("A").Listen<Ping>(bus, 0).reaction = [&](IEvent&) { R("Late").Listen<Ping>(bus, 5); };
-    EXPECT_EQ(Raised(), (std::vector{Got<Ping>("A"), Got<Ping>("C"), Got<Ping>("Late")}));
+    bool once = true;
+    R("A").reaction = [&](IEvent&) {
+        if (!std::exchange(once, false)) return;
+        GetParam().change(bus, [this](const std::string& name) -> RecordingReceiver& { return R(name); });
+    };
+    EXPECT_EQ(Raised(), Pings(GetParam().duringTheRaise));
+    EXPECT_EQ(Raised(), Pings(GetParam().nextRaise));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bus, ChangeDuringARaise,
+    ::testing::Values(
+        ChangeCase{"JoiningTheBucketBeingDeliveredWaitsForTheNextRaise",
+                   [](EventBus& bus, auto r) { r("New").template Listen<Ping>(bus, 0); },
+                   {"A", "B", "C"}, {"A", "B", "New", "C"}},
+        ChangeCase{"JoiningABucketNotReachedYetWaitsForTheNextRaise",
+                   [](EventBus& bus, auto r) { r("New").template Listen<Ping>(bus, 5); },
+                   {"A", "B", "C"}, {"A", "B", "C", "New"}},
+        ChangeCase{"JoiningANewPriorityWaitsForTheNextRaise",
+                   [](EventBus& bus, auto r) { r("New").template Listen<Ping>(bus, 3); },
+                   {"A", "B", "C"}, {"A", "B", "New", "C"}},
+        ChangeCase{"ADuplicateIsRefusedSilently",
+                   [](EventBus& bus, auto r) { r("B").template Listen<Ping>(bus, 3); },
+                   {"A", "B", "C"}, {"A", "B", "C"}},
+        ChangeCase{"LeavingTheBucketBeingDeliveredHearsNothingMore",
+                   [](EventBus& bus, auto r) { bus.Unregister<Ping>(&r("B")); },
+                   {"A", "C"}, {"A", "C"}},
+        ChangeCase{"LeavingEmptiesABucketNotReachedYet",
+                   [](EventBus& bus, auto r) { bus.Unregister<Ping>(&r("C")); },
+                   {"A", "B"}, {"A", "B"}},
+        ChangeCase{"TheDeliveredReceiverLeavingItself",
+                   [](EventBus& bus, auto r) { bus.Unregister<Ping>(&r("A")); },
+                   {"A", "B", "C"}, {"B", "C"}},
+        ChangeCase{"JoiningAndLeavingInOneRaiseNeverJoins",
+                   [](EventBus& bus, auto r) {
+                       r("New").template Listen<Ping>(bus, 0);
+                       bus.Unregister<Ping>(&r("New"));
+                   },
+                   {"A", "B", "C"}, {"A", "B", "C"}},
+        ChangeCase{"LeavingAndJoiningAgainGoesToTheEnd",
+                   [](EventBus& bus, auto r) {
+                       bus.Unregister<Ping>(&r("B"));
+                       r("B").template Listen<Ping>(bus, 5);
+                   },
+                   {"A", "C"}, {"A", "C", "B"}},
+        ChangeCase{"ANestedRaiseOfTheSameTypeDoesNotYetReachTheNewcomer",
+                   [](EventBus& bus, auto r) {
+                       r("New").template Listen<Ping>(bus, 0);
+                       bus.Raise(Ping(2));
+                   },
+                   {"A", "A", "B", "C", "B", "C"}, {"A", "B", "New", "C"}}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.what); });
+
+TEST_F(BusFixture, ChangesMadeDuringARaiseThatFailsStillTakeEffect) {
+    R("A").Listen<Ping>(bus, 0);
+    R("B").Listen<Ping>(bus, 0);
+    R("A").reaction = [&](IEvent&) {
+        R("New").Listen<Ping>(bus, 0);
+        bus.Unregister<Ping>(&R("B"));
+        throw std::runtime_error("boom");
+    };
+    EXPECT_THROW(bus.Raise(Ping(1)), std::runtime_error);
+    R("A").reaction = nullptr;
+    EXPECT_EQ(Raised(), (std::vector{Got<Ping>("A"), Got<Ping>("New")}));
 }
 
 TEST_F(BusFixture, AppendToABucketAlreadyPassedWaitsForTheNextRaise) {
@@ -186,15 +269,6 @@ TEST_F(BusFixture, AppendToABucketAlreadyPassedWaitsForTheNextRaise) {
               (std::vector{Got<Ping>("System"), Got<Ping>("Ability"), Got<Ping>("Builder")}));
 }
 
-TEST_F(BusFixture, LeavingABucketAlreadyPassedIsAllowedWhileItKeepsOthers) {
-    // Abilities unregister from a death's priority 0 while its priority 1 is being delivered.
-    R("System").Listen<Ping>(bus, 0);
-    R("Ability").Listen<Ping>(bus, 0);
-    R("Judge").Listen<Ping>(bus, 1).reaction = [&](IEvent&) { bus.Unregister<Ping>(&R("Ability")); };
-    EXPECT_EQ(Raised(), (std::vector{Got<Ping>("System"), Got<Ping>("Ability"), Got<Ping>("Judge")}));
-    EXPECT_EQ(Raised(), (std::vector{Got<Ping>("System"), Got<Ping>("Judge")}));
-}
-
 TEST_F(BusFixture, OtherTypesChangeFreelyDuringARaise) {
     R("P").Listen<Pong>(bus);
     R("A").Listen<Ping>(bus).reaction = [&](IEvent&) {
@@ -204,54 +278,6 @@ TEST_F(BusFixture, OtherTypesChangeFreelyDuringARaise) {
     };
     EXPECT_EQ(Raised(), (std::vector{Got<Ping>("A"), Got<Pong>("New")}));
 }
-
-TEST_F(BusFixture, ARefusedDuplicateInsideTheDeliveredBucketIsSilent) {
-    R("A").Listen<Ping>(bus).reaction = [&](IEvent&) { R("A").Listen<Ping>(bus, 0); };
-    EXPECT_EQ(Raised(), (std::vector{Got<Ping>("A")}));
-    EXPECT_EQ(Raised(), (std::vector{Got<Ping>("A")}));
-}
-
-struct ForbiddenCase {
-    const char* what;
-    std::function<void(EventBus&, std::function<RecordingReceiver&(const std::string&)>)> change;
-};
-
-// The row as its test name reads in the runner's list.
-void PrintTo(const ForbiddenCase& c, std::ostream* os) { *os << c.what; }
-
-class ForbiddenChange : public BusFixture, public ::testing::WithParamInterface<ForbiddenCase> {};
-
-TEST_P(ForbiddenChange, IsRefusedAndFailsTheRaiseLeavingTheTablesAsTheyWere) {
-    R("A").Listen<Ping>(bus, 0);
-    R("B").Listen<Ping>(bus, 0);
-    R("C").Listen<Ping>(bus, 5);
-    R("A").reaction = [&](IEvent&) {
-        GetParam().change(bus, [this](const std::string& name) -> RecordingReceiver& { return R(name); });
-    };
-    EXPECT_THROW(bus.Raise(Ping(1)), std::logic_error);
-
-    // The same three receivers as before, and the bus takes changes again afterwards.
-    R("A").reaction = nullptr;
-    EXPECT_EQ(Raised(), (std::vector{Got<Ping>("A"), Got<Ping>("B"), Got<Ping>("C")}));
-    R("New").Listen<Ping>(bus, 3);
-    EXPECT_EQ(Raised(),
-              (std::vector{Got<Ping>("A"), Got<Ping>("B"), Got<Ping>("New"), Got<Ping>("C")}));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    DuringARaise, ForbiddenChange,
-    ::testing::Values(
-        ForbiddenCase{"RegisterAtAPriorityWithoutABucket",
-                      [](EventBus& bus, auto r) { r("New").template Listen<Ping>(bus, 3); }},
-        ForbiddenCase{"DuplicateAtAPriorityWithoutABucket",
-                      [](EventBus& bus, auto r) { r("B").template Listen<Ping>(bus, 3); }},
-        ForbiddenCase{"RegisterIntoTheBucketBeingDelivered",
-                      [](EventBus& bus, auto r) { r("New").template Listen<Ping>(bus, 0); }},
-        ForbiddenCase{"UnregisterFromTheBucketBeingDelivered",
-                      [](EventBus& bus, auto r) { bus.Unregister<Ping>(&r("B")); }},
-        ForbiddenCase{"UnregisterThatEmptiesABucket",
-                      [](EventBus& bus, auto r) { bus.Unregister<Ping>(&r("C")); }}),
-    [](const ::testing::TestParamInfo<ForbiddenCase>& info) { return std::string(info.param.what); });
 
 // --- receivers that are gone ---------------------------------------------------------------
 

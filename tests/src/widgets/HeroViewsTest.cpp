@@ -73,7 +73,7 @@ protected:
     }
     void Cooldown(Code::Gameplay::Units::UnitController* unit, float seconds, float share) {
         auto table = std::make_shared<Code::Systems::UnitCooldownTable>();
-        (*table)[Code::Events::UnitControllerRef(unit)] = UnitCooldownData{seconds, share};
+        table->GetOrAdd(*unit) = UnitCooldownData{seconds, share};
         Game().EventBus->Raise(Code::Events::OnAbilitiesUpdated(table));
     }
     void Die(Code::Gameplay::Units::UnitController* unit, bool cleanup) {

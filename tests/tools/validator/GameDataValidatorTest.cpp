@@ -103,6 +103,12 @@ Json& RewardById(Json& doc, int id) {
     throw std::runtime_error("no reward " + std::to_string(id));
 }
 
+Json& UnitById(Json& doc, int id) {
+    for (Json& u : doc["unitSourceData"])
+        if (u["id"] == id) return u;
+    throw std::runtime_error("no unit " + std::to_string(id));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenData,
     ::testing::Values(
@@ -151,6 +157,12 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"EasierStage", "Data/SO/DataCollection/StagesCollection",
                   [](Json& d) { d["stagesSourceData"][5]["enemiesHealth"] = 0.5; }, "StagesCollection", "id 106",
                   "enemies", "not harder than stage 105"},
+        FaultCase{"SummonerWithoutSummon", "Data/SO/DataCollection/UnitCollection",
+                  [](Json& d) { UnitById(d, 2501)["context"] = 0; }, "UnitCollection", "id 2501", "context",
+                  "names no unit"},
+        FaultCase{"SummonerTierTakingFromTheLimit", "Data/SO/DataCollection/UnitCollection",
+                  [](Json& d) { UnitById(d, 2502)["abilityValue"] = -1; }, "UnitCollection", "id 2502",
+                  "abilityValue", "must not be negative"},
         FaultCase{"BrokenRowNamesField", "Data/SO/DataCollection/UnitCollection",
                   [](Json& d) { d["unitSourceData"][3]["health"] = "lots"; }, "UnitCollection", "", "",
                   "unitSourceData[3].health"}),
