@@ -653,8 +653,9 @@ TEST_F(ArmyScenario, MarksmenAndSummonersOfBothSidesUseTheirAbilitiesOnTheShippe
             EXPECT_LE(engine::Vector3::Distance(summon.at, summon.summonerAt + engine::Vector3(-3.f, 0.f, 0.f)), 3.01f);
         } else {
             EXPECT_NEAR(offset.x, 3.f, 0.01f);
-            // Its first step in its lane may already have moved it a little up or down.
-            EXPECT_NEAR(offset.y, 0.f, 0.5f);
+            // The spawner lays every fielded unit up to a unit up or down in its lane, and its
+            // first step may already have moved it a little more.
+            EXPECT_NEAR(offset.y, 0.f, 1.5f);
         }
         (fromCaller ? enemySummons : allySummons)++;
     }
