@@ -1,5 +1,7 @@
 #include "src/progression/IdleRewardManager.h"
 
+#include "src/core/UtcWait.h"
+
 #include <cmath>
 
 #include "engine/core/FrameTime.h"
@@ -84,6 +86,12 @@ void IdleRewardManager::Load() {
     if (!(save->accumulatedSeconds >= 0.0)) save->accumulatedSeconds = 0.0;
     if (save->accumulatedSeconds > maxRewardSeconds) save->accumulatedSeconds = maxRewardSeconds;
     if (save->lastTickUtcTicks == 0) save->lastTickUtcTicks = UtcNowTicks();
+    // A clock set back leaves the stamp in the future: the time away counts from now.
+    if (save->lastTickUtcTicks > UtcNowTicks()) {
+        engine::Log::Warning("{}: the last stamp lay in the future (the clock was set back); it counts from now",
+                             SaveKey);
+        save->lastTickUtcTicks = UtcNowTicks();
+    }
 }
 
 bool IdleRewardManager::IsCapped() const {
@@ -106,10 +114,11 @@ void IdleRewardManager::Accrue(float seconds) {
 
 void IdleRewardManager::AccrueTimeAway() {
     if (!save || save->lastTickUtcTicks == 0) return;
-    const double away =
-        static_cast<double>(UtcNowTicks() - save->lastTickUtcTicks) / static_cast<double>(engine::TimeSpan::TicksPerSecond);
     // More than the cap can never be paid; the cap keeps the conversion to seconds in range.
-    if (away > 0.0) Accrue(static_cast<float>(std::min(away, static_cast<double>(maxRewardSeconds) + 1.0)));
+    const int64_t most = (static_cast<int64_t>(maxRewardSeconds) + 1) * engine::TimeSpan::TicksPerSecond;
+    const double away = static_cast<double>(Code::Core::UtcWait::ElapsedTicks(save->lastTickUtcTicks, most, UtcNowTicks())) /
+                        static_cast<double>(engine::TimeSpan::TicksPerSecond);
+    if (away > 0.0) Accrue(static_cast<float>(away));
 }
 
 void IdleRewardManager::Stamp() {

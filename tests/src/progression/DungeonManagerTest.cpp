@@ -255,7 +255,9 @@ TEST_P(ClockMoves, TheWaitStaysWithinOneCooldownAndTheKeysWithinTheMaximum) {
 
 INSTANTIATE_TEST_SUITE_P(
     DungeonLines, ClockMoves,
-    ::testing::Values(ClockMove{"BackThreeDays", -3 * 86400, false}, ClockMove{"BackOneSecond", -1, false},
+    ::testing::Values(ClockMove{"BackADay", -86400, false}, ClockMove{"BackAYear", -365 * 86400, false},
+                      ClockMove{"ForwardADay", 86400, true}, ClockMove{"ForwardAYear", 365 * 86400, true},
+                      ClockMove{"BackThreeDays", -3 * 86400, false}, ClockMove{"BackOneSecond", -1, false},
                       ClockMove{"ForwardOneHour", 3600, false}, ClockMove{"ForwardThreeDays", 3 * 86400, true},
                       ClockMove{"ForwardThirtyDays", 30 * 86400, true}),
     [](const ::testing::TestParamInfo<ClockMove>& info) { return std::string(info.param.name); });

@@ -143,6 +143,46 @@ TEST_F(IdleIncomeTest, DaysAwayPayOnlyUpToTheCapAndFramesStopThere) {
     EXPECT_DOUBLE_EQ(next.ElapsedSeconds(), Cap);
 }
 
+// The clock moved back or on by a day or a year across a quit and a start, then right again:
+// never a negative time, never more than the cap, and nothing paid twice.
+struct MovedIdleClock {
+    const char* name;
+    double moveSeconds;
+};
+
+void PrintTo(const MovedIdleClock& c, std::ostream* os) { *os << c.name; }
+
+class IdleIncomeMovedClock : public IdleIncomeTest, public ::testing::WithParamInterface<MovedIdleClock> {};
+
+TEST_P(IdleIncomeMovedClock, NeverPaysMoreThanTheCapOrTwice) {
+    const double move = GetParam().moveSeconds;
+    StartIdle().Accrue(10.f);
+    QuitIdle();
+    Advance(move);
+    auto& moved = StartIdle();
+    const double after = moved.ElapsedSeconds();
+    EXPECT_GE(after, 10.0);
+    EXPECT_LE(after, Cap);
+    EXPECT_EQ(after > 10.0 + 1e-6, move > 0);
+    if (move < 0) { EXPECT_TRUE(LoggedContaining("the last stamp lay in the future")); }
+    EXPECT_LE(moved.SaveData()->lastTickUtcTicks, NowTicks());
+    QuitIdle();
+
+    // Right again: a clock set back lost nothing and a clock set on pays no more.
+    Advance(-move);
+    auto& right = StartIdle();
+    EXPECT_LE(right.ElapsedSeconds(), Cap);
+    if (move > 0) { EXPECT_DOUBLE_EQ(right.ElapsedSeconds(), after); }
+    QuitIdle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Idle, IdleIncomeMovedClock,
+                         ::testing::Values(MovedIdleClock{"BackADay", -86400.0}, MovedIdleClock{"BackAYear", -365 * 86400.0},
+                                           MovedIdleClock{"OnADay", 86400.0}, MovedIdleClock{"OnAYear", 365 * 86400.0}),
+                         [](const ::testing::TestParamInfo<MovedIdleClock>& info) {
+                             return std::string(info.param.name);
+                         });
+
 struct TimeTextCase {
     const char* name;
     double seconds;
