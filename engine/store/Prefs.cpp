@@ -247,6 +247,7 @@ bool Prefs::HasKey(std::string_view key) const { return Find(key).has_value(); }
 
 void Prefs::SetInt(std::string_view key, int64_t value) {
     RequireWritable();
+    if (heldEmpty_) return;
     Statement stmt(Prepare("INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, ?2, NULL)"));
     BindText(stmt.get(), 1, key, *this);
     sqlite3_bind_int64(stmt.get(), 2, value);
@@ -255,6 +256,7 @@ void Prefs::SetInt(std::string_view key, int64_t value) {
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
     RequireWritable();
+    if (heldEmpty_) return;
     Statement stmt(Prepare("INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, NULL, ?2)"));
     BindText(stmt.get(), 1, key, *this);
     BindText(stmt.get(), 2, value, *this);
@@ -263,6 +265,7 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 
 void Prefs::DeleteKey(std::string_view key) {
     RequireWritable();
+    if (heldEmpty_) return;
     Statement stmt(Prepare("DELETE FROM prefs WHERE key = ?1"));
     BindText(stmt.get(), 1, key, *this);
     if (sqlite3_step(stmt.get()) != SQLITE_DONE) Fail("cannot delete key");
@@ -271,6 +274,12 @@ void Prefs::DeleteKey(std::string_view key) {
 void Prefs::DeleteAll() {
     RequireWritable();
     Exec("DELETE FROM prefs");
+}
+
+void Prefs::DeleteAllAndHoldEmpty() {
+    DeleteAll();
+    Flush();
+    heldEmpty_ = true;
 }
 
 void Prefs::Flush() {

@@ -32,6 +32,7 @@
 #include "src/progression/SoundClipsCollection.h"
 #include "src/progression/SoundManager.h"
 #include "src/screens/layout/MainScreenLayout.h"
+#include "src/screens/layout/ToolsLayout.h"
 #include "src/screens/views/DungeonController.h"
 #include "src/screens/views/DungeonsSelectionController.h"
 #include "src/screens/views/GameplayController.h"
@@ -155,6 +156,7 @@ void BuildFirstScene(engine::Scene) {
     main->RoutineRunner = engine::Ref<Code::Core::RoutineRunner>(runner);
     Code::Core::UIHelper* ui = BuildInterfaceRoot();
     Code::StateManagement::MainScreenLayout::BuildInterfaceWidgets(*ui);
+    Code::StateManagement::ToolsLayout::BuildDebugMenu(*ui);
     main->MainUI = engine::Ref<Code::Core::UIHelper>(ui);
     main->SoundManager = engine::Ref<Code::Managers::SoundManager>(BuildSoundPlayer());
 
@@ -251,6 +253,7 @@ void GameSetup::RegisterTemplates() {
     Code::Systems::BattleTemplates::RegisterPlaceholders(services, &vfx);
     RegisterBattlefieldTemplates();
     Code::StateManagement::MainScreenLayout::RegisterTemplates();
+    Code::StateManagement::ToolsLayout::RegisterTemplates();
     RegisterWindowTemplates();
 }
 

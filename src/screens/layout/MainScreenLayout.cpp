@@ -37,6 +37,7 @@
 #include "src/widgets/ItemInfoUI.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/WaveProgressBarUI.h"
+#include "src/widgets/layout/UIDynamicScaler.h"
 #include "src/widgets/panels/InventoryController.h"
 
 namespace Code::StateManagement {
@@ -238,7 +239,8 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
     canvas->sortingOrder = 10;
     if (SceneObject* camera = SceneObject::FindWithTag(Code::Core::UIHelper::kUICameraTag))
         canvas->SetScreenSpaceCamera(camera->GetComponent<engine::Camera>());
-    canvasObject->AddComponent<engine::CanvasScaler>();
+    auto* canvasScaler = canvasObject->AddComponent<engine::CanvasScaler>();
+    canvasObject->AddComponent<Code::UI::UIDynamicScaler>()->scaler = canvasScaler;
     canvasObject->AddComponent<engine::GraphicRaycaster>();
 
     SceneObject* viewObject = engine::CreateObject("GameplayView", canvasObject);
