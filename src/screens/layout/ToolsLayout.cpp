@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LinearLayoutGroup.h"
@@ -55,8 +56,15 @@ WindowActionButton& SwitchRow(SceneObject* parent, const char* name, const char*
     return toggle;
 }
 
+// A canvas of the element's own that takes presses.
+void TakePresses(SceneObject& object) {
+    object.AddComponent<engine::Canvas>();
+    object.AddComponent<engine::GraphicRaycaster>();
+}
+
 void BuildSettingsWindow(SceneObject& root) {
     engine::RectOf(root).Stretch();
+    TakePresses(root);
     engine::Image& dim = B::Image("Dim", &root, {}, {}, Color{0.f, 0.f, 0.f, 0.f});
     dim.GetRectTransform().Stretch();
     engine::Image& panel = B::Image("Container", &root, {440.f, 420.f}, {0.f, 40.f}, kPanel);
@@ -127,6 +135,7 @@ void ToolsLayout::BuildDebugMenu(Code::Core::UIHelper& ui) {
     engine::RectTransform& area = B::Stretch("DebugMenu", &persistent->GetObject());
     SceneObject* root = &area.GetObject();
     root->AddComponent<Code::UI::SafeAreaUI>();
+    TakePresses(*root);
     auto* menu = root->AddComponent<Code::DebugTools::DebugMenu>();
     menu->buttonTabTemplate = kDebugTab;
     menu->buttonTemplate = kDebugButton;
