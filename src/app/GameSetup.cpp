@@ -117,7 +117,8 @@ Code::Core::UIHelper* BuildInterfaceRoot() {
     ui->TutorialCanvas = engine::Ref<engine::Canvas>(tutorial);
 
     engine::SceneObject* windowParent = Child("Windows", &windows->GetObject());
-    engine::RectOf(*windowParent);
+    // Window views stretch over the whole screen.
+    engine::RectOf(*windowParent).Stretch();
     ui->windowParent = engine::Ref<engine::Transform>(&windowParent->GetTransform());
     engine::SceneObject* floatingParent = Child("FloatingText", &floating->GetObject());
     engine::RectOf(*floatingParent);

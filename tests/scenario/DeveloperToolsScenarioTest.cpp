@@ -18,7 +18,6 @@
 #include "engine/core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTime.h"
-#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
@@ -28,7 +27,6 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/CanvasPoints.h"
 #include "engine/ui/RectTransform.h"
 #include "src/app/GameSetup.h"
 #include "src/battle/IBattleFlowServices.h"
@@ -50,6 +48,7 @@
 #include "src/screens/debug/DebugButton.h"
 #include "src/screens/debug/DebugMenu.h"
 #include "src/screens/windows/SettingsWindowState.h"
+#include "tests/scenario/ScreenPress.h"
 
 namespace {
 
@@ -141,17 +140,9 @@ protected:
     void RunFrames(int frames) {
         for (int i = 0; i < frames; ++i) engine_->RunFrame();
     }
-    // A press and release at the middle of the element, as the player's pointer would do.
     void Press(engine::Component& target) {
         ASSERT_TRUE(target.GetObject().IsActiveInHierarchy()) << target.GetObject().GetName() << " is hidden";
-        engine::RectTransform& rect = engine::RectOf(target.GetObject());
-        engine::Canvas* canvas = engine::Canvas::Owning(target.GetObject());
-        const engine::Vector2 at = engine::CanvasPoints::WorldToScreenPoint(
-            canvas ? canvas->GetRootCanvas()->EventCamera() : nullptr, rect.GetWorldCenter());
-        engine::Input::FeedPointerDown(at);
-        engine_->RunFrame();
-        engine::Input::FeedPointerUp(at);
-        engine_->RunFrame();
+        scenario::PressAtScreen(*engine_, target);
     }
     // Presses a row of a page of the debug menu, after the layout has placed it.
     void PressRow(DebugMenuPageType page, const std::string& label) {

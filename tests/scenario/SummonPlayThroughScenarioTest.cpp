@@ -52,6 +52,7 @@
 #include "src/widgets/InventoryItemUI.h"
 #include "src/widgets/InventorySlotItemUI.h"
 #include "src/widgets/panels/InventoryController.h"
+#include "tests/scenario/ScreenPress.h"
 
 namespace {
 
@@ -142,16 +143,7 @@ protected:
         for (int i = 0; i < frames; ++i) engine_->RunFrame();
     }
     // A press and release at the middle of the button, as the player's pointer would do.
-    void Press(engine::Component& button) {
-        engine::RectTransform& rect = engine::RectOf(button.GetObject());
-        engine::Canvas* canvas = engine::Canvas::Owning(button.GetObject());
-        const engine::Vector2 at = engine::CanvasPoints::WorldToScreenPoint(canvas ? canvas->GetRootCanvas()->EventCamera() : nullptr,
-                                                                            rect.GetWorldCenter());
-        engine::Input::FeedPointerDown(at);
-        engine_->RunFrame();
-        engine::Input::FeedPointerUp(at);
-        engine_->RunFrame();
-    }
+    void Press(engine::Component& button) { scenario::PressAtScreen(*engine_, button); }
     int32_t Coins() const { return Main::Instance->CurrencyManager()->GetCurrencyCount(CurrencyType::Coins); }
     static std::string Shown(int32_t value) { return Code::Core::TextPrettifier::Prettify(static_cast<float>(value), false); }
 

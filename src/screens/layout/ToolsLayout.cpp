@@ -56,6 +56,17 @@ WindowActionButton& SwitchRow(SceneObject* parent, const char* name, const char*
     return toggle;
 }
 
+// A column whose children take the width they prefer, top to bottom from the middle.
+void Column(SceneObject& object, float spacing) {
+    auto* column = object.AddComponent<engine::VerticalLayoutGroup>();
+    column->spacing = spacing;
+    column->childAlignment = engine::Alignment::UpperCenter;
+    column->childControlWidth = true;
+    column->childForceExpandWidth = false;
+    column->childControlHeight = false;
+    column->childForceExpandHeight = false;
+}
+
 // A canvas of the element's own that takes presses.
 void TakePresses(SceneObject& object) {
     object.AddComponent<engine::Canvas>();
@@ -73,12 +84,7 @@ void BuildSettingsWindow(SceneObject& root) {
     B::Text("Header", container, {380.f, 50.f}, {0.f, 170.f}, "Settings", 36.f, kGold);
 
     engine::RectTransform& rows = B::Rect("Rows", container, {440.f, 260.f}, {0.f, -20.f});
-    auto* column = rows.GetObject().AddComponent<engine::VerticalLayoutGroup>();
-    column->spacing = 16.f;
-    column->childAlignment = engine::Alignment::UpperCenter;
-    column->childControlWidth = true;
-    column->childForceExpandWidth = false;
-    column->childControlHeight = false;
+    Column(rows.GetObject(), 16.f);
     auto* limiter = rows.GetObject().AddComponent<Code::UI::WidthLimiterHelper>();
     limiter->horizontalPadding = 80.f;
 
@@ -174,13 +180,7 @@ void ToolsLayout::BuildDebugMenu(Code::Core::UIHelper& ui) {
     menu->tabsParent = &tabs;
 
     engine::RectTransform& pageArea = B::Rect("Page", panel, {500.f, 500.f}, {0.f, -320.f}, kTop);
-    auto* column = pageArea.GetObject().AddComponent<engine::VerticalLayoutGroup>();
-    column->spacing = 6.f;
-    column->childAlignment = engine::Alignment::UpperCenter;
-    column->childControlWidth = true;
-    column->childForceExpandWidth = false;
-    column->childControlHeight = false;
-    column->childForceExpandHeight = false;
+    Column(pageArea.GetObject(), 6.f);
     auto* limiter = pageArea.GetObject().AddComponent<Code::UI::WidthLimiterHelper>();
     limiter->horizontalPadding = 40.f;
     menu->pageParent = &pageArea;
