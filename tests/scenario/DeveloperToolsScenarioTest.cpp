@@ -48,7 +48,7 @@
 #include "src/screens/debug/DebugButton.h"
 #include "src/screens/debug/DebugMenu.h"
 #include "src/screens/windows/SettingsWindowState.h"
-#include "tests/scenario/ScreenPress.h"
+#include "tests/scenario/ScenarioSteps.h"
 
 namespace {
 
@@ -130,16 +130,8 @@ protected:
         engine::Prefs::SetCurrent(nullptr);
     }
 
-    bool RunUntil(const std::function<bool()>& pred, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (pred()) return true;
-            engine_->RunFrame();
-        }
-        return pred();
-    }
-    void RunFrames(int frames) {
-        for (int i = 0; i < frames; ++i) engine_->RunFrame();
-    }
+    bool RunUntil(const std::function<bool()>& pred, int frames) { return scenario::RunUntil(*engine_, pred, frames); }
+    void RunFrames(int frames) { scenario::RunFrames(*engine_, frames); }
     void Press(engine::Component& target) {
         ASSERT_TRUE(target.GetObject().IsActiveInHierarchy()) << target.GetObject().GetName() << " is hidden";
         scenario::PressAtScreen(*engine_, target);

@@ -52,7 +52,7 @@
 #include "src/widgets/InventoryItemUI.h"
 #include "src/widgets/InventorySlotItemUI.h"
 #include "src/widgets/panels/InventoryController.h"
-#include "tests/scenario/ScreenPress.h"
+#include "tests/scenario/ScenarioSteps.h"
 
 namespace {
 
@@ -132,16 +132,8 @@ protected:
         auto* window = Main::Instance->WindowStateManager->CurrentState;
         return window ? window->Type : WindowStateType::None;
     }
-    bool RunUntil(const std::function<bool()>& pred, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (pred()) return true;
-            engine_->RunFrame();
-        }
-        return pred();
-    }
-    void RunFrames(int frames) {
-        for (int i = 0; i < frames; ++i) engine_->RunFrame();
-    }
+    bool RunUntil(const std::function<bool()>& pred, int frames) { return scenario::RunUntil(*engine_, pred, frames); }
+    void RunFrames(int frames) { scenario::RunFrames(*engine_, frames); }
     // A press and release at the middle of the button, as the player's pointer would do.
     void Press(engine::Component& button) { scenario::PressAtScreen(*engine_, button); }
     int32_t Coins() const { return Main::Instance->CurrencyManager()->GetCurrencyCount(CurrencyType::Coins); }

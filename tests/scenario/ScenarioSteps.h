@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -9,6 +11,19 @@
 #include "engine/ui/RectTransform.h"
 
 namespace scenario {
+
+// Runs frames until the predicate holds or the frames are used up; whether it holds.
+inline bool RunUntil(engine::Engine& engine, const std::function<bool()>& pred, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (pred()) return true;
+        engine.RunFrame();
+    }
+    return pred();
+}
+
+inline void RunFrames(engine::Engine& engine, int frames) {
+    for (int i = 0; i < frames; ++i) engine.RunFrame();
+}
 
 // A press and release at the middle of an interface element, as the player's pointer would do,
 // one frame each.
