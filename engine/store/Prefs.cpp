@@ -256,6 +256,7 @@ void Prefs::SetWriteObserver(WriteObserver observer) { writeObserver = observer;
 
 void Prefs::SetInt(std::string_view key, int64_t value) {
     RequireWritable();
+    if (heldEmpty_) return;
     Statement stmt(Prepare("INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, ?2, NULL)"));
     BindText(stmt.get(), 1, key, *this);
     sqlite3_bind_int64(stmt.get(), 2, value);
@@ -265,6 +266,7 @@ void Prefs::SetInt(std::string_view key, int64_t value) {
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
     RequireWritable();
+    if (heldEmpty_) return;
     Statement stmt(Prepare("INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, NULL, ?2)"));
     BindText(stmt.get(), 1, key, *this);
     BindText(stmt.get(), 2, value, *this);
@@ -274,6 +276,7 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 
 void Prefs::DeleteKey(std::string_view key) {
     RequireWritable();
+    if (heldEmpty_) return;
     Statement stmt(Prepare("DELETE FROM prefs WHERE key = ?1"));
     BindText(stmt.get(), 1, key, *this);
     if (sqlite3_step(stmt.get()) != SQLITE_DONE) Fail("cannot delete key");
@@ -306,6 +309,12 @@ void Prefs::RollbackTransaction() {
     transactionDepth_ = 0;
     flushAfterCommit_ = false;
     Exec("ROLLBACK");
+}
+
+void Prefs::DeleteAllAndHoldEmpty() {
+    DeleteAll();
+    Flush();
+    heldEmpty_ = true;
 }
 
 void Prefs::Flush() {

@@ -65,6 +65,10 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // Deletes every key and keeps the store empty for the rest of the process: later writes and
+    // deletes do nothing, so saves made while the program shuts down cannot bring records back.
+    void DeleteAllAndHoldEmpty();
+    bool IsHeldEmpty() const { return heldEmpty_; }
 
     // Moves the journal into the main file; writes are already durable before this. Inside a
     // transaction the flush waits for the commit.
@@ -101,6 +105,7 @@ private:
     bool readOnly_ = false;
     int transactionDepth_ = 0;
     bool flushAfterCommit_ = false;
+    bool heldEmpty_ = false;
 };
 
 }  // namespace engine

@@ -38,6 +38,7 @@
 #include "src/screens/layout/HeroPageLayout.h"
 #include "src/screens/layout/MainScreenLayout.h"
 #include "src/screens/layout/TalentsScreenLayout.h"
+#include "src/screens/layout/ToolsLayout.h"
 #include "src/screens/views/DungeonController.h"
 #include "src/screens/views/DungeonsSelectionController.h"
 #include "src/screens/views/GameplayController.h"
@@ -169,6 +170,7 @@ void BuildFirstScene(engine::Scene) {
     main->RoutineRunner = engine::Ref<Code::Core::RoutineRunner>(runner);
     Code::Core::UIHelper* ui = BuildInterfaceRoot();
     Code::StateManagement::MainScreenLayout::BuildInterfaceWidgets(*ui);
+    Code::StateManagement::ToolsLayout::BuildDebugMenu(*ui);
     main->MainUI = engine::Ref<Code::Core::UIHelper>(ui);
     main->SoundManager = engine::Ref<Code::Managers::SoundManager>(BuildSoundPlayer());
 
@@ -269,6 +271,7 @@ void GameSetup::RegisterTemplates() {
     Code::StateManagement::TalentsScreenLayout::RegisterTemplates();
     Code::StateManagement::DungeonLayout::RegisterTemplates();
     Code::StateManagement::HeroPageLayout::RegisterTemplates();
+    Code::StateManagement::ToolsLayout::RegisterTemplates();
     RegisterWindowTemplates();
 }
 

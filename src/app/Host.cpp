@@ -17,6 +17,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Graphics.h"
+#include "engine/platform/AnalyticsService.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -115,6 +116,10 @@ int Host::RunGame() {
     std::filesystem::path dataDir = options_.dataDir ? *options_.dataDir : Code::Core::GameFolders::DefaultDataFolder();
     Prefs::SetCurrent(Prefs::Open(dataDir));
     Log::Info("Progress is kept in {}", Prefs::Current().Path().string());
+    // The remote settings stand-in: a small local file beside the store, its defaults without it.
+    std::string remoteError;
+    if (!engine::AnalyticsService::LoadRemoteConfig(dataDir / engine::AnalyticsService::RemoteConfigFileName, &remoteError))
+        Log::Warning("{}; the remote settings keep their defaults", remoteError);
     if (options_.seed) Random::InitState(*options_.seed);
 
     if (!options_.headless && SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)

@@ -24,6 +24,9 @@ class Transform;
 namespace Code::UI {
 class CurrencyPanelController;
 }  // namespace Code::UI
+namespace Code::DebugTools {
+class DebugMenu;
+}  // namespace Code::DebugTools
 
 namespace Code::StateManagement {
 class BaseGameState;
@@ -49,11 +52,13 @@ public:
     engine::Ref<engine::Canvas> PersistantCanvas;
     engine::Ref<engine::Canvas> FloatingTextCanvas;
     engine::Ref<engine::Canvas> TutorialCanvas;
-    // The bottom tab bar, the currency panel, the wave progress bar and the debug menu join with
-    // the widgets (BottomPanel, currencyPanel, progressBarUI, debugMenu).
+    // The bottom tab bar, the currency panel and the wave progress bar join with the widgets
+    // (BottomPanel, currencyPanel, progressBarUI).
     engine::Ref<engine::SceneObject> BottomPanelObject;
     // The top coin and soul counters; initialised here at start.
     engine::Ref<Code::UI::CurrencyPanelController> currencyPanel;
+    // The developer overlay; set by the first scene.
+    engine::Ref<Code::DebugTools::DebugMenu> debugMenu;
     // The view template path of a red-dot badge.
     std::string redDot;
     engine::Ref<engine::SceneObject> progressBarObject;

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "src/core/Main.h"
+#include "src/core/UIHelper.h"
+#include "src/screens/debug/DebugMenu.h"
 #include "src/screens/states/DungeonState.h"
 #include "src/screens/states/DungeonsSelectionState.h"
 #include "src/screens/states/GameplayState.h"
@@ -37,7 +39,8 @@ GameStateManager* GameStateManager::Active() {
 }
 
 void GameStateManager::ToggleDebugMenu() {
-    // UIHelper::Instance->debugMenu->ToggleDebugMenu() with the debug menu.
+    if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get())
+        if (Code::DebugTools::DebugMenu* menu = ui->debugMenu.Get()) menu->ToggleDebugMenu();
 }
 
 void GameStateManager::SetupStates() {

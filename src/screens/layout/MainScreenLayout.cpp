@@ -42,6 +42,7 @@
 #include "src/widgets/ItemInfoUI.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/WaveProgressBarUI.h"
+#include "src/widgets/layout/UIDynamicScaler.h"
 #include "src/widgets/panels/InventoryController.h"
 
 namespace Code::StateManagement {
@@ -273,6 +274,7 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
 GameplayController* MainScreenLayout::BuildMainScreen() {
     engine::Canvas* canvas = &B::PageCanvas("MainScreenCanvas");
     SceneObject* canvasObject = &canvas->GetObject();
+    canvasObject->AddComponent<Code::UI::UIDynamicScaler>()->scaler = canvasObject->GetComponent<engine::CanvasScaler>();
 
     SceneObject* viewObject = engine::CreateObject("GameplayView", canvasObject);
     engine::RectOf(*viewObject).Stretch();

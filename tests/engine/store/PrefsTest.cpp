@@ -363,3 +363,25 @@ TEST(PrefsDefaultFolder, FollowsXdgDataHomeThenHome) {
         EXPECT_EQ(Prefs::DefaultFolder("soulmarch"), std::filesystem::path(c.expected));
     }
 }
+
+TEST_F(PrefsTest, AStoreHeldEmptyDropsLaterWritesAndIsEmptyWhenReopened) {
+    {
+        auto store = Prefs::Open(folder.path());
+        store->SetString("CurrencySaveData", "{}");
+        store->SetInt("MusicMuted", 1);
+        store->DeleteAllAndHoldEmpty();
+        EXPECT_TRUE(store->Entries().empty());
+        // What a quit-time save would write.
+        store->SetString("CurrencySaveData", "{\"coins\":5}");
+        store->SetInt("LifetimeKey", 42);
+        store->DeleteKey("MusicMuted");
+        store->Flush();
+        EXPECT_TRUE(store->Entries().empty());
+        EXPECT_TRUE(store->IsHeldEmpty());
+    }
+    auto store = Prefs::Open(folder.path());
+    EXPECT_TRUE(store->Entries().empty());
+    EXPECT_FALSE(store->IsHeldEmpty());
+    store->SetInt("k", 1);
+    EXPECT_EQ(store->GetInt("k"), 1);
+}
