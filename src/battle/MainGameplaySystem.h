@@ -130,6 +130,10 @@ public:
     // between battles.
     std::vector<engine::Ref<Code::Gameplay::Units::UnitController>> GetAllyUnits() const;
 
+    // The ally of the healer's side most in need takes healingAmount; answered by the stats
+    // system, nothing between battles.
+    void HealNeededAllyUnit(int32_t healingAmount, Code::Gameplay::Units::UnitController& healerUnit);
+
     void SetLatestCombatPower(float combatPower) { currentRegularUnitsCombatPower = combatPower; }
     float GetLatestCombatPower() const { return currentRegularUnitsCombatPower; }
 

@@ -138,7 +138,7 @@ void CurrencyPanelController::HighlightCoin() {
 
 void CurrencyPanelController::DeHighlightCoin() {
     if (engine::Canvas* canvas = inGameCurrencyCanvas.Get()) {
-        canvas->sortingLayerName = "Default";
+        canvas->sortingLayerName = "UI";
         canvas->sortingOrder = 90;
     }
 }

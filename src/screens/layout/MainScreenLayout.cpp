@@ -166,8 +166,10 @@ void MainScreenLayout::RegisterTemplates() {
     add(kWorldCoin, [](SceneObject& root) {
         auto* sprite = root.AddComponent<engine::SpriteRenderer>();
         sprite->sprite = "Icon_Coin";
-        sprite->size = {0.8f, 0.8f};
-        sprite->sortingOrder = 500;
+        sprite->size = {3.f, 3.f};
+        // Flying coins cross the main screen's panels but stay under the windows.
+        sprite->sortingLayerName = "UI";
+        sprite->sortingOrder = 50;
     });
 }
 
@@ -235,6 +237,7 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
     SceneObject* canvasObject = engine::CreateObject("MainScreenCanvas");
     auto* canvas = canvasObject->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->sortingLayerName = "UI";
     canvas->sortingOrder = 10;
     if (SceneObject* camera = SceneObject::FindWithTag(Code::Core::UIHelper::kUICameraTag))
         canvas->SetScreenSpaceCamera(camera->GetComponent<engine::Camera>());
