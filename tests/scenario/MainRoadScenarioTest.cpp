@@ -25,6 +25,8 @@
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Random.h"
 #include "engine/store/Prefs.h"
 #include "src/abilities/InventorySaveData.h"

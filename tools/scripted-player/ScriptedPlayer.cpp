@@ -1,0 +1,253 @@
+#include "tools/scripted-player/ScriptedPlayer.h"
+
+#include "engine/assets/DataAssets.h"
+#include "engine/core/App.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameTime.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPoints.h"
+#include "engine/ui/RectTransform.h"
+#include "src/abilities/InventorySystem.h"
+#include "src/app/GameSetup.h"
+#include "src/battle/IBattleFlowServices.h"
+#include "src/battle/MainGameplaySystem.h"
+#include "src/core/EventBus.h"
+#include "src/core/Main.h"
+#include "src/core/events/ProgressionEvents.h"
+#include "src/core/events/StageEvents.h"
+#include "src/data/instances/AltarStatsInstance.h"
+#include "src/data/instances/IUnitLookup.h"
+#include "src/data/instances/ItemInstance.h"
+#include "src/data/instances/StageInstance.h"
+#include "src/progression/AltarManager.h"
+#include "src/progression/CurrencyManager.h"
+#include "src/progression/ItemManager.h"
+#include "src/progression/StageManager.h"
+#include "src/progression/UnitManager.h"
+#include "src/screens/GameActionButton.h"
+#include "src/screens/GameStateManager.h"
+#include "src/screens/WindowAction.h"
+#include "src/screens/WindowActionButton.h"
+#include "src/screens/WindowStateManager.h"
+#include "src/screens/states/GameplayState.h"
+#include "src/screens/views/GameplayController.h"
+#include "src/screens/windows/ItemInfoCompareWindowState.h"
+#include "src/screens/windows/ItemInfoWindowState.h"
+#include "src/widgets/panels/InventoryController.h"
+
+namespace tools {
+
+using Code::Core::Main;
+using Code::Data::GameplayData::CurrencyType;
+using Code::StateManagement::WindowAction;
+using Code::StateManagement::WindowStateType;
+
+namespace {
+
+// How often the player looks at the screen, and how long it lets a window slide in first.
+constexpr int kFramesPerDecision = 10;
+constexpr int kWindowSettleFrames = 40;
+// The first stage of the first chapter and its last one.
+constexpr int32_t kFirstStage = 101;
+constexpr int32_t kLastStageOfFirstChapter = 110;
+
+// The unit rows as the main screen's comparison reads them.
+class CatalogueLookup : public Code::Data::GameplayData::IUnitLookup {
+public:
+    explicit CatalogueLookup(const Code::Managers::UnitManager& units) : units_(units) {}
+    std::shared_ptr<Code::Data::GameplayData::UnitInstance> GetUnitData(int32_t id) const override {
+        return units_.GetUnitData(id);
+    }
+
+private:
+    const Code::Managers::UnitManager& units_;
+};
+
+Code::StateManagement::GameplayController* View() {
+    Main* main = Main::Instance.Get();
+    if (!main || !main->GameStateManager || !main->GameStateManager->CurrentState) return nullptr;
+    auto* page = main->GameStateManager->CurrentState;
+    if (!page->IsEntered()) return nullptr;
+    auto* state = dynamic_cast<Code::StateManagement::GameplayState*>(page);
+    return state ? state->Controller.Get() : nullptr;
+}
+
+WindowStateType OpenWindow() {
+    Main* main = Main::Instance.Get();
+    auto* window = main && main->WindowStateManager ? main->WindowStateManager->CurrentState : nullptr;
+    return window ? window->Type : WindowStateType::None;
+}
+
+}  // namespace
+
+ScriptedPlayer::ScriptedPlayer(Options options) : options_(std::move(options)) {
+    engine::Log::SetEchoToStderr(false);
+    std::filesystem::remove_all(options_.storeFolder);
+    engine::DataAssets::UnloadAll();
+    engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
+    engine::App::SetVersion("1.0.0");
+    engine::Prefs::SetCurrent(engine::Prefs::Open(options_.storeFolder));
+    engine::Random::InitState(options_.seed);
+    // The calendar follows the virtual clock, so timed upgrades and idle income run with play.
+    engine::Clock::SetFixedUtc(engine::DateTime::FromParts(2026, 1, 5, 12));
+    engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
+    Code::App::GameSetup::RegisterTemplates();
+    Code::App::GameSetup::RegisterScenes();
+    engine::Scenes::Load(Code::App::GameSetup::FirstScene());
+}
+
+ScriptedPlayer::~ScriptedPlayer() {
+    if (engine_) engine_->NotifyQuit();
+    engine_.reset();
+    Code::Systems::BattleFlow::SetServices(nullptr);
+    engine::Prefs::SetCurrent(nullptr);
+    engine::Clock::Reset();
+    std::filesystem::remove_all(options_.storeFolder);
+}
+
+double ScriptedPlayer::Minutes() const { return static_cast<double>(frame_) / 3600.0; }
+
+void ScriptedPlayer::Step() {
+    if (frame_ % kFramesPerDecision == 0) Decide();
+    if (frame_ % 3600 == 0) SampleWallet();
+    Frame();
+}
+
+void ScriptedPlayer::Frame() {
+    engine_->RunFrame();
+    engine::Clock::Advance(engine::TimeSpan::FromSeconds(1.0 / 60.0));
+    ++frame_;
+}
+
+void ScriptedPlayer::OnEvent(Code::Core::IEvent& event) {
+    if (auto* stage = event.As<Code::Events::OnStageFinished>()) {
+        if (!stage->isWin || !stage->stage) return;
+        ++stagesWon_;
+        if (stage->stage->id == kFirstStage && firstStageWonAt_ < 0.0) firstStageWonAt_ = Minutes();
+        if (stage->stage->id == kLastStageOfFirstChapter && firstChapterWonAt_ < 0.0) firstChapterWonAt_ = Minutes();
+    } else if (auto* wave = event.As<Code::Events::OnWaveFinished>()) {
+        if (!wave->isWin) ++wavesLost_;
+    } else if (event.Is<Code::Events::OnItemEquipped>()) {
+        ++equips_;
+    }
+}
+
+void ScriptedPlayer::Decide() {
+    Main* main = Main::Instance.Get();
+    if (!main || !main->IsInitialised() || !View()) return;
+    if (!registered_ && main->EventBus) {
+        main->EventBus->Register<Code::Events::OnStageFinished>(this, 0);
+        main->EventBus->Register<Code::Events::OnWaveFinished>(this, 0);
+        main->EventBus->Register<Code::Events::OnItemEquipped>(this, 0);
+        registered_ = true;
+    }
+    if (OpenWindow() != WindowStateType::None) {
+        windowFrames_ += kFramesPerDecision;
+        if (windowFrames_ < kWindowSettleFrames) return;
+        if (!AnswerItemWindow()) CloseOtherWindow();
+        return;
+    }
+    windowFrames_ = 0;
+    if (!options_.summon) return;
+    if (TrySummon()) return;
+    TryAltarUpgrade();
+}
+
+bool ScriptedPlayer::AnswerItemWindow() {
+    Main& main = *Main::Instance.Get();
+    auto& windows = *main.WindowStateManager;
+    const WindowStateType open = OpenWindow();
+    if (open != WindowStateType::ItemInfo && open != WindowStateType::ItemInfoCompare) return false;
+    auto* host = Code::Systems::MainGameplaySystem::Instance.Get();
+    std::shared_ptr<Code::Data::GameplayData::ItemInstance> card = main.ItemManager()->GetCachedItem();
+    if (!host || !host->InventorySystem || !card) return true;
+
+    // Keep the card when its slot is empty or it beats the card there; sell it otherwise.
+    const auto* equipped = host->InventorySystem->GetInventory().Find(card->type);
+    const bool keep = !equipped || card->IsBetter(*equipped, CatalogueLookup(*main.UnitManager()));
+    const WindowAction action = keep ? WindowAction::Equip : WindowAction::Sell;
+
+    Code::StateManagement::WindowActionButton* button = nullptr;
+    if (open == WindowStateType::ItemInfo) {
+        auto* window = static_cast<Code::StateManagement::ItemInfoWindowState*>(windows.CurrentState);
+        // The single-card window only equips.
+        if (window->WindowController) button = window->WindowController->equipButton.Get();
+    } else {
+        auto* window = static_cast<Code::StateManagement::ItemInfoCompareWindowState*>(windows.CurrentState);
+        if (window->WindowController)
+            button = keep ? window->WindowController->equipButton.Get() : window->WindowController->sellButton.Get();
+    }
+    const auto cachedBefore = main.ItemManager()->GetCachedItem();
+    const int32_t equipsBefore = equips_;
+    if (button) Press(*button);
+    // A press the window did not take is answered with the window's own action, as the button
+    // would have sent it.
+    const bool taken = equips_ != equipsBefore || main.ItemManager()->GetCachedItem() != cachedBefore ||
+                       OpenWindow() == WindowStateType::None;
+    if (!taken && OpenWindow() == open) {
+        windows.HandleAction(action);
+        ++windowActions_;
+    }
+    if (!keep) ++sales_;
+    windowFrames_ = 0;
+    return true;
+}
+
+void ScriptedPlayer::CloseOtherWindow() {
+    // Windows that ask nothing of the player (feature unlocks and the like) are closed.
+    Main::Instance->WindowStateManager->ChangeState(static_cast<Code::StateManagement::BaseWindowState*>(nullptr));
+    windowFrames_ = 0;
+}
+
+bool ScriptedPlayer::TrySummon() {
+    Code::StateManagement::GameplayController* view = View();
+    auto* panel = view ? view->inventoryController.Get() : nullptr;
+    Main& main = *Main::Instance.Get();
+    if (!panel || !panel->summonButton) return false;
+    if (!panel->IsSummonButtonOn() || panel->IsSummoning() || panel->IsItemWaiting() || panel->IsItemShowPending())
+        return false;
+    if (!main.CurrencyManager()->HasCurrency(main.AltarManager()->CurrentSummonCost(), CurrencyType::Souls)) return false;
+    Press(*panel->summonButton.Get());
+    ++summons_;
+    return true;
+}
+
+void ScriptedPlayer::TryAltarUpgrade() {
+    // The altar's upgrade window has no upgrade button yet: the player pays the price and starts
+    // the upgrade as that window's button will.
+    Code::Managers::AltarManager& altar = *Main::Instance->AltarManager();
+    if (!altar.CanStartUpgrade() || !altar.IsUpgradeable()) return;
+    const Code::Data::GameplayData::AltarStatsInstance* next = altar.GetNextData();
+    if (!next || !Main::Instance->CurrencyManager()->SpendCurrency(next->upgradePrice, CurrencyType::Coins)) return;
+    altar.UpgradePlatform();
+    ++altarUpgrades_;
+}
+
+void ScriptedPlayer::Press(engine::Component& button) {
+    engine::RectTransform& rect = engine::RectOf(button.GetObject());
+    engine::Canvas* canvas = engine::Canvas::Owning(button.GetObject());
+    const engine::Vector2 at =
+        engine::CanvasPoints::WorldToScreenPoint(canvas ? canvas->GetRootCanvas()->EventCamera() : nullptr, rect.GetWorldCenter());
+    engine::Input::FeedPointerDown(at);
+    Frame();
+    engine::Input::FeedPointerUp(at);
+    Frame();
+}
+
+void ScriptedPlayer::SampleWallet() {
+    Main* main = Main::Instance.Get();
+    if (!main || !main->IsInitialised()) return;
+    const auto* stage = main->StageManager() ? main->StageManager()->CurrentStage.get() : nullptr;
+    wallet_.push_back({Minutes(), main->CurrencyManager()->GetCurrencyCount(CurrencyType::Coins),
+                       main->CurrencyManager()->GetCurrencyCount(CurrencyType::Souls), main->AltarManager()->CurrentLevel(),
+                       stage ? stage->id : 0});
+}
+
+}  // namespace tools

@@ -1,0 +1,57 @@
+// scripted-player: plays the campaign headless with the scripted player, one seed after
+// another, and prints when the first stage and the first chapter were won and the wallet
+// along the way.
+//
+//   scripted-player [--seeds N] [--first-seed S] [--minutes M] [--no-summon]
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tools/scripted-player/ScriptedPlayer.h"
+
+int main(int argc, char** argv) {
+    int seeds = 10;
+    uint32_t firstSeed = 1;
+    double minutes = 45.0;
+    bool summon = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--seeds" && hasValue) seeds = std::atoi(argv[++i]);
+        else if (arg == "--first-seed" && hasValue) firstSeed = static_cast<uint32_t>(std::atoi(argv[++i]));
+        else if (arg == "--minutes" && hasValue) minutes = std::atof(argv[++i]);
+        else if (arg == "--no-summon") summon = false;
+        else {
+            std::fprintf(stderr, "usage: scripted-player [--seeds N] [--first-seed S] [--minutes M] [--no-summon]\n");
+            return 2;
+        }
+    }
+    for (int s = 0; s < seeds; ++s) {
+        tools::ScriptedPlayer::Options options;
+        options.seed = firstSeed + static_cast<uint32_t>(s);
+        options.summon = summon;
+        options.storeFolder = std::filesystem::temp_directory_path() /
+                              ("soulmarch_scripted_" + std::to_string(::getpid()) + "_" + std::to_string(options.seed));
+        tools::ScriptedPlayer player(options);
+        player.PlayUntil([](const tools::ScriptedPlayer& p) { return p.FirstChapterWonAt() >= 0.0; }, minutes);
+        std::printf("seed %u: first stage %s, first chapter %s, stages won %d, waves lost %d, summons %d, equips %d, "
+                    "sold %d, altar upgrades %d, item windows answered by action %d\n",
+                    options.seed,
+                    player.FirstStageWonAt() < 0 ? "not won" : (std::to_string(player.FirstStageWonAt()) + " min").c_str(),
+                    player.FirstChapterWonAt() < 0 ? "not won"
+                                                   : (std::to_string(player.FirstChapterWonAt()) + " min").c_str(),
+                    player.StagesWon(), player.WavesLost(), player.Summons(), player.Equips(), player.Sales(),
+                    player.AltarUpgrades(), player.WindowActionsUsed());
+        std::printf("  wallet (minute: coins, souls, altar level, stage):");
+        for (const auto& w : player.Wallet())
+            if (static_cast<int>(w.minute) % 5 == 0)
+                std::printf(" %.0f: %d, %d, %d, %d;", w.minute, w.coins, w.souls, w.altarLevel, w.stageId);
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    return 0;
+}
