@@ -24,7 +24,7 @@ tools::ScriptedPlayer::Options Fresh(uint32_t seed, bool summon) {
 TEST(ScriptedPlayerScenario, ThePlayerWinsTheFirstStageWithinFourMinutes) {
     tools::ScriptedPlayer player(Fresh(3, true));
     const bool won = player.PlayUntil([](const tools::ScriptedPlayer& p) { return p.FirstStageWonAt() >= 0.0; }, 4.0);
-    ASSERT_TRUE(won) << "waves lost " << player.WavesLost() << ", summons " << player.Summons();
+    ASSERT_TRUE(won) << player.Describe();
     EXPECT_GT(player.Summons(), 0);
     EXPECT_GT(player.Equips(), 0);
 }

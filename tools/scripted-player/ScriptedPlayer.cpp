@@ -30,6 +30,7 @@
 #include "src/progression/CurrencyManager.h"
 #include "src/progression/ItemManager.h"
 #include "src/progression/StageManager.h"
+#include "src/progression/TutorialManager.h"
 #include "src/progression/UnitManager.h"
 #include "src/screens/GameActionButton.h"
 #include "src/screens/GameStateManager.h"
@@ -116,7 +117,7 @@ double ScriptedPlayer::Minutes() const { return static_cast<double>(frame_) / 36
 
 void ScriptedPlayer::Step() {
     if (frame_ % kFramesPerDecision == 0) Decide();
-    if (frame_ % 3600 == 0) SampleWallet();
+    if (frame_ % 3600 == 3599) SampleWallet();
     Frame();
 }
 
@@ -155,8 +156,12 @@ void ScriptedPlayer::Decide() {
         return;
     }
     windowFrames_ = 0;
-    if (!options_.summon) return;
+    // Without summoning the player still plays the opening tutorial's one summon, which holds
+    // the battle until it is made.
+    const auto* tutorial = main->TutorialManager();
+    if (!options_.summon && tutorial && tutorial->IsSummonCompleted()) return;
     if (TrySummon()) return;
+    if (!options_.summon) return;
     TryAltarUpgrade();
 }
 
@@ -184,13 +189,16 @@ bool ScriptedPlayer::AnswerItemWindow() {
         if (window->WindowController)
             button = keep ? window->WindowController->equipButton.Get() : window->WindowController->sellButton.Get();
     }
-    const auto cachedBefore = main.ItemManager()->GetCachedItem();
+    const auto cardOf = [&main] {
+        auto cached = main.ItemManager()->GetCachedItem();
+        return cached ? std::make_pair(cached->id, cached->level) : std::make_pair(-1, -1);
+    };
+    const auto cardBefore = cardOf();
     const int32_t equipsBefore = equips_;
     if (button) Press(*button);
     // A press the window did not take is answered with the window's own action, as the button
     // would have sent it.
-    const bool taken = equips_ != equipsBefore || main.ItemManager()->GetCachedItem() != cachedBefore ||
-                       OpenWindow() == WindowStateType::None;
+    const bool taken = equips_ != equipsBefore || cardOf() != cardBefore || OpenWindow() == WindowStateType::None;
     if (!taken && OpenWindow() == open) {
         windows.HandleAction(action);
         ++windowActions_;
@@ -211,6 +219,11 @@ bool ScriptedPlayer::TrySummon() {
     auto* panel = view ? view->inventoryController.Get() : nullptr;
     Main& main = *Main::Instance.Get();
     if (!panel || !panel->summonButton) return false;
+    // A card left waiting on the altar is taken up again through the altar's card.
+    if (panel->IsItemWaiting() && !panel->IsItemShowPending() && panel->openPanelButton) {
+        Press(*panel->openPanelButton.Get());
+        return true;
+    }
     if (!panel->IsSummonButtonOn() || panel->IsSummoning() || panel->IsItemWaiting() || panel->IsItemShowPending())
         return false;
     if (!main.CurrencyManager()->HasCurrency(main.AltarManager()->CurrentSummonCost(), CurrencyType::Souls)) return false;
@@ -239,6 +252,24 @@ void ScriptedPlayer::Press(engine::Component& button) {
     Frame();
     engine::Input::FeedPointerUp(at);
     Frame();
+}
+
+std::string ScriptedPlayer::Describe() const {
+    Main* main = Main::Instance.Get();
+    if (!main || !main->IsInitialised()) return "the game has not started";
+    auto* view = View();
+    auto* panel = view ? view->inventoryController.Get() : nullptr;
+    std::string text = "minute " + std::to_string(Minutes()) + ", window " +
+                       std::to_string(static_cast<int>(OpenWindow())) + ", time scale " +
+                       std::to_string(engine::FrameTime::TimeScale());
+    if (panel)
+        text += std::string(", summon button ") + (panel->IsSummonButtonOn() ? "on" : "off") +
+                (panel->IsSummoning() ? ", summoning" : "") + (panel->IsItemWaiting() ? ", item waiting" : "") +
+                (panel->IsItemShowPending() ? ", item show pending" : "");
+    text += ", souls " + std::to_string(main->CurrencyManager()->GetCurrencyCount(CurrencyType::Souls)) + ", summons " +
+            std::to_string(summons_) + ", equips " + std::to_string(equips_) + ", by action " +
+            std::to_string(windowActions_) + ", waves lost " + std::to_string(wavesLost_);
+    return text;
 }
 
 void ScriptedPlayer::SampleWallet() {

@@ -19,7 +19,8 @@ namespace tools {
 // plays it through pointer presses at the buttons' places, as a person would. It presses Summon
 // whenever the button is armed, keeps a summoned card whose combat power beats the equipped one
 // and sells the rest, and starts an altar upgrade whenever the wallet holds its price. With
-// summoning switched off it only watches the army fight.
+// summoning switched off it makes only the opening tutorial's summon and then watches the army
+// fight.
 class ScriptedPlayer : public Code::Core::IBaseEventReceiver {
 public:
     // One look at the wallet.
@@ -69,6 +70,8 @@ public:
     int32_t WindowActionsUsed() const { return windowActions_; }
     const std::vector<WalletSample>& Wallet() const { return wallet_; }
     engine::Engine& Engine() { return *engine_; }
+    // What the player sees now, for a failure message.
+    std::string Describe() const;
 
     void OnEvent(Code::Core::IEvent& event) override;
 

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
                     player.AltarUpgrades(), player.WindowActionsUsed());
         std::printf("  wallet (minute: coins, souls, altar level, stage):");
         for (const auto& w : player.Wallet())
-            if (static_cast<int>(w.minute) % 5 == 0)
+            if (minutes <= 12.0 || static_cast<int>(w.minute) % 5 == 0)
                 std::printf(" %.0f: %d, %d, %d, %d;", w.minute, w.coins, w.souls, w.altarLevel, w.stageId);
         std::printf("\n");
         std::fflush(stdout);
