@@ -67,7 +67,7 @@ constexpr float kChunkLength = 60.f;
 constexpr float kTileWidth = 60.f;
 constexpr float kTileHeight = 260.f;
 // The ground reaches from below the widest view up to the horizon behind the armies.
-constexpr float kHorizonY = 19.f;
+constexpr float kHorizonY = 14.f;
 constexpr float kGroundBottomY = -125.f;
 
 // The shipped unit rows and projectile templates, read for the placeholder templates before

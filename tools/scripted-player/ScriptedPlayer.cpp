@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/platform/Clock.h"
+#include "engine/render/Graphics.h"
 #include "engine/platform/Random.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Canvas.h"
@@ -99,6 +100,7 @@ ScriptedPlayer::ScriptedPlayer(Options options) : options_(std::move(options)) {
     // The calendar follows the virtual clock, so timed upgrades and idle income run with play.
     engine::Clock::SetFixedUtc(engine::DateTime::FromParts(2026, 1, 5, 12));
     engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
+    if (options_.render) engine::Graphics::Get().Open(engine::RendererOptions{.headless = true});
     Code::App::GameSetup::RegisterTemplates();
     Code::App::GameSetup::RegisterScenes();
     engine::Scenes::Load(Code::App::GameSetup::FirstScene());
@@ -134,7 +136,12 @@ void ScriptedPlayer::OnEvent(Code::Core::IEvent& event) {
         if (stage->stage->id == kFirstStage && firstStageWonAt_ < 0.0) firstStageWonAt_ = Minutes();
         if (stage->stage->id == kLastStageOfFirstChapter && firstChapterWonAt_ < 0.0) firstChapterWonAt_ = Minutes();
     } else if (auto* wave = event.As<Code::Events::OnWaveFinished>()) {
-        if (!wave->isWin) ++wavesLost_;
+        if (!wave->isWin) {
+            ++wavesLost_;
+        } else {
+            ++wavesWon_;
+            lastWaveWonAt_ = Minutes();
+        }
     } else if (event.Is<Code::Events::OnItemEquipped>()) {
         ++equips_;
     }
@@ -253,6 +260,10 @@ void ScriptedPlayer::Press(engine::Component& button) {
     engine::Input::FeedPointerUp(at);
     Frame();
 }
+
+bool ScriptedPlayer::WindowOpen() const { return OpenWindow() != WindowStateType::None; }
+
+void ScriptedPlayer::Screenshot(const std::filesystem::path& file) { engine::Graphics::Get().RequestScreenshot(file.string()); }
 
 std::string ScriptedPlayer::Describe() const {
     Main* main = Main::Instance.Get();

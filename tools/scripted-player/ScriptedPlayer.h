@@ -36,6 +36,8 @@ public:
         bool summon = true;
         // Where the fresh store goes; a folder of its own per run.
         std::filesystem::path storeFolder;
+        // Draws every frame to the off-screen surface, for screenshots.
+        bool render = false;
     };
 
     explicit ScriptedPlayer(Options options);
@@ -62,6 +64,13 @@ public:
     double FirstChapterWonAt() const { return firstChapterWonAt_; }
     int32_t StagesWon() const { return stagesWon_; }
     int32_t WavesLost() const { return wavesLost_; }
+    int32_t WavesWon() const { return wavesWon_; }
+    // Simulated minute of the last won wave; negative before one.
+    double LastWaveWonAt() const { return lastWaveWonAt_; }
+    // Whether an interface window is open.
+    bool WindowOpen() const;
+    // Asks for a picture of the screen, written at the end of the frame.
+    void Screenshot(const std::filesystem::path& file);
     int32_t Summons() const { return summons_; }
     int32_t Equips() const { return equips_; }
     int32_t Sales() const { return sales_; }
@@ -94,6 +103,8 @@ private:
     double firstChapterWonAt_ = -1.0;
     int32_t stagesWon_ = 0;
     int32_t wavesLost_ = 0;
+    int32_t wavesWon_ = 0;
+    double lastWaveWonAt_ = -1.0;
     int32_t summons_ = 0;
     int32_t equips_ = 0;
     int32_t sales_ = 0;

@@ -2,7 +2,10 @@
 // another, and prints when the first stage and the first chapter were won and the wallet
 // along the way.
 //
-//   scripted-player [--seeds N] [--first-seed S] [--minutes M] [--no-summon]
+//   scripted-player [--seeds N] [--first-seed S] [--minutes M] [--no-summon] [--shots DIR]
+//
+// With --shots it plays the first seed only until it has pictured the battle at rest, zoomed out
+// mid-fight and between two waves.
 
 #include <unistd.h>
 
@@ -11,13 +14,51 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/render/Camera.h"
 #include "tools/scripted-player/ScriptedPlayer.h"
+
+namespace {
+
+float CameraSize() {
+    engine::Camera* camera = engine::Camera::Main();
+    return camera ? camera->orthographicSize : 0.f;
+}
+
+// Plays until each of the three pictures was taken (or an hour is over).
+int TakeShots(uint32_t seed, const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    tools::ScriptedPlayer::Options options;
+    options.seed = seed;
+    options.storeFolder = std::filesystem::temp_directory_path() / ("soulmarch_scripted_shots_" + std::to_string(::getpid()));
+    options.render = true;
+    tools::ScriptedPlayer player(options);
+    using P = const tools::ScriptedPlayer&;
+    const auto take = [&](const char* name, auto pred) {
+        const bool seen = player.PlayUntil(pred, player.Minutes() + 4.0);
+        player.Screenshot(folder / name);
+        player.Step();
+        std::printf("%s: %s at minute %.2f, camera size %.1f\n", name, seen ? "taken" : "not seen", player.Minutes(),
+                    CameraSize());
+        std::fflush(stdout);
+    };
+    take("rest.png", [](P p) { return p.Minutes() > 0.4 && !p.WindowOpen() && CameraSize() < 50.5f; });
+    // The armies spread widest once the fight is on.
+    take("zoomed.png", [](P p) { return !p.WindowOpen() && CameraSize() > 52.f; });
+    const int won = player.WavesWon();
+    take("between.png", [won](P p) {
+        return p.WavesWon() > won && !p.WindowOpen() && p.Minutes() - p.LastWaveWonAt() > 1.2 / 60.0;
+    });
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     int seeds = 10;
     uint32_t firstSeed = 1;
     double minutes = 45.0;
     bool summon = true;
+    std::filesystem::path shots;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -25,11 +66,13 @@ int main(int argc, char** argv) {
         else if (arg == "--first-seed" && hasValue) firstSeed = static_cast<uint32_t>(std::atoi(argv[++i]));
         else if (arg == "--minutes" && hasValue) minutes = std::atof(argv[++i]);
         else if (arg == "--no-summon") summon = false;
+        else if (arg == "--shots" && hasValue) shots = argv[++i];
         else {
             std::fprintf(stderr, "usage: scripted-player [--seeds N] [--first-seed S] [--minutes M] [--no-summon]\n");
             return 2;
         }
     }
+    if (!shots.empty()) return TakeShots(firstSeed, shots);
     for (int s = 0; s < seeds; ++s) {
         tools::ScriptedPlayer::Options options;
         options.seed = firstSeed + static_cast<uint32_t>(s);
