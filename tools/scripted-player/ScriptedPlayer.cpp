@@ -100,7 +100,10 @@ ScriptedPlayer::ScriptedPlayer(Options options) : options_(std::move(options)) {
     // The calendar follows the virtual clock, so timed upgrades and idle income run with play.
     engine::Clock::SetFixedUtc(engine::DateTime::FromParts(2026, 1, 5, 12));
     engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
-    if (options_.render) engine::Graphics::Get().Open(engine::RendererOptions{.headless = true});
+    if (options_.render) {
+        engine::Graphics::Get().Open(engine::RendererOptions{.headless = true});
+        drawing_ = true;
+    }
     Code::App::GameSetup::RegisterTemplates();
     Code::App::GameSetup::RegisterScenes();
     engine::Scenes::Load(Code::App::GameSetup::FirstScene());
@@ -263,7 +266,14 @@ void ScriptedPlayer::Press(engine::Component& button) {
 
 bool ScriptedPlayer::WindowOpen() const { return OpenWindow() != WindowStateType::None; }
 
-void ScriptedPlayer::Screenshot(const std::filesystem::path& file) { engine::Graphics::Get().RequestScreenshot(file.string()); }
+void ScriptedPlayer::Screenshot(const std::filesystem::path& file) {
+    // Drawing starts with the first picture, so that playing up to it runs at full speed.
+    if (!drawing_) {
+        engine::Graphics::Get().Open(engine::RendererOptions{.headless = true});
+        drawing_ = true;
+    }
+    engine::Graphics::Get().RequestScreenshot(file.string());
+}
 
 std::string ScriptedPlayer::Describe() const {
     Main* main = Main::Instance.Get();

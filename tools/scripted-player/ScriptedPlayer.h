@@ -113,6 +113,7 @@ private:
     int32_t windowFrames_ = 0;
     std::vector<WalletSample> wallet_;
     bool registered_ = false;
+    bool drawing_ = false;
 };
 
 }  // namespace tools

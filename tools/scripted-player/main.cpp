@@ -4,8 +4,8 @@
 //
 //   scripted-player [--seeds N] [--first-seed S] [--minutes M] [--no-summon] [--shots DIR]
 //
-// With --shots it plays the first seed only until it has pictured the battle at rest, zoomed out
-// mid-fight and between two waves.
+// With --shots it plays the first seed only until it has pictured the battle zoomed out
+// mid-fight, between two waves and at rest.
 
 #include <unistd.h>
 
@@ -30,24 +30,23 @@ int TakeShots(uint32_t seed, const std::filesystem::path& folder) {
     tools::ScriptedPlayer::Options options;
     options.seed = seed;
     options.storeFolder = std::filesystem::temp_directory_path() / ("soulmarch_scripted_shots_" + std::to_string(::getpid()));
-    options.render = true;
     tools::ScriptedPlayer player(options);
     using P = const tools::ScriptedPlayer&;
     const auto take = [&](const char* name, auto pred) {
-        const bool seen = player.PlayUntil(pred, player.Minutes() + 4.0);
+        const bool seen = player.PlayUntil(pred, player.Minutes() + 20.0);
         player.Screenshot(folder / name);
         player.Step();
         std::printf("%s: %s at minute %.2f, camera size %.1f\n", name, seen ? "taken" : "not seen", player.Minutes(),
                     CameraSize());
         std::fflush(stdout);
     };
-    take("rest.png", [](P p) { return p.Minutes() > 0.4 && !p.WindowOpen() && CameraSize() < 50.5f; });
     // The armies spread widest once the fight is on.
-    take("zoomed.png", [](P p) { return !p.WindowOpen() && CameraSize() > 52.f; });
+    take("zoomed.png", [](P p) { return !p.WindowOpen() && CameraSize() > 56.f; });
     const int won = player.WavesWon();
     take("between.png", [won](P p) {
         return p.WavesWon() > won && !p.WindowOpen() && p.Minutes() - p.LastWaveWonAt() > 1.2 / 60.0;
     });
+    take("rest.png", [](P p) { return !p.WindowOpen() && CameraSize() < 50.5f; });
     return 0;
 }
 
