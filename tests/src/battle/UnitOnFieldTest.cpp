@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/battle/units/HealthBarController.h"
 #include "src/battle/units/UnitInitData.h"
@@ -398,4 +399,20 @@ TEST_F(ShotTest, AStraightPiercingShotHitsWhatItFliesThrough) {
     for (int i = 0; i < 400 && hits_.targets.empty(); ++i) Frames(1);
     ASSERT_EQ(hits_.targets.size(), 1u);
     EXPECT_EQ(hits_.targets[0], static_cast<IDamageable*>(enemy));
+}
+
+// A wounded unit's bar draws on its art's layer, in front of the battlefield behind it.
+TEST_F(UnitOnFieldTest, TheHealthBarDrawsOnTheLayerOfItsUnitsArt) {
+    UnitController* unit = Ally();
+    ASSERT_NE(unit, nullptr);
+    Hit(*unit, 30.f);
+    Frames(2);
+    auto* bar = unit->healthBar.Get();
+    ASSERT_NE(bar, nullptr);
+    engine::DrawList barItems, artItems;
+    bar->CollectDrawItems(barItems, nullptr);
+    Sprite(*unit).CollectDrawItems(artItems, nullptr);
+    ASSERT_FALSE(barItems.Items().empty());
+    ASSERT_FALSE(artItems.Items().empty());
+    for (const auto& item : barItems.Items()) EXPECT_EQ(item.layer, artItems.Items().front().layer);
 }
