@@ -54,6 +54,7 @@
 #include "src/widgets/InventoryItemUI.h"
 #include "src/widgets/InventorySlotItemUI.h"
 #include "src/widgets/panels/InventoryController.h"
+#include "tools/scripted-player/ScriptedPlayer.h"
 
 namespace {
 
@@ -121,14 +122,7 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
-    static GameplayController* View() {
-        Main* main = Main::Instance.Get();
-        if (!main || !main->GameStateManager || !main->GameStateManager->CurrentState) return nullptr;
-        auto* page = main->GameStateManager->CurrentState;
-        if (!page->IsEntered()) return nullptr;
-        auto* state = dynamic_cast<Code::StateManagement::GameplayState*>(page);
-        return state ? state->Controller.Get() : nullptr;
-    }
+    static GameplayController* View() { return tools::ScriptedPlayer::MainView(); }
     WindowStateType OpenWindow() const {
         auto* window = Main::Instance->WindowStateManager->CurrentState;
         return window ? window->Type : WindowStateType::None;
@@ -145,14 +139,7 @@ protected:
     }
     // A press and release at the middle of the button, as the player's pointer would do.
     void Press(engine::Component& button) {
-        engine::RectTransform& rect = engine::RectOf(button.GetObject());
-        engine::Canvas* canvas = engine::Canvas::Owning(button.GetObject());
-        const engine::Vector2 at = engine::CanvasPoints::WorldToScreenPoint(canvas ? canvas->GetRootCanvas()->EventCamera() : nullptr,
-                                                                            rect.GetWorldCenter());
-        engine::Input::FeedPointerDown(at);
-        engine_->RunFrame();
-        engine::Input::FeedPointerUp(at);
-        engine_->RunFrame();
+        tools::ScriptedPlayer::Press(button, [this] { engine_->RunFrame(); });
     }
     int32_t Coins() const { return Main::Instance->CurrencyManager()->GetCurrencyCount(CurrencyType::Coins); }
     static std::string Shown(int32_t value) { return Code::Core::TextPrettifier::Prettify(static_cast<float>(value), false); }

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/platform/Clock.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/platform/Random.h"
 #include "engine/store/Prefs.h"
@@ -72,14 +73,7 @@ private:
     const Code::Managers::UnitManager& units_;
 };
 
-Code::StateManagement::GameplayController* View() {
-    Main* main = Main::Instance.Get();
-    if (!main || !main->GameStateManager || !main->GameStateManager->CurrentState) return nullptr;
-    auto* page = main->GameStateManager->CurrentState;
-    if (!page->IsEntered()) return nullptr;
-    auto* state = dynamic_cast<Code::StateManagement::GameplayState*>(page);
-    return state ? state->Controller.Get() : nullptr;
-}
+Code::StateManagement::GameplayController* View() { return ScriptedPlayer::MainView(); }
 
 WindowStateType OpenWindow() {
     Main* main = Main::Instance.Get();
@@ -115,7 +109,7 @@ ScriptedPlayer::~ScriptedPlayer() {
     Code::Systems::BattleFlow::SetServices(nullptr);
     engine::Prefs::SetCurrent(nullptr);
     engine::Clock::Reset();
-    std::filesystem::remove_all(options_.storeFolder);
+    if (!options_.keepStore) std::filesystem::remove_all(options_.storeFolder);
 }
 
 double ScriptedPlayer::Minutes() const { return static_cast<double>(frame_) / 3600.0; }
@@ -253,15 +247,24 @@ void ScriptedPlayer::TryAltarUpgrade() {
     ++altarUpgrades_;
 }
 
-void ScriptedPlayer::Press(engine::Component& button) {
+Code::StateManagement::GameplayController* ScriptedPlayer::MainView() {
+    Main* main = Main::Instance.Get();
+    if (!main || !main->GameStateManager || !main->GameStateManager->CurrentState) return nullptr;
+    auto* page = main->GameStateManager->CurrentState;
+    if (!page->IsEntered()) return nullptr;
+    auto* state = dynamic_cast<Code::StateManagement::GameplayState*>(page);
+    return state ? state->Controller.Get() : nullptr;
+}
+
+void ScriptedPlayer::Press(engine::Component& button, const std::function<void()>& frame) {
     engine::RectTransform& rect = engine::RectOf(button.GetObject());
     engine::Canvas* canvas = engine::Canvas::Owning(button.GetObject());
     const engine::Vector2 at =
         engine::CanvasPoints::WorldToScreenPoint(canvas ? canvas->GetRootCanvas()->EventCamera() : nullptr, rect.GetWorldCenter());
     engine::Input::FeedPointerDown(at);
-    Frame();
+    frame();
     engine::Input::FeedPointerUp(at);
-    Frame();
+    frame();
 }
 
 bool ScriptedPlayer::WindowOpen() const { return OpenWindow() != WindowStateType::None; }
@@ -287,6 +290,9 @@ std::string ScriptedPlayer::Describe() const {
         text += std::string(", summon button ") + (panel->IsSummonButtonOn() ? "on" : "off") +
                 (panel->IsSummoning() ? ", summoning" : "") + (panel->IsItemWaiting() ? ", item waiting" : "") +
                 (panel->IsItemShowPending() ? ", item show pending" : "");
+    if (engine::Camera* camera = engine::Camera::Main())
+        text += ", camera size " + std::to_string(camera->orthographicSize) + " at x " +
+                std::to_string(camera->GetTransform().GetPosition().x);
     text += ", souls " + std::to_string(main->CurrencyManager()->GetCurrencyCount(CurrencyType::Souls)) + ", summons " +
             std::to_string(summons_) + ", equips " + std::to_string(equips_) + ", by action " +
             std::to_string(windowActions_) + ", waves lost " + std::to_string(wavesLost_);

@@ -9,8 +9,14 @@
 #include "engine/core/Component.h"
 #include "src/core/IBaseEventReceiver.h"
 
+#include <functional>
+
 namespace engine {
 class Engine;
+}
+
+namespace Code::StateManagement {
+class GameplayController;
 }
 
 namespace tools {
@@ -34,8 +40,9 @@ public:
     struct Options {
         uint32_t seed = 1;
         bool summon = true;
-        // Where the fresh store goes; a folder of its own per run.
+        // Where the fresh store goes; a folder of its own per run, removed at the end unless kept.
         std::filesystem::path storeFolder;
+        bool keepStore = false;
         // Draws every frame to the off-screen surface, for screenshots.
         bool render = false;
     };
@@ -84,6 +91,12 @@ public:
 
     void OnEvent(Code::Core::IEvent& event) override;
 
+    // The main screen's view once its page is entered, or nullptr.
+    static Code::StateManagement::GameplayController* MainView();
+    // A pointer press and release at the middle of the component's rectangle, each followed by
+    // one frame.
+    static void Press(engine::Component& button, const std::function<void()>& frame);
+
 private:
     static int64_t FrameOf(double minutes) { return static_cast<int64_t>(minutes * 60.0 * 60.0); }
     void Frame();
@@ -92,8 +105,7 @@ private:
     void CloseOtherWindow();
     bool TrySummon();
     void TryAltarUpgrade();
-    // A press and release at the middle of the component's rectangle.
-    void Press(engine::Component& button);
+    void Press(engine::Component& button) { Press(button, [this] { Frame(); }); }
     void SampleWallet();
 
     Options options_;

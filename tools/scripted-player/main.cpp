@@ -3,9 +3,11 @@
 // along the way.
 //
 //   scripted-player [--seeds N] [--first-seed S] [--minutes M] [--no-summon] [--shots DIR]
+//                   [--store DIR]
 //
 // With --shots it plays the first seed only until it has pictured the battle zoomed out
-// mid-fight, between two waves and at rest.
+// mid-fight, between two waves and at rest. With --store it plays the first seed for the minutes
+// and leaves its saved game in DIR, where the game can go on with it (--data-dir DIR).
 
 #include <unistd.h>
 
@@ -41,7 +43,7 @@ int TakeShots(uint32_t seed, const std::filesystem::path& folder) {
         std::fflush(stdout);
     };
     // The armies spread widest once the fight is on.
-    take("zoomed.png", [](P p) { return !p.WindowOpen() && CameraSize() > 56.f; });
+    take("zoomed.png", [](P p) { return p.Minutes() > 6.0 && !p.WindowOpen() && CameraSize() > 52.5f; });
     const int won = player.WavesWon();
     take("between.png", [won](P p) {
         return p.WavesWon() > won && !p.WindowOpen() && p.Minutes() - p.LastWaveWonAt() > 1.2 / 60.0;
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
     double minutes = 45.0;
     bool summon = true;
     std::filesystem::path shots;
+    std::filesystem::path store;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -66,12 +69,24 @@ int main(int argc, char** argv) {
         else if (arg == "--minutes" && hasValue) minutes = std::atof(argv[++i]);
         else if (arg == "--no-summon") summon = false;
         else if (arg == "--shots" && hasValue) shots = argv[++i];
+        else if (arg == "--store" && hasValue) store = argv[++i];
         else {
-            std::fprintf(stderr, "usage: scripted-player [--seeds N] [--first-seed S] [--minutes M] [--no-summon]\n");
+            std::fprintf(stderr, "usage: scripted-player [--seeds N] [--first-seed S] [--minutes M] [--no-summon] "
+                                 "[--shots DIR] [--store DIR]\n");
             return 2;
         }
     }
     if (!shots.empty()) return TakeShots(firstSeed, shots);
+    if (!store.empty()) {
+        tools::ScriptedPlayer::Options options;
+        options.seed = firstSeed;
+        options.storeFolder = store;
+        options.keepStore = true;
+        tools::ScriptedPlayer player(options);
+        player.PlayUntil([](const tools::ScriptedPlayer&) { return false; }, minutes);
+        std::printf("%s\n", player.Describe().c_str());
+        return 0;
+    }
     for (int s = 0; s < seeds; ++s) {
         tools::ScriptedPlayer::Options options;
         options.seed = firstSeed + static_cast<uint32_t>(s);
