@@ -193,9 +193,10 @@ void BuildBattlefield() {
     camera->lensCenter = {0.5f, kBattleLensY};
     cameraObject->AddComponent<Code::Gameplay::BattleCameraController>();
     engine::SceneObject* darken = Child("Darken", cameraObject);
-    auto* darkenSprite = darken->AddComponent<engine::SpriteRenderer>();
+    auto* darkenSprite = darken->AddComponent<engine::SpriteRenderer>("Fx_Darken");
     darkenSprite->color = {0.f, 0.f, 0.f, 0.f};
-    darkenSprite->size = {2.f * kTileHeight, 2.f * kTileHeight};
+    // Wide and tall enough for the widest view around the camera's lens centre.
+    darkenSprite->size = {240.f, 240.f};
     darkenSprite->sortingOrder = 1000;
 
     engine::SceneObject* fieldObject = engine::CreateObject("Battlefield");

@@ -108,7 +108,10 @@ int Host::RunGame() {
         }
     } eventsScope{!options_.headless};
 
+    // A quit signal that came during the start-up checks must survive the engine's fresh start.
+    const bool quitBeforeStart = engine::App::IsQuitRequested();
     Engine engine(options_.headless ? EngineMode::Headless : EngineMode::Windowed);
+    if (quitBeforeStart) engine::App::RequestQuit();
     FrameTime::SetTargetFrameRate(kFrameRate);
     Graphics::Get().Open(RendererOptions{.headless = options_.headless});
     if (!options_.headless) Log::Info("Drawing with the {} renderer", Graphics::Get().GetRenderer().BackendName());

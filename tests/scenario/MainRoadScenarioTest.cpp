@@ -329,6 +329,9 @@ TEST_F(MainRoadScenario, TheBattleViewLiesOnTheBackgroundAtEveryZoomAndUnitsStan
     ASSERT_TRUE(RunUntil([&] { return !AllyUnitIds().empty(); }, 0.2));
     auto* field = Host().battlefieldController.Get();
     ASSERT_NE(field, nullptr);
+    // The darkening between waves has a picture to draw.
+    ASSERT_NE(field->darkenSprite.Get(), nullptr);
+    EXPECT_TRUE(engine::SpriteCatalog::Shared().Has(field->darkenSprite->sprite));
 
     for (float size : {50.f, 80.f}) {
         SCOPED_TRACE(size);

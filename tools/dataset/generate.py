@@ -756,6 +756,8 @@ def sprite_names():
     for h in ladders:
         names.setdefault(h["Visual"], ("unit", 5, 100))
         names.setdefault(h["Icon"], ("icon",))
+    # The battle camera's darkening between waves: a plain white square its colour tints.
+    names.setdefault("Fx_Darken", ("solid",))
     return names
 
 
@@ -776,6 +778,8 @@ for i, (name, kind) in enumerate(sorted(sprite_names().items())):
         e = {"shape": "box", "fill": shade(fill, 0.6), "size": [20.0, 40.0], "pixels": [64, 128]}
     elif kind[0] == "ground":
         e = {"shape": "box", "fill": shade(fill, 0.45), "size": [20.0, 2.0], "pixels": [320, 32]}
+    elif kind[0] == "solid":
+        e = {"shape": "box", "fill": "#FFFFFF", "size": [1.0, 1.0], "pixels": [8, 8]}
     elif kind[0] == "altar":
         e = {"shape": "roundedBox", "fill": fill, "outline": shade(fill, 0.4), "size": [2.0, 2.0], "pixels": [128, 128]}
     elif kind[0] == "portrait":
