@@ -248,7 +248,8 @@ void InventorySystem::OnItemEquipped(ItemType itemType, const ItemInstance& card
 
 void InventorySystem::ShowCombatPowerChange(float oldPower, float newPower) {
     if (auto* line = Code::UI::CombatPowerFloatingInfoLine::Instance.Get())
-        line->OnCombatPowerUpgraded(static_cast<int32_t>(oldPower), static_cast<int32_t>(newPower), oldPower < newPower);
+        line->OnCombatPowerUpgraded(static_cast<int32_t>(std::lround(oldPower)), static_cast<int32_t>(std::lround(newPower)),
+                                    oldPower < newPower);
 }
 
 // ---------------------------------------------------------------------------------------------

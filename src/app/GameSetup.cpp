@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "src/app/MainBattleFlowServices.h"
@@ -95,13 +97,19 @@ public:
 
 engine::SceneObject* Child(const char* name, engine::SceneObject* parent) { return engine::CreateObject(name, parent); }
 
-engine::Canvas* MakeCanvas(const char* name, engine::SceneObject* parent, int sortingOrder) {
+// A root canvas of the interface. One that takes presses gets its pointer receiver and grows
+// with the window like the main screen's canvas.
+engine::Canvas* MakeCanvas(const char* name, engine::SceneObject* parent, int sortingOrder, bool takesPresses) {
     engine::SceneObject* object = Child(name, parent);
     auto* canvas = object->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
     // The interface draws above everything of the battle world.
     canvas->sortingLayerName = "UI";
     canvas->sortingOrder = sortingOrder;
+    if (takesPresses) {
+        object->AddComponent<engine::CanvasScaler>();
+        object->AddComponent<engine::GraphicRaycaster>();
+    }
     return canvas;
 }
 
@@ -118,17 +126,20 @@ engine::Label* MakeLabel(const char* name, engine::SceneObject* parent) {
 Code::Core::UIHelper* BuildInterfaceRoot() {
     engine::SceneObject* root = engine::CreateObject("UIHelper");
     auto* ui = root->AddComponent<Code::Core::UIHelper>();
-    engine::Canvas* windows = MakeCanvas("WindowCanvas", root, 100);
-    engine::Canvas* persistent = MakeCanvas("PersistantCanvas", root, 90);
-    engine::Canvas* floating = MakeCanvas("FloatingTextCanvas", root, 50);
-    engine::Canvas* tutorial = MakeCanvas("TutorialCanvas", root, 300);
+    // Windows, the top bar and the tutorial darkening take presses (the darkening holds back
+    // every press but the lifted control's); floating numbers never do.
+    engine::Canvas* windows = MakeCanvas("WindowCanvas", root, 100, true);
+    engine::Canvas* persistent = MakeCanvas("PersistantCanvas", root, 90, true);
+    engine::Canvas* floating = MakeCanvas("FloatingTextCanvas", root, 50, false);
+    engine::Canvas* tutorial = MakeCanvas("TutorialCanvas", root, 300, true);
     ui->WindowCanvas = engine::Ref<engine::Canvas>(windows);
     ui->PersistantCanvas = engine::Ref<engine::Canvas>(persistent);
     ui->FloatingTextCanvas = engine::Ref<engine::Canvas>(floating);
     ui->TutorialCanvas = engine::Ref<engine::Canvas>(tutorial);
 
     engine::SceneObject* windowParent = Child("Windows", &windows->GetObject());
-    engine::RectOf(*windowParent);
+    // The whole screen, so that a window's backdrop covers the page and holds its presses back.
+    engine::RectOf(*windowParent).Stretch();
     ui->windowParent = engine::Ref<engine::Transform>(&windowParent->GetTransform());
     engine::SceneObject* floatingParent = Child("FloatingText", &floating->GetObject());
     engine::RectOf(*floatingParent);

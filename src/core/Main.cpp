@@ -11,6 +11,7 @@
 #include "src/core/UIHelper.h"
 #include "src/core/events/ApplicationEvents.h"
 #include "src/progression/AltarManager.h"
+#include "src/progression/IdleRewardManager.h"
 #include "src/progression/CurrencyManager.h"
 #include "src/progression/HeroManager.h"
 #include "src/progression/ItemManager.h"
@@ -97,7 +98,8 @@ void Main::CreateManagers() {
     tutorialManager = std::make_unique<Code::Managers::TutorialManager>();
     itemManager = std::make_unique<Code::Managers::ItemManager>();
     altarManager = std::make_unique<Code::Managers::AltarManager>();
-    // IdleRewardManager, DungeonManager.
+    idleRewardManager = std::make_unique<Code::Managers::IdleRewardManager>();
+    // DungeonManager.
     heroManager = std::make_unique<Code::Managers::HeroManager>();
     // TalentManager.
     ConnectManagers();
@@ -112,6 +114,8 @@ void Main::ConnectManagers() {
     unlockManager->SetDependencies(stageManager.get());
     itemManager->SetDependencies(settingsManager.get(), unitManager.get(), unlockManager.get());
     altarManager->SetDependencies(bus, settingsManager.get(), currencyManager.get(), stageManager.get());
+    idleRewardManager->SetDependencies(bus, settingsManager.get(), currencyManager.get(), stageManager.get(),
+                                       unlockManager.get());
     heroManager->SetDependencies(currencyManager.get(), unitManager.get(), unlockManager.get());
     popUpManager->SetDependencies(WindowStateManager.get(), RoutineRunner.Get());
 }
@@ -145,7 +149,8 @@ void Main::InitManagers() {
     InitManager(*popUpManager);
     InitManager(*itemManager);
     InitManager(*altarManager);
-    // IdleRewardManager, DungeonManager.
+    InitManager(*idleRewardManager);
+    // DungeonManager.
     InitManager(*heroManager);
     // TalentManager.
 }

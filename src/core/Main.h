@@ -32,6 +32,7 @@ class UnlockManager;
 class TutorialManager;
 class ItemManager;
 class AltarManager;
+class IdleRewardManager;
 class HeroManager;
 class SoundManager;
 class PopUpManager;
@@ -60,7 +61,7 @@ public:
     std::unique_ptr<Code::StateManagement::GameStateManager> GameStateManager;
     engine::Ref<Code::Core::RoutineRunner> RoutineRunner;
     std::unique_ptr<Code::Core::AppTiming> AppTiming;
-    // AnalyticsManager, IdleRewardManager, DungeonManager and TalentManager join
+    // AnalyticsManager, DungeonManager and TalentManager join
     // with the managers, each with an accessor of its own name below.
     // The sound player of the first scene, set by the scene that carries it.
     engine::Ref<Code::Managers::SoundManager> SoundManager;
@@ -92,6 +93,7 @@ public:
     Code::Managers::TutorialManager* TutorialManager() const { return tutorialManager.get(); }
     Code::Managers::ItemManager* ItemManager() const { return itemManager.get(); }
     Code::Managers::AltarManager* AltarManager() const { return altarManager.get(); }
+    Code::Managers::IdleRewardManager* IdleRewardManager() const { return idleRewardManager.get(); }
     Code::Managers::PopUpManager* PopUpManager() const { return popUpManager.get(); }
     Code::Managers::HeroManager* HeroManager() const { return heroManager.get(); }
 
@@ -132,6 +134,7 @@ protected:
     std::unique_ptr<Code::Managers::TutorialManager> tutorialManager;
     std::unique_ptr<Code::Managers::ItemManager> itemManager;
     std::unique_ptr<Code::Managers::AltarManager> altarManager;
+    std::unique_ptr<Code::Managers::IdleRewardManager> idleRewardManager;
     std::unique_ptr<Code::Managers::PopUpManager> popUpManager;
     std::unique_ptr<Code::Managers::HeroManager> heroManager;
 

@@ -18,7 +18,10 @@ public:
     // Where a view binds its own buttons, once it is made.
     virtual void OnInitialized() {}
 
-    void OnCreated() override { OnInitialized(); }
+    // Binds every close button to Exit with the back sound, then lets the view bind its own.
+    void OnCreated() override;
+
+    void SetCloseButtonInteractable(bool isInteractable);
 };
 
 }  // namespace Code::StateManagement

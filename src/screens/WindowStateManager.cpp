@@ -1,6 +1,9 @@
 #include "src/screens/WindowStateManager.h"
 
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "src/core/UIHelper.h"
 #include "src/screens/windows/UnlockWindowState.h"
 #include "src/screens/windows/SettingsWindowState.h"
 #include "src/screens/windows/ItemInfoWindowState.h"
@@ -31,6 +34,15 @@ void WindowStateManager::SetupStates() {
     Register(std::make_unique<HeroInfoWindowState>(*this));
     Register(std::make_unique<InventoryItemInfoWindowState>(*this));
     engine::Log::Info("Finished setting up states.");
+}
+
+void WindowStateManager::OnUpdate() {
+    WindowStateMachine::OnUpdate();
+    if (!CurrentState || !engine::Input::GetKeyDown(engine::Key::Escape)) return;
+    // A tutorial step holds every press back but its own control's, the back key too.
+    if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get())
+        if (engine::SceneObject* darken = ui->TutorialDarken.Get(); darken && darken->IsActiveSelf()) return;
+    HandleAction(WindowAction::Exit);
 }
 
 void WindowStateManager::Init() {

@@ -14,6 +14,8 @@ public:
     WindowStateManager();
 
     void SetupStates() override;
+    // The open window's frame; the back key (Escape) closes it as its close buttons do.
+    void OnUpdate() override;
     // Lets every window take its dependencies, in registration order.
     void Init() override;
 

@@ -76,7 +76,9 @@ void CurrencyPanelController::OnCurrencyChanged(CurrencyType currencyType, std::
     if (currencyType == CurrencyType::Coins) {
         if (auto* coins = coinsCurrencyText.Get()) TweenHelper::CountValueTween(counts.first, counts.second, *coins, nullptr);
     } else if (currencyType == CurrencyType::Souls) {
-        if (auto* souls = soulsCurrencyTextAltar.Get())
+        // The top counter follows the wallet too, not only a soul label handed over.
+        if (auto* souls = soulsCurrencyText.Get()) TweenHelper::CountValueTween(counts.first, counts.second, *souls, nullptr);
+        if (auto* souls = soulsCurrencyTextAltar.Get(); souls && souls != soulsCurrencyText.Get())
             TweenHelper::CountValueTween(counts.first, counts.second, *souls, nullptr);
     }
 }

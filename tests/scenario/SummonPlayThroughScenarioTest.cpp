@@ -54,7 +54,7 @@
 #include "src/widgets/InventoryItemUI.h"
 #include "src/widgets/InventorySlotItemUI.h"
 #include "src/widgets/panels/InventoryController.h"
-#include "tools/scripted-player/ScriptedPlayer.h"
+#include "tests/scenario/PlayedGame.h"
 
 namespace {
 
@@ -94,58 +94,18 @@ public:
     }
 };
 
-class SummonPlayThrough : public ::testing::Test {
+class SummonPlayThrough : public scenario::PlayedGame {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        folder_ = std::filesystem::temp_directory_path() / ("soulmarch_scenario_playthrough_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        engine::DataAssets::UnloadAll();
-        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
-        engine::App::SetVersion("1.0.0");
-        engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
-        engine::Random::InitState(7);
-        engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
-        Code::App::GameSetup::RegisterTemplates();
-        Code::App::GameSetup::RegisterScenes();
-        engine::Scenes::Load(Code::App::GameSetup::FirstScene());
-        ASSERT_TRUE(RunUntil([] { return View() != nullptr && Main::Instance && Main::Instance->IsInitialised(); }, 600));
+        PlayedGame::SetUp();
+        Boot();
         Main::Instance->EventBus->Register<Code::Events::OnItemEquipped>(&journal_, 0);
         Main::Instance->EventBus->Register<Code::Events::OnItemInfoWindowClosed>(&journal_, 0);
         Main::Instance->EventBus->Register<Code::Events::OnUnitDeath>(&journal_, 0);
     }
-    void TearDown() override {
-        if (engine_) engine_->NotifyQuit();
-        engine_.reset();
-        Code::Systems::BattleFlow::SetServices(nullptr);
-        engine::Prefs::SetCurrent(nullptr);
-        std::filesystem::remove_all(folder_);
-    }
-
-    static GameplayController* View() { return tools::ScriptedPlayer::MainView(); }
-    WindowStateType OpenWindow() const {
-        auto* window = Main::Instance->WindowStateManager->CurrentState;
-        return window ? window->Type : WindowStateType::None;
-    }
-    bool RunUntil(const std::function<bool()>& pred, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (pred()) return true;
-            engine_->RunFrame();
-        }
-        return pred();
-    }
-    void RunFrames(int frames) {
-        for (int i = 0; i < frames; ++i) engine_->RunFrame();
-    }
-    // A press and release at the middle of the button, as the player's pointer would do.
-    void Press(engine::Component& button) {
-        tools::ScriptedPlayer::Press(button, [this] { engine_->RunFrame(); });
-    }
     int32_t Coins() const { return Main::Instance->CurrencyManager()->GetCurrencyCount(CurrencyType::Coins); }
     static std::string Shown(int32_t value) { return Code::Core::TextPrettifier::Prettify(static_cast<float>(value), false); }
 
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Engine> engine_;
     PlayJournal journal_;
 };
 

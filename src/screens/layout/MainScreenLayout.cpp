@@ -23,6 +23,8 @@
 #include "src/data/enums/ItemType.h"
 #include "src/screens/GameActionButton.h"
 #include "src/screens/WindowActionButton.h"
+#include "src/screens/layout/MainScreenWindows.h"
+#include "src/screens/layout/Palette.h"
 #include "src/screens/layout/UiBuilder.h"
 #include "src/screens/views/GameplayController.h"
 #include "src/screens/windows/ItemInfoCompareWindowStateController.h"
@@ -51,12 +53,12 @@ using engine::Vector2;
 
 namespace {
 
-const Color kPanel = B::Hex("#1E2230", 0.92f);
-const Color kCard = B::Hex("#2C3247");
-const Color kGold = B::Hex("#F5C542");
-const Color kGreen = B::Hex("#3FA34D");
-const Color kRed = B::Hex("#C0392B");
-const Color kBlue = B::Hex("#2F6DB5");
+const Color kPanel = Palette::Panel;
+const Color kCard = Palette::Card;
+const Color kGold = Palette::Gold;
+const Color kGreen = Palette::Green;
+const Color kRed = Palette::Red;
+const Color kBlue = Palette::Blue;
 const Vector2 kTop{0.5f, 1.f};
 const Vector2 kBottom{0.5f, 0.f};
 
@@ -77,8 +79,9 @@ Code::UI::InventoryItemUI& ItemCard(SceneObject* parent, Vector2 size, Vector2 p
     return *card;
 }
 
-// The card of the item windows: the item card with name, rarity, combat power and marks.
-Code::UI::ItemInfoUI& InfoCard(SceneObject* parent, Vector2 position) {
+}  // namespace
+
+Code::UI::ItemInfoUI& MainScreenLayout::InfoCard(SceneObject* parent, Vector2 position) {
     engine::Image& back = B::Image("InfoCard", parent, {420.f, 230.f}, position, kCard);
     SceneObject* root = &back.GetObject();
     auto* info = root->AddComponent<Code::UI::ItemInfoUI>();
@@ -99,10 +102,12 @@ Code::UI::ItemInfoUI& InfoCard(SceneObject* parent, Vector2 position) {
     return *info;
 }
 
-void CloseButton(BaseWindowStateController& view, SceneObject* container, Vector2 position) {
+void MainScreenLayout::CloseButton(BaseWindowStateController& view, SceneObject* container, Vector2 position) {
     auto& close = B::Button<WindowActionButton>("Close", container, {56.f, 56.f}, position, kRed, "X", 26.f);
     view.CloseButtons.push_back(engine::Ref<WindowActionButton>(&close));
 }
+
+namespace {
 
 void BuildItemInfoWindow(SceneObject& root) {
     engine::RectOf(root).Stretch();
@@ -112,13 +117,13 @@ void BuildItemInfoWindow(SceneObject& root) {
     SceneObject* container = &panel.GetObject();
     view->Container = &panel.GetRectTransform();
     view->windowHeader = &B::Text("Header", container, {400.f, 50.f}, {0.f, 220.f}, "", 34.f, kGold);
-    Code::UI::ItemInfoUI& card = InfoCard(container, {0.f, 40.f});
+    Code::UI::ItemInfoUI& card = MainScreenLayout::InfoCard(container, {0.f, 40.f});
     view->itemInfoUI = &card;
     view->newItemObject = &card.GetObject();
     auto& equip = B::Button<WindowActionButton>("Equip", container, {220.f, 76.f}, {0.f, -170.f}, kGreen, "Equip", 30.f);
     view->equipButton = &equip;
     view->equipButtonObject = &equip.GetObject();
-    CloseButton(*view, container, {205.f, 230.f});
+    MainScreenLayout::CloseButton(*view, container, {205.f, 230.f});
 }
 
 void BuildCompareWindow(SceneObject& root) {
@@ -129,8 +134,8 @@ void BuildCompareWindow(SceneObject& root) {
     SceneObject* container = &panel.GetObject();
     view->Container = &panel.GetRectTransform();
     view->windowHeader = &B::Text("Header", container, {400.f, 50.f}, {0.f, 360.f}, "", 34.f, kGold);
-    Code::UI::ItemInfoUI& upper = InfoCard(container, {0.f, 200.f});
-    Code::UI::ItemInfoUI& lower = InfoCard(container, {0.f, -110.f});
+    Code::UI::ItemInfoUI& upper = MainScreenLayout::InfoCard(container, {0.f, 200.f});
+    Code::UI::ItemInfoUI& lower = MainScreenLayout::InfoCard(container, {0.f, -110.f});
     view->inventoryItemInfoUI = &upper;
     view->newItemInfoUI = &lower;
     view->upperObject = &upper.GetObject();
@@ -146,7 +151,7 @@ void BuildCompareWindow(SceneObject& root) {
     view->sellButtonRt = &sell.GetRectTransform();
     view->equipButtonObject = &equip.GetObject();
     view->sellButtonObject = &sell.GetObject();
-    CloseButton(*view, container, {210.f, 370.f});
+    MainScreenLayout::CloseButton(*view, container, {210.f, 370.f});
 }
 
 void Icon(SceneObject& root, const char* sprite) {
@@ -163,7 +168,18 @@ void MainScreenLayout::RegisterTemplates() {
     };
     add("UI/Windows/win_ItemInfo", &BuildItemInfoWindow);
     add("UI/Windows/win_ItemInfo_Compare", &BuildCompareWindow);
+    MainScreenWindows::RegisterTemplates();
     add(kCoinIcon, [](SceneObject& root) { Icon(root, "Icon_Coin"); });
+    // The red dot a button carries while something waits behind it: in its upper right corner.
+    add(kRedDot, [](SceneObject& root) {
+        engine::RectTransform& rect = engine::RectOf(root);
+        rect.SetAnchors({1.f, 1.f}, {1.f, 1.f});
+        rect.SetSizeDelta({20.f, 20.f});
+        rect.SetAnchoredPosition({-10.f, -10.f});
+        auto* dot = root.AddComponent<engine::Image>();
+        dot->color = kRed;
+        dot->raycastTarget = false;
+    });
     add(kSoulIcon, [](SceneObject& root) { Icon(root, "Icon_Soul"); });
     add(kWorldCoin, [](SceneObject& root) {
         auto* sprite = root.AddComponent<engine::SpriteRenderer>();
@@ -176,6 +192,7 @@ void MainScreenLayout::RegisterTemplates() {
 }
 
 void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
+    if (ui.redDot.empty()) ui.redDot = kRedDot;
     engine::Canvas* persistent = ui.PersistantCanvas.Get();
     if (!persistent) return;
     SceneObject* root = &persistent->GetObject();
@@ -223,6 +240,20 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
         if (SceneObject* darken = ui.TutorialDarken.Get()) {
             engine::RectOf(*darken).Stretch();
             if (!darken->GetComponent<engine::Image>()) darken->AddComponent<engine::Image>()->color = Color{0.f, 0.f, 0.f, 0.55f};
+        }
+        // The step texts: the upper one above the item windows' cards, the lower one above the
+        // altar window's button, the plain one in the middle; none of them takes a press.
+        const std::pair<engine::Ref<engine::Label>*, float> texts[3] = {
+            {&ui.TutorialText, 0.f}, {&ui.UpperTutorialText, 410.f}, {&ui.LowerTutorialText, -215.f}};
+        for (const auto& [label, y] : texts) {
+            engine::Label* text = label->Get();
+            if (!text) continue;
+            engine::RectTransform& rect = engine::RectOf(text->GetObject());
+            rect.SetSizeDelta({500.f, 90.f});
+            rect.SetAnchoredPosition({0.f, y});
+            text->fontSize = 30.f;
+            text->wordWrap = true;
+            text->raycastTarget = false;
         }
         engine::RectTransform& handRoot = B::Rect("TutorialHand", &tutorial->GetObject(), {10.f, 10.f}, {});
         auto* hand = handRoot.GetObject().AddComponent<Code::UI::TutorialHandController>();
@@ -368,11 +399,16 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
     engine::Image& arrow = B::Image("Arrow", &altarButton.GetObject(), {26.f, 26.f}, {50.f, 40.f}, kGreen);
     arrow.raycastTarget = false;
     look->arrowImg = &arrow;
+    // The hint that replaces the level text while the next level is affordable; it comes and
+    // goes with the arrow.
+    engine::Label& hint = B::Text("UpgradeText", &arrow.GetObject(), {130.f, 40.f}, {-50.f, -32.f}, "Upgrade!", 24.f, kGold);
+    hint.raycastTarget = false;
     look->slider = &view->summonButtonSlider->GetObject();
     look->notificationBadge = &B::Image("Badge", &altarButton.GetObject(), {18.f, 18.f}, {58.f, 38.f}, kRed).GetObject();
     look->notificationBadge->SetActive(false);
     look->summonButtonText = view->summonButtonText;
-    look->upgradeText = view->summonButtonText;
+    look->upgradeText = &hint;
+    look->upgradeTextColor = kGold;
     view->altarLevelButtonVisualController = look;
 
     // While a button is locked its label keeps the upper half and the unlock condition sits under it.

@@ -5,12 +5,17 @@
 #include <limits>
 
 #include "engine/core/FrameTime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/motion/TweenManager.h"
+#include "engine/motion/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Haptics.h"
 #include "src/abilities/InventorySystem.h"
 #include "src/battle/MainGameplaySystem.h"
 #include "src/core/EventBus.h"
 #include "src/core/Main.h"
+#include "src/core/UIHelper.h"
 #include "src/core/events/AnalyticsEvents.h"
 #include "src/core/events/ApplicationEvents.h"
 #include "src/core/events/ProgressionEvents.h"
@@ -23,6 +28,7 @@
 #include "src/progression/AltarManager.h"
 #include "src/progression/CurrencyManager.h"
 #include "src/progression/HeroManager.h"
+#include "src/progression/IdleRewardManager.h"
 #include "src/progression/ItemManager.h"
 #include "src/progression/MetaFeatureType.h"
 #include "src/progression/PopUpManager.h"
@@ -31,10 +37,14 @@
 #include "src/progression/TutorialManager.h"
 #include "src/progression/UnitManager.h"
 #include "src/progression/UnlockManager.h"
+#include "src/screens/GameActionButton.h"
 #include "src/screens/GameStateManager.h"
 #include "src/screens/WindowCloseMarker.h"
-#include "src/widgets/RarityColors.h"
 #include "src/screens/WindowStateManager.h"
+#include "src/widgets/AltarLevelButtonVisualController.h"
+#include "src/widgets/InfoTextPopup.h"
+#include "src/widgets/RarityColors.h"
+#include "src/widgets/TutorialHandController.h"
 
 namespace Code::StateManagement {
 
@@ -121,7 +131,11 @@ void GameplayState::OnEnter(BaseGameState* previousState, const Payload& data) {
     summonPressed = false;
     SubscribeEvents();
     Code::Managers::SoundManager::OnPlayBackgroundMusic.Publish(SoundClipType::Menu);
-    if (GameplayController* view = Controller.Get()) view->InitState(GetInitData());
+    if (GameplayController* view = Controller.Get()) {
+        if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get())
+            ui->SetTargetRects(view->soulTemplateRect.Get(), view->coinTemplateRect.Get());
+        view->InitState(GetInitData());
+    }
     eventBus->Raise(OnGameplayStateLoaded(previousState ? previousState->Type : GameStateType::None));
 
     auto stage = stageManager->CurrentStage;
@@ -139,6 +153,12 @@ void GameplayState::OnEnter(BaseGameState* previousState, const Payload& data) {
         view->SetAutoSummonButton(altarManager->GetUnlockedRarities().size() > 1);
         if (isAutoSummonEnabled) view->EnableAutoSummon();
     }
+    auto* idle = Code::Core::Main::Instance ? Code::Core::Main::Instance->IdleRewardManager() : nullptr;
+    const bool heroTutorialBetweenSteps = tutorialManager && tutorialManager->IsDungeonHeroCompletedFirstStep() &&
+                                          !tutorialManager->IsDungeonHeroCompletedSecondStep();
+    if (idle && idle->HasClaimableRewards() && unlockManager->IsMetaFeatureUnlocked(MetaFeatureType::IdleRewards) &&
+        !heroTutorialBetweenSteps)
+        OpenWindow(WindowStateType::IdleRewards, {});
     if (tutorialManager && !tutorialManager->IsAltarUpgradeCompleted())
         ArmDelayedCall(kAltarTutorialDelay, [this] { CheckAltarTutorials(); });
     entered_ = true;
@@ -225,6 +245,7 @@ void GameplayState::OnEvent(Code::Core::IEvent& event) {
         if (view) {
             view->UpdateSummonButtonText(altarManager->GetUpgradeRemainingDisplay() + " \n left");
             view->SetSliderActive(true);
+            if (auto* look = view->altarLevelButtonVisualController.Get()) look->ToggleUpgradeUIStatus(false);
         }
     } else if (event.Is<OnSummonTableUpgradeCompleted>()) {
         engine::Log::Info("GameplayState: Summon Table Upgrade Completed");
@@ -233,6 +254,8 @@ void GameplayState::OnEvent(Code::Core::IEvent& event) {
             view->SetAltarVisuals();
             view->SetSliderActive(false);
             view->UpdateSummonButtonText("Altar \n Level " + std::to_string(altarManager->CurrentLevel()));
+            if (NextAltarLevelAffordable())
+                if (auto* look = view->altarLevelButtonVisualController.Get()) look->ToggleUpgradeUIStatus(true);
             if (auto* panel = view->inventoryController.Get())
                 if (const auto* visual = altarManager->GetCurrentAltarVisualData())
                     panel->SetSummonedItemColor(visual->altarColor);
@@ -240,6 +263,11 @@ void GameplayState::OnEvent(Code::Core::IEvent& event) {
     } else if (event.Is<OnCurrencyChanged>()) {
         CheckAltarTutorials();
         if (view) view->SetInventory(GetInventoryData());
+        if (view && NextAltarLevelAffordable() && !altarManager->IsUpgrading())
+            if (auto* look = view->altarLevelButtonVisualController.Get()) look->ToggleUpgradeUIStatus(true);
+    } else if (event.Is<OnIdleRewardClaim>()) {
+        if (view)
+            if (auto* button = view->idleRewardPanelButton.Get()) button->DisableNotification(Code::Core::NotificationType::StateNotification);
     } else if (event.Is<OnStageFinished>()) {
         if (view) view->SetInventory(GetInventoryData());
     } else if (event.Is<OnMetaFeatureUnlocked>()) {
@@ -298,6 +326,9 @@ void GameplayState::OnAction(GameAction action, const Payload& data) {
             break;
         case GameAction::SummonPanel:
             if (tutorialManager && !tutorialManager->IsAltarUpgradeCompleted()) {
+                if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get())
+                    if (engine::SceneObject* darken = ui->TutorialDarken.Get()) darken->SetActive(false);
+                if (auto* hand = Code::UI::TutorialHandController::Instance.Get()) hand->DisableHand();
                 if (view) view->DisableAltarTutorial();
                 if (popUpManager) popUpManager->LockUnlocks = false;
             }
@@ -348,15 +379,35 @@ void GameplayState::OnAction(GameAction action, const Payload& data) {
             if (view) view->ToggleExtraSummon(true);
             break;
         case GameAction::InventoryItemInfo:
-            if (const auto* pair = std::any_cast<std::pair<std::shared_ptr<ItemInstance>, engine::Ref<engine::Component>>>(&data))
+            if (const auto* pair = std::any_cast<std::pair<std::shared_ptr<ItemInstance>, engine::Ref<engine::Component>>>(&data)) {
+                if (engine::Component* slot = pair->second.Get()) {
+                    engine::Transform& transform = slot->GetTransform();
+                    engine::TweenManager::Main().Kill(transform);
+                    if (!IsWindowOpen()) {
+                        // A short press feedback on the slot.
+                        engine::Sequence press = engine::Tweens::NewSequence();
+                        press.Append(engine::Tweens::Scale(transform, engine::Vector3::One() * 0.8f, 0.15f).SetEase(engine::Ease::OutBack))
+                            .Append(engine::Tweens::Scale(transform, engine::Vector3::One(), 0.1f).SetEase(engine::Ease::OutQuad))
+                            .SetTarget(transform);
+                    }
+                }
                 OpenWindow(WindowStateType::InventoryItemInfo, Payload(pair->first));
+            }
             break;
         default:
             break;
     }
 }
 
-void GameplayState::ShowInfoLine(const std::string& text) { engine::Log::Info("GameplayState: {}", text); }
+void GameplayState::ShowInfoLine(const std::string& text) {
+    engine::Log::Info("GameplayState: {}", text);
+    if (Code::UI::InfoTextPopup* popup = Code::UI::InfoTextPopup::Instance.Get()) popup->ActivateInfoTextPopup(text);
+}
+
+bool GameplayState::NextAltarLevelAffordable() const {
+    const auto* next = altarManager ? altarManager->GetNextData() : nullptr;
+    return next && !altarManager->IsMaxLevel() && currencyManager->HasCurrency(next->upgradePrice, CurrencyType::Coins);
+}
 
 bool GameplayState::IsWindowOpen() const { return windowStateManager && windowStateManager->CurrentState; }
 
@@ -534,7 +585,9 @@ InventoryData GameplayState::GetInventoryData() const {
     float combatPower = 0.f;
     if (Code::Systems::InventorySystem* inventory = BattleInventory()) combatPower = inventory->GetCombatPower();
     else if (auto* host = Code::Systems::MainGameplaySystem::Instance.Get()) combatPower = host->GetLatestCombatPower();
-    data.combatPower = static_cast<int64_t>(combatPower);
+    // Rounded as the item cards round their own power, so one card shows the same number in
+    // its window and in the panel.
+    data.combatPower = std::isfinite(combatPower) && combatPower > 0.f ? std::llround(combatPower) : 0;
     data.slotDatas = GetSlotData();
     return data;
 }

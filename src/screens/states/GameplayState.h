@@ -93,6 +93,8 @@ private:
     Code::UI::Items::HeroSlotItemData GetHeroSlot(const Code::Data::GameplayData::HeroUpgradeInstance* hero,
                                                   const std::string& slotName) const;
     bool IsWindowOpen() const;
+    // The wallet holds the next altar level's price (below the top level).
+    bool NextAltarLevelAffordable() const;
     void OpenWindow(WindowStateType type, const Payload& data);
     void ShowInfoLine(const std::string& text);
     void SellAtOnce(const SummonItemData& summonData, bool windowOpen);

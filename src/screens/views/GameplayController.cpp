@@ -32,6 +32,8 @@
 #include "src/data/instances/AltarStatsInstance.h"
 #include "src/progression/AltarManager.h"
 #include "src/progression/CurrencyManager.h"
+#include "src/progression/IdleRewardManager.h"
+#include "src/progression/MetaFeatureType.h"
 #include "src/progression/PopUpManager.h"
 #include "src/progression/RewardManager.h"
 #include "src/progression/TutorialManager.h"
@@ -45,6 +47,7 @@
 #include "src/widgets/CurrencyPanelController.h"
 #include "src/widgets/HeroSlotController.h"
 #include "src/widgets/RewardBurst.h"
+#include "src/widgets/SwitchSlider.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/TweenHelper.h"
 #include "src/widgets/WaveProgressBarUI.h"
@@ -112,6 +115,9 @@ void GameplayController::InitState(const GameplayStateInitData& d) {
     if (auto* text = autoButtonLockText.Get()) text->SetText(d.isAutoSummonUnlockedText);
     Show(heroSlotsParent, d.isHeroesUnlocked);
     if (auto* coins = coinCurrencyText.Get()) coins->SetText(Whole(d.coinCurrencyAmount));
+    // The panel's souls start from the wallet, not from the first change.
+    if (Code::Core::Main* game = Game(); game && game->CurrencyManager())
+        if (auto* souls = soulCurrencyText.Get()) souls->SetText(Whole(game->CurrencyManager()->GetCurrencyCount(CurrencyType::Souls)));
     if (auto* bar = waveProgressBar.Get()) bar->Init();
     if (Code::Core::Main* main = Game(); main && main->GameStateManager)
         main->GameStateManager->HandleGameAction(GameAction::SetUI, true);
@@ -143,6 +149,10 @@ void GameplayController::SetData(const GameplayStateData& d) {
             if (auto* look = altarLevelButtonVisualController.Get()) look->ToggleUpgradeUIStatus(true);
     }
     auto* unlocks = main ? main->UnlockManager() : nullptr;
+    // The idle button carries a badge while coins wait for a claim.
+    if (auto* idle = main ? main->IdleRewardManager() : nullptr;
+        idle && idle->ClaimableCoins() > 0 && unlocks && unlocks->IsMetaFeatureUnlocked(Code::Managers::MetaFeatureType::IdleRewards))
+        if (auto* button = idleRewardPanelButton.Get()) button->NotifyButton(Code::Core::NotificationType::StateNotification);
     if (unlocks && unlocks->IsFeatureAvailable("ExtraSummon")) {
         Show(ExtraSummonPanel, true);
         if (auto* button = BtnExtraSummon.Get()) button->RegisterClick(GameAction::ExtraSummon, {}, SoundClipType::Btn_Click);
@@ -232,32 +242,8 @@ void GameplayController::ToggleExtraSummon(bool animate) {
     const bool on = altar && altar->IsExtraSummon();
     if (on == isExtraSummon) return;
     isExtraSummon = on;
-    engine::Color colorOn = engine::Color::White();
-    engine::Color colorOff = engine::Color::White();
-    if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) {
-        colorOn = ui->ColorCollection.GetSliderColor(true);
-        colorOff = ui->ColorCollection.GetSliderColor(false);
-    }
-    engine::TweenManager::Main().KillById(TWEEN_EXTRASUMMON_SLIDER());
-    engine::Slider* slider = ExtraSummonSlider.Get();
-    engine::Ref<engine::Slider> sliderRef(slider);
-    engine::Ref<engine::Image> handle = ImgBtnHandle;
-    auto paint = [sliderRef, handle, colorOn, colorOff](float v) {
-        if (engine::Slider* s = sliderRef.Get()) s->SetValue(v);
-        const float t = std::clamp(v, 0.f, 1.f);
-        if (engine::Image* h = handle.Get())
-            h->color = engine::Color{colorOff.r + t * (colorOn.r - colorOff.r), colorOff.g + t * (colorOn.g - colorOff.g),
-                                     colorOff.b + t * (colorOn.b - colorOff.b), colorOff.a + t * (colorOn.a - colorOff.a)};
-    };
-    if (!animate) {
-        paint(on ? 1.f : 0.f);
-        return;
-    }
-    const float v = slider ? slider->GetValue() : (on ? 0.f : 1.f);
-    engine::Tweens::Value(v, on ? 1.f : 0.f, 0.25f * (on ? 1.f - v : v), paint)
-        .SetEase(engine::Ease::Linear)
-        .SetId(TWEEN_EXTRASUMMON_SLIDER())
-        .SetTarget(*this);
+    Code::UI::SwitchSlider::Move(*this, ExtraSummonSlider.Get(), ImgBtnHandle.Get(), on, animate, TWEEN_EXTRASUMMON_SLIDER());
+    if (!animate) return;
     if (auto* panel = inventoryController.Get(); panel && main->CurrencyManager())
         panel->ToggleSummonState(main->CurrencyManager()->HasCurrency(altar->CurrentSummonCost(), CurrencyType::Souls),
                                  main->CurrencyManager()->GetCurrencyCount(CurrencyType::Souls));
@@ -287,7 +273,7 @@ void GameplayController::ExecuteAltarTutorial() {
         ui->SetTutorialText("", Code::Core::TutorialTextType::None);
     }
     if (auto* hand = Code::UI::TutorialHandController::Instance.Get())
-        hand->ClickHand(object->GetTransform().GetPosition() + engine::Vector3{-5.f, 5.f, 0.f});
+        hand->ClickHand(object->GetTransform().GetPosition());
 }
 
 void GameplayController::DisableAltarTutorial() {

@@ -177,6 +177,9 @@ void InventoryController::SetData(const Code::UI::Panels::InventoryData& data) {
 
 void InventoryController::ParkWaitingItem() {
     if (InventoryItemUI* item = summonedItem.Get()) {
+        // A card left from an earlier run has had no show: it must appear to be pressed.
+        item->GetObject().SetActive(true);
+        item->GetTransform().SetLocalScale(engine::Vector3::One());
         if (engine::Image* icon = item->GetItemIcon()) icon->color.a = 1.f;
         item->GetRectTransform().SetAnchoredPosition(summonedItemStartLocalPos + engine::Vector2{0.f, 100.f});
     }

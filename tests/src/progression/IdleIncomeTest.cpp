@@ -1,0 +1,216 @@
+// Idle income on a controlled wall clock: time away and time played are each paid once (also
+// across a quit and a start), a clock set back pays nothing, days away pay no more than the cap,
+// the collected time reads as the window shows it, and a claim pays the pending stock once.
+
+#include <memory>
+#include <string>
+
+#include "src/core/EventBus.h"
+#include "src/core/IBaseEventReceiver.h"
+#include "src/core/events/ProgressionEvents.h"
+#include "src/progression/CurrencyManager.h"
+#include "src/progression/IdleRewardManager.h"
+#include "src/progression/SavedRecord.h"
+#include "src/progression/SettingsManager.h"
+#include "tests/src/progression/StoreFixture.h"
+
+namespace {
+
+using Code::Data::GameplayData::CurrencyType;
+using Code::Managers::IdleRewardManager;
+using Code::Managers::IdleRewardSaveData;
+
+class ClaimCount : public Code::Core::IBaseEventReceiver {
+public:
+    int claims = 0;
+    void OnEvent(Code::Core::IEvent& event) override { claims += event.Is<Code::Events::OnIdleRewardClaim>(); }
+};
+
+// 60 coins, 30 souls, 2 talent tokens and 4 hero cards an hour, a cap of 4 hours, chapter 1,
+// talents and heroes locked (no unlock gates).
+class IdleIncomeTest : public progressiontest::StoreFixture {
+protected:
+    static constexpr const char* FixtureRoot = SOULMARCH_TESTS_DIR "/src/progression/fixtures/idle";
+    static constexpr int32_t Cap = 14400;
+
+    void SetUp() override {
+        OpenFixture("soulmarch_idle_", FixtureRoot);
+        engine::Clock::SetFixedUtc(engine::DateTime::FromParts(2026, 5, 2, 8, 0, 0));
+        bus = std::make_unique<Code::Core::EventBus>();
+        bus->Register<Code::Events::OnIdleRewardClaim>(&claims, 0);
+        settings.Init();
+        wallet.SetDependencies(bus.get(), &settings, nullptr);
+        wallet.Init();
+    }
+    void TearDown() override {
+        idle.reset();
+        bus.reset();
+        CloseFixture();
+    }
+
+    // A start of the game: the manager is made and initialised on the store as it stands.
+    IdleRewardManager& StartIdle() {
+        idle = std::make_unique<IdleRewardManager>();
+        idle->SetDependencies(bus.get(), &settings, &wallet, nullptr, nullptr);
+        idle->Init();
+        return *idle;
+    }
+    // The quit of the game: the manager's quit hook, then it is gone.
+    void QuitIdle() {
+        idle->OnDestroy();
+        idle.reset();
+    }
+    void StoreRecord(const IdleRewardSaveData& record) { Code::Managers::SavedRecord::Write(IdleRewardManager::SaveKey, record, true); }
+    static int64_t NowTicks() { return engine::Clock::UtcNow().Ticks(); }
+
+    std::unique_ptr<Code::Core::EventBus> bus;
+    ClaimCount claims;
+    Code::Managers::SettingsManager settings;
+    Code::Managers::CurrencyManager wallet;
+    std::unique_ptr<IdleRewardManager> idle;
+};
+
+TEST_F(IdleIncomeTest, TimeAwayTurnsIntoWholeUnitsWithTheRestCarriedAndAPauseAddsToIt) {
+    StartIdle();
+    QuitIdle();
+    Advance(95);
+    auto& manager = StartIdle();
+    const auto& save = *manager.SaveData();
+    EXPECT_EQ(save.pendingCoins, 1);
+    EXPECT_NEAR(save.coinCarrySeconds, 35.0, 1e-6);
+    EXPECT_EQ(save.pendingSouls, 0);
+    EXPECT_NEAR(save.soulCarrySeconds, 95.0, 1e-6);
+    EXPECT_EQ(save.talentCarrySeconds, 0.0) << "a locked kind gains no carry";
+    EXPECT_EQ(save.cardCarrySeconds, 0.0);
+    EXPECT_EQ(manager.ClaimableCoins(), 1);
+
+    manager.OnAppPaused();
+    Advance(25);
+    manager.OnAppResumed();
+    EXPECT_EQ(manager.SaveData()->pendingCoins, 2);
+    EXPECT_EQ(manager.SaveData()->pendingSouls, 1);
+    EXPECT_NEAR(manager.SaveData()->coinCarrySeconds, 0.0, 1e-6);
+    EXPECT_NEAR(manager.SaveData()->soulCarrySeconds, 0.0, 1e-6);
+    EXPECT_EQ(manager.SaveData()->lastTickUtcTicks, NowTicks());
+}
+
+// The time played up to a quit was counted by the frames; the next start counts only the time
+// since the quit.
+TEST_F(IdleIncomeTest, AQuitStampsSoThePlayedTimeIsNotPaidAgainAtTheNextStart) {
+    auto& manager = StartIdle();
+    Advance(600);
+    manager.Accrue(600.f);  // ten minutes of frames
+    QuitIdle();
+    Advance(120);
+    auto& next = StartIdle();
+    EXPECT_NEAR(next.ElapsedSeconds(), 720.0, 1e-3);
+    EXPECT_EQ(next.ClaimableCoins(), 12);
+    EXPECT_EQ(next.ClaimableSouls(), 6);
+}
+
+TEST_F(IdleIncomeTest, AClockSetBackPaysNothingAndMovesTheStamp) {
+    auto& manager = StartIdle();
+    manager.Accrue(100.f);
+    manager.OnAppPaused();
+    Advance(-3600);
+    manager.OnAppResumed();
+    EXPECT_NEAR(manager.ElapsedSeconds(), 100.0, 1e-3);
+    EXPECT_EQ(manager.SaveData()->lastTickUtcTicks, NowTicks());
+    EXPECT_EQ(manager.SaveData()->pendingCoins, 1);
+
+    // A start behind the stored stamp pays nothing either.
+    QuitIdle();
+    Advance(-7200);
+    auto& next = StartIdle();
+    EXPECT_NEAR(next.ElapsedSeconds(), 100.0, 1e-3);
+    EXPECT_EQ(next.SaveData()->lastTickUtcTicks, NowTicks());
+}
+
+TEST_F(IdleIncomeTest, DaysAwayPayOnlyUpToTheCapAndFramesStopThere) {
+    auto& manager = StartIdle();
+    manager.Accrue(10.f);
+    QuitIdle();
+    Advance(3 * 86400.0);
+    auto& next = StartIdle();
+    EXPECT_DOUBLE_EQ(next.ElapsedSeconds(), Cap);
+    EXPECT_TRUE(next.IsCapped());
+    // Units only from the seconds that fit under the cap: the 10 s before and 14390 s away.
+    EXPECT_EQ(next.ClaimableCoins(), 240);
+    EXPECT_EQ(next.ClaimableSouls(), 120);
+    EXPECT_EQ(next.GetPassedTimeDisplay(), "4h (MAX)");
+    next.Accrue(60.f);
+    EXPECT_EQ(next.ClaimableCoins(), 240);
+    EXPECT_DOUBLE_EQ(next.ElapsedSeconds(), Cap);
+}
+
+struct TimeTextCase {
+    const char* name;
+    double seconds;
+    const char* text;
+};
+
+class CollectedTimeText : public IdleIncomeTest, public ::testing::WithParamInterface<TimeTextCase> {};
+
+TEST_P(CollectedTimeText, ReadsInHoursMinutesAndSeconds) {
+    IdleRewardSaveData record;
+    record.accumulatedSeconds = GetParam().seconds;
+    record.lastTickUtcTicks = NowTicks();
+    StoreRecord(record);
+    EXPECT_EQ(StartIdle().GetPassedTimeDisplay(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idle, CollectedTimeText,
+                         ::testing::Values(TimeTextCase{"AllThreeParts", 3725, "1h 2m 5s"}, TimeTextCase{"WholeHour", 3600, "1h"},
+                                           TimeTextCase{"HoursAndMinutes", 3900, "1h 5m"}, TimeTextCase{"Seconds", 59, "59s"},
+                                           TimeTextCase{"SecondsDropTheirFraction", 45.9, "45s"},
+                                           TimeTextCase{"Nothing", 0, "0s"}, TimeTextCase{"AtTheCap", 14400, "4h (MAX)"},
+                                           TimeTextCase{"AboveTheCapIsTheCap", 14900, "4h (MAX)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IdleIncomeTest, AClaimPaysThePendingCoinsAndSoulsOnceAndStartsAgain) {
+    auto& manager = StartIdle();
+    manager.Accrue(3600.f);
+    const int32_t coins = wallet.GetCurrencyCount(CurrencyType::Coins);
+    const int32_t souls = wallet.GetCurrencyCount(CurrencyType::Souls);
+    manager.ClaimRewards();
+    EXPECT_EQ(wallet.GetCurrencyCount(CurrencyType::Coins), coins + 60);
+    EXPECT_EQ(wallet.GetCurrencyCount(CurrencyType::Souls), souls + 30);
+    EXPECT_EQ(claims.claims, 1);
+    EXPECT_EQ(manager.ClaimableCoins(), 0);
+    EXPECT_EQ(manager.ElapsedSeconds(), 0.0);
+    EXPECT_EQ(manager.GetPassedTimeDisplay(), "0s");
+
+    manager.ClaimRewards();
+    EXPECT_EQ(wallet.GetCurrencyCount(CurrencyType::Coins), coins + 60) << "paid twice";
+    EXPECT_EQ(claims.claims, 1);
+
+    // The cleared stock is what a restart finds.
+    QuitIdle();
+    EXPECT_EQ(StartIdle().ClaimableCoins(), 0);
+}
+
+TEST_F(IdleIncomeTest, OnlyTalentTokensOrCardsPendingAllowNoClaim) {
+    IdleRewardSaveData record;
+    record.accumulatedSeconds = 900;
+    record.pendingTalents = 5;
+    record.pendingCards = 2;
+    record.lastTickUtcTicks = NowTicks();
+    StoreRecord(record);
+    auto& manager = StartIdle();
+    manager.ClaimRewards();
+    EXPECT_EQ(claims.claims, 0);
+    EXPECT_EQ(manager.ClaimableTalents(), 5);
+    EXPECT_EQ(manager.ClaimableCards(), 2);
+}
+
+TEST_F(IdleIncomeTest, AnUnreadableRecordIsSetAsideAndCollectionStartsAfresh) {
+    Store().SetString(IdleRewardManager::SaveKey, "{not json");
+    auto& manager = StartIdle();
+    EXPECT_EQ(manager.ElapsedSeconds(), 0.0);
+    EXPECT_EQ(Stored(std::string(IdleRewardManager::SaveKey) + ".unreadable"), "{not json");
+    EXPECT_EQ(manager.SaveData()->lastTickUtcTicks, NowTicks());
+    EXPECT_EQ(manager.GetCoinRuleDisplay(), "60/Hour");
+    EXPECT_EQ(manager.GetSoulRuleDisplay(), "30/Hour");
+}
+
+}  // namespace
