@@ -34,6 +34,7 @@
 #include "src/progression/StageManager.h"
 #include "src/progression/TutorialManager.h"
 #include "src/progression/UnitManager.h"
+#include "src/screens/GameAction.h"
 #include "src/screens/GameActionButton.h"
 #include "src/screens/GameStateManager.h"
 #include "src/screens/WindowAction.h"
@@ -233,6 +234,11 @@ bool ScriptedPlayer::TrySummon() {
     if (!main.CurrencyManager()->HasCurrency(main.AltarManager()->CurrentSummonCost(), CurrencyType::Souls)) return false;
     Press(*panel->summonButton.Get());
     ++summons_;
+    // A press that something on top of the button took is answered with the button's own action.
+    if (!panel->IsSummoning() && !panel->IsItemShowPending() && OpenWindow() == WindowStateType::None) {
+        main.GameStateManager->HandleGameAction(Code::StateManagement::GameAction::SummoningSequence);
+        ++summonActions_;
+    }
     return true;
 }
 
@@ -288,6 +294,7 @@ std::string ScriptedPlayer::Describe() const {
                        std::to_string(engine::FrameTime::TimeScale());
     if (panel)
         text += std::string(", summon button ") + (panel->IsSummonButtonOn() ? "on" : "off") +
+                (panel->summonButton && panel->summonButton->interactable ? "" : " (not pressable)") +
                 (panel->IsSummoning() ? ", summoning" : "") + (panel->IsItemWaiting() ? ", item waiting" : "") +
                 (panel->IsItemShowPending() ? ", item show pending" : "");
     if (engine::Camera* camera = engine::Camera::Main())
@@ -295,7 +302,7 @@ std::string ScriptedPlayer::Describe() const {
                 std::to_string(camera->GetTransform().GetPosition().x);
     text += ", souls " + std::to_string(main->CurrencyManager()->GetCurrencyCount(CurrencyType::Souls)) + ", summons " +
             std::to_string(summons_) + ", equips " + std::to_string(equips_) + ", by action " +
-            std::to_string(windowActions_) + ", waves lost " + std::to_string(wavesLost_);
+ std::to_string(windowActions_) + ", summons by action " + std::to_string(summonActions_) + ", waves lost " + std::to_string(wavesLost_);
     return text;
 }
 

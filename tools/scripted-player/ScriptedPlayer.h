@@ -84,6 +84,8 @@ public:
     int32_t AltarUpgrades() const { return altarUpgrades_; }
     // Item windows answered through the window's own actions rather than its buttons.
     int32_t WindowActionsUsed() const { return windowActions_; }
+    // Summon presses that did not reach the button, answered with its action instead.
+    int32_t SummonActionsUsed() const { return summonActions_; }
     const std::vector<WalletSample>& Wallet() const { return wallet_; }
     engine::Engine& Engine() { return *engine_; }
     // What the player sees now, for a failure message.
@@ -122,6 +124,7 @@ private:
     int32_t sales_ = 0;
     int32_t altarUpgrades_ = 0;
     int32_t windowActions_ = 0;
+    int32_t summonActions_ = 0;
     int32_t windowFrames_ = 0;
     std::vector<WalletSample> wallet_;
     bool registered_ = false;

@@ -96,13 +96,13 @@ int main(int argc, char** argv) {
         tools::ScriptedPlayer player(options);
         player.PlayUntil([](const tools::ScriptedPlayer& p) { return p.FirstChapterWonAt() >= 0.0; }, minutes);
         std::printf("seed %u: first stage %s, first chapter %s, stages won %d, waves lost %d, summons %d, equips %d, "
-                    "sold %d, altar upgrades %d, item windows answered by action %d\n",
+                    "sold %d, altar upgrades %d, item windows answered by action %d, summons by action %d\n",
                     options.seed,
                     player.FirstStageWonAt() < 0 ? "not won" : (std::to_string(player.FirstStageWonAt()) + " min").c_str(),
                     player.FirstChapterWonAt() < 0 ? "not won"
                                                    : (std::to_string(player.FirstChapterWonAt()) + " min").c_str(),
                     player.StagesWon(), player.WavesLost(), player.Summons(), player.Equips(), player.Sales(),
-                    player.AltarUpgrades(), player.WindowActionsUsed());
+                    player.AltarUpgrades(), player.WindowActionsUsed(), player.SummonActionsUsed());
         std::printf("  wallet (minute: coins, souls, altar level, stage):");
         for (const auto& w : player.Wallet())
             if (minutes <= 12.0 || static_cast<int>(w.minute) % 5 == 0)
