@@ -11,6 +11,7 @@ CameraView Camera::GetView() const {
     CameraView view;
     view.orthographicSize = orthographicSize > 1e-4f ? orthographicSize : 1e-4f;
     view.position = GetTransform().GetPosition();
+    view.lensCenter = lensCenter;
     if (Engine::Current()) {
         Vector2 size = Graphics::Get().ScreenSize();
         view.screenWidth = size.x;

@@ -16,6 +16,8 @@ public:
     // Half the view height in world units.
     float orthographicSize = 5.f;
     Color backgroundColor{0.08f, 0.09f, 0.12f, 1.f};
+    // The viewport point where the camera's position appears (the centre by default).
+    Vector2 lensCenter = {0.5f, 0.5f};
 
     // The main camera of the current engine, or nullptr.
     static Camera* Main();

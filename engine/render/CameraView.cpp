@@ -4,14 +4,14 @@ namespace engine {
 
 Vector3 CameraView::WorldToScreenPoint(Vector3 world) const {
     float ppu = PixelsPerUnit();
-    return {(world.x - position.x) * ppu + screenWidth * 0.5f, (world.y - position.y) * ppu + screenHeight * 0.5f,
-            world.z - position.z};
+    return {(world.x - position.x) * ppu + screenWidth * lensCenter.x,
+            (world.y - position.y) * ppu + screenHeight * lensCenter.y, world.z - position.z};
 }
 
 Vector3 CameraView::ScreenToWorldPoint(Vector3 screen) const {
     float ppu = PixelsPerUnit();
-    return {(screen.x - screenWidth * 0.5f) / ppu + position.x, (screen.y - screenHeight * 0.5f) / ppu + position.y,
-            screen.z + position.z};
+    return {(screen.x - screenWidth * lensCenter.x) / ppu + position.x,
+            (screen.y - screenHeight * lensCenter.y) / ppu + position.y, screen.z + position.z};
 }
 
 Vector3 CameraView::ScreenToViewportPoint(Vector3 screen) const {
@@ -29,9 +29,9 @@ Vector3 CameraView::ViewportToWorldPoint(Vector3 viewport) const {
 }
 
 Rect CameraView::WorldBounds() const {
-    float halfH = orthographicSize;
-    float halfW = orthographicSize * Aspect();
-    return {position.x - halfW, position.y - halfH, halfW * 2.f, halfH * 2.f};
+    const float height = orthographicSize * 2.f;
+    const float width = height * Aspect();
+    return {position.x - width * lensCenter.x, position.y - height * lensCenter.y, width, height};
 }
 
 }  // namespace engine

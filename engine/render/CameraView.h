@@ -14,6 +14,9 @@ struct CameraView {
     Vector3 position;
     float screenWidth = 540.f;
     float screenHeight = 960.f;
+    // The viewport point at which the camera's position appears; zooming scales the view
+    // around it.
+    Vector2 lensCenter = {0.5f, 0.5f};
 
     // Screen pixels per world unit.
     float PixelsPerUnit() const { return screenHeight / (2.f * orthographicSize); }

@@ -54,7 +54,8 @@ Color SpriteRenderer::MaterialOverlay(float hitFlash, float burn, float stun, fl
 }
 
 void SpriteRenderer::CollectDrawItems(DrawList& list, const CameraView* camera) {
-    if (sprite.empty() || !IsActiveAndEnabled()) return;
+    // A fully transparent sprite draws nothing.
+    if (sprite.empty() || !IsActiveAndEnabled() || color.a <= 0.f) return;
     const Transform& t = GetTransform();
     Vector3 scale = t.GetLossyScale();
     if (scale.x == 0.f || scale.y == 0.f) return;

@@ -149,9 +149,11 @@ void Canvas::PlaceRoot() {
     Transform& t = GetTransform();
     t.SetLocalRotation(0.f);
     if (Camera* camera = EventCamera()) {
-        float ppu = camera->GetView().PixelsPerUnit();
-        Vector3 c = camera->GetTransform().GetPosition();
-        t.SetPosition({c.x, c.y, c.z});
+        const CameraView view = camera->GetView();
+        float ppu = view.PixelsPerUnit();
+        // The canvas's centre sits where the screen's centre looks, wherever the lens centre is.
+        Vector3 c = view.ViewportToWorldPoint({0.5f, 0.5f, 0.f});
+        t.SetPosition({c.x, c.y, view.position.z});
         t.SetLocalScale({scale / ppu, scale / ppu, 1.f});
     } else {
         t.SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.f});

@@ -19,10 +19,12 @@ std::optional<InventorySaveData> InventorySaveData::Parse(std::string_view text)
     if (!json->is_object()) throw engine::JsonError(std::string("expected an object, found ") + json->type_name());
 
     InventorySaveData record;
+    // A record without its cards is some other record, not an empty army.
     auto inventory = json->find("inventory");
-    if (inventory == json->end()) return record;
+    if (inventory == json->end()) throw engine::JsonError("no inventory member");
     if (!inventory->is_object())
         throw engine::JsonError(std::string("inventory: expected an object, found ") + inventory->type_name());
+    if (!inventory->contains("_serializedList")) throw engine::JsonError("inventory: no _serializedList member");
 
     // The pair list may not name a slot twice.
     if (auto list = inventory->find("_serializedList"); list != inventory->end() && list->is_array()) {

@@ -25,6 +25,7 @@
 #include "src/core/events/UnitEvents.h"
 #include "src/data/Rounding.h"
 #include "src/data/collections/AllyFormationCollection.h"
+#include "src/progression/SavedRecord.h"
 #include "src/data/instances/UnitInstance.h"
 #include "src/battle/units/UnitController.h"
 #include "src/battle_effects/VFXSetupData.h"
@@ -187,9 +188,8 @@ void InventorySystem::LoadSaveData() {
     try {
         record = InventorySaveData::Parse(text);
     } catch (const std::exception& e) {
-        // An unreadable record counts as none; the next save writes a good one over it.
-        engine::Log::Error("InventorySystem: unreadable {} ({}); starting from the first card",
-                           InventorySaveData::SaveKey, e.what());
+        // An unreadable record is kept aside and counts as none, so the next save cannot lose it.
+        Code::Managers::SavedRecord::KeepUnreadable(InventorySaveData::SaveKey, "InventorySystem", text, e.what());
         record.reset();
     }
     if (!record) {

@@ -229,9 +229,12 @@ void StatsSystem::SetInventory(const Inventory& inventory, UnitCategory changedC
 }
 
 void StatsSystem::HealNeedUnit(int healingAmount, const UnitControllerRef& healerUnit) {
+    // A healer heals its own side: an enemy healer one of the enemies.
+    const UnitController* healer = healerUnit.Get();
+    const StatsTable& side = healer && healer->IsEnemy() ? enemyStats : allyStats;
     std::shared_ptr<UnitStatsState> neediest;
     float lowest = 0.f;
-    for (const auto& [unit, stats] : allyStats) {
+    for (const auto& [unit, stats] : side) {
         if (unit == healerUnit || !stats) continue;
         const float share = stats->MaxHealth() > 0.f ? stats->Health() / stats->MaxHealth() : 0.f;
         if (!neediest || share < lowest) {

@@ -61,10 +61,20 @@ using namespace Code::Data::GameplayData;
 
 namespace {
 
-constexpr float kBattleCameraSize = 8.f;
-constexpr float kBattleCameraHeight = 1.f;
-constexpr float kChunkLength = 30.f;
-constexpr float kTileWidth = 20.f;
+// The battle camera rests at size 50 and zooms out to 80 as the armies spread. It looks at the
+// middle of the height the armies walk in, which it shows at a fixed place on the screen,
+// between the stage title and the altar panel, whatever its size.
+constexpr float kBattleCameraSize = 50.f;
+constexpr float kBattleCameraHeight = 5.f;
+constexpr float kBattleLensY = 0.68f;
+constexpr float kChunkLength = 60.f;
+// A background tile is wider than the widest view's half and taller than the widest view, so
+// the row of tiles around the camera covers it at every size.
+constexpr float kTileWidth = 60.f;
+constexpr float kTileHeight = 260.f;
+// The ground reaches from below the widest view up to the horizon behind the armies.
+constexpr float kHorizonY = 14.f;
+constexpr float kGroundBottomY = -125.f;
 
 // The shipped unit rows and projectile templates, read for the placeholder templates before
 // the managers exist.
@@ -97,6 +107,8 @@ engine::Canvas* MakeCanvas(const char* name, engine::SceneObject* parent, int so
     engine::SceneObject* object = Child(name, parent);
     auto* canvas = object->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
+    // The interface draws above everything of the battle world.
+    canvas->sortingLayerName = "UI";
     canvas->sortingOrder = sortingOrder;
     if (takesPresses) {
         object->AddComponent<engine::CanvasScaler>();
@@ -193,17 +205,21 @@ void BuildBattlefield() {
     engine::SceneObject* cameraObject = engine::CreateObject("MainCamera");
     cameraObject->SetTag(engine::Camera::kMainTag);
     cameraObject->GetTransform().SetPosition({0.f, kBattleCameraHeight, -10.f});
-    cameraObject->AddComponent<engine::Camera>()->orthographicSize = kBattleCameraSize;
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = kBattleCameraSize;
+    camera->lensCenter = {0.5f, kBattleLensY};
     cameraObject->AddComponent<Code::Gameplay::BattleCameraController>();
     engine::SceneObject* darken = Child("Darken", cameraObject);
-    auto* darkenSprite = darken->AddComponent<engine::SpriteRenderer>();
+    auto* darkenSprite = darken->AddComponent<engine::SpriteRenderer>("Fx_Darken");
     darkenSprite->color = {0.f, 0.f, 0.f, 0.f};
-    darkenSprite->size = {200.f, 200.f};
+    // Wide and tall enough for the widest view around the camera's lens centre.
+    darkenSprite->size = {240.f, 240.f};
     darkenSprite->sortingOrder = 1000;
 
     engine::SceneObject* fieldObject = engine::CreateObject("Battlefield");
     auto* field = fieldObject->AddComponent<Code::Gameplay::BattlefieldController>();
     engine::SceneObject* tiles = Child("Background", fieldObject);
+    tiles->GetTransform().SetLocalPosition({0.f, kBattleCameraHeight, 0.f});
     field->battlefieldVisualParent = engine::Ref<engine::Transform>(&tiles->GetTransform());
     field->tileTemplate = GameSetup::kBattlefieldTile;
     field->battlefieldVisualLenght = kTileWidth;
@@ -240,12 +256,12 @@ void RegisterBattlefieldTemplates() {
     if (!engine::Templates::Has(GameSetup::kBattlefieldTile))
         engine::Templates::Register(GameSetup::kBattlefieldTile, [](engine::SceneObject& root) {
             auto* sky = root.AddComponent<engine::SpriteRenderer>();
-            sky->size = {kTileWidth, 2.f * kBattleCameraSize};
+            sky->size = {kTileWidth, kTileHeight};
             sky->sortingOrder = -100;
             engine::SceneObject* ground = engine::CreateObject("Ground", &root);
-            ground->GetTransform().SetLocalPosition({0.f, -kBattleCameraSize * 0.6f, 0.f});
+            ground->GetTransform().SetLocalPosition({0.f, (kHorizonY + kGroundBottomY) / 2.f - kBattleCameraHeight, 0.f});
             auto* strip = ground->AddComponent<engine::SpriteRenderer>();
-            strip->size = {kTileWidth, kBattleCameraSize * 0.8f};
+            strip->size = {kTileWidth, kHorizonY - kGroundBottomY};
             strip->sortingOrder = -99;
         });
 }

@@ -131,10 +131,7 @@ int Host::RunGame() {
         }
     } eventsScope{!options_.headless};
 
-    // A quit signal during the start-up above is kept: the new engine starts with no quit request.
-    const bool quitDuringStartUp = engine::App::IsQuitRequested();
     Engine engine(options_.headless ? EngineMode::Headless : EngineMode::Windowed);
-    if (quitDuringStartUp) engine::App::RequestQuit();
     FrameTime::SetTargetFrameRate(kFrameRate);
     Graphics::Get().Open(RendererOptions{.headless = options_.headless});
     if (!options_.headless) Log::Info("Drawing with the {} renderer", Graphics::Get().GetRenderer().BackendName());

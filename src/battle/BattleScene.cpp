@@ -30,6 +30,10 @@ MainGameplaySystem* BattleScene::Build(std::shared_ptr<IBattleServices> services
     engine::SceneObject* army = engine::CreateObject("EnemyArmy", root);
     auto* formation = army->AddComponent<Code::Gameplay::EnemyArmy>();
     formation->armyParent = host->parents.nodes["EnemySpawn"];
+    formation->rows = kEnemyRows;
+    formation->horizontalGap = kEnemyColumnGap;
+    formation->verticalGap = kEnemyRowGap;
+    formation->originLB = {0.f, kEnemyLowestRowY};
     host->enemyArmy = engine::Ref<Code::Gameplay::EnemyArmy>(formation);
     return host;
 }

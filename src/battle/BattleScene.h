@@ -16,8 +16,14 @@ class MainGameplaySystem;
 // "FloatingText", "Projectile" and "VFX") and the enemy formation.
 class BattleScene {
 public:
-    static constexpr float kAllySpawnX = -4.f;
-    static constexpr float kEnemySpawnX = 4.f;
+    static constexpr float kAllySpawnX = -14.f;
+    static constexpr float kEnemySpawnX = 14.f;
+    // The enemy formation's blocks: rows over the height the armies walk in, columns a unit
+    // apart.
+    static constexpr int kEnemyRows = 4;
+    static constexpr float kEnemyColumnGap = 3.2f;
+    static constexpr float kEnemyRowGap = 3.5f;
+    static constexpr float kEnemyLowestRowY = -2.f;
 
     // Builds under parent (or as roots of the scene being built) and returns the host.
     static MainGameplaySystem* Build(std::shared_ptr<IBattleServices> services, engine::Transform* parent = nullptr);

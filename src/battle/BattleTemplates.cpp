@@ -34,12 +34,12 @@ void BuildParticles(engine::SceneObject& object, float lifetime) {
     particles->main.duration = lifetime;
     particles->main.looping = false;
     particles->main.startLifetime = lifetime;
-    particles->main.startSpeed = 2.f;
-    particles->main.startSize = 0.35f;
+    particles->main.startSpeed = 6.f;
+    particles->main.startSize = 1.1f;
     particles->main.startColor = {1.f, 0.9f, 0.5f, 1.f};
     particles->emission.rateOverTime = 0.f;
     particles->emission.bursts = {{0.f, 12}};
-    particles->shape.radius = 0.2f;
+    particles->shape.radius = 0.6f;
     particles->sortingOrder = 150;
 }
 
@@ -64,6 +64,13 @@ void BattleTemplates::RegisterFloatingText() {
         auto* label = root.AddComponent<Code::Gameplay::WorldText>();
         auto* popup = root.AddComponent<Code::Gameplay::FloatingTextPopUp>();
         popup->textMesh = engine::Ref<Code::Gameplay::WorldText>(label);
+        // Sizes in world units: about twenty pixels at the resting camera, thirteen at its widest.
+        popup->smallerSize = 2.2f;
+        popup->standardSize = 2.5f;
+        popup->healingSize = 2.4f;
+        popup->biggerSize = 3.f;
+        popup->criticalSize = 3.f;
+        popup->moveSpeed = 7.f;
     });
 }
 
@@ -71,14 +78,20 @@ void BattleTemplates::RegisterUnit(const std::string& path, const std::string& s
                                    Code::Data::GameplayData::UnitType kind) {
     if (engine::Templates::Has(path)) return;
     auto animations = Code::Gameplay::Units::UnitAnimationSets::For(kind);
-    engine::Templates::Register(path, [spriteName, animations](engine::SceneObject& root) {
+    const bool boss = kind == Code::Data::GameplayData::UnitType::EnemyBoss;
+    const float barHeight = boss ? kBossHealthBarHeight : kHealthBarHeight;
+    const float bodyHeight = boss ? kBossBodyHeight : kUnitBodyHeight;
+    engine::Templates::Register(path, [spriteName, animations, barHeight, bodyHeight](engine::SceneObject& root) {
         auto* unit = root.AddComponent<Code::Gameplay::Units::UnitController>();
         auto* visualController = root.AddComponent<Code::Gameplay::Units::UnitVisualController>();
         auto* collider = root.AddComponent<engine::CircleCollider2D>();
-        collider->SetRadius(0.5f);
+        collider->SetRadius(kUnitColliderRadius);
+        collider->SetOffset({0.f, bodyHeight});
         auto* body = root.AddComponent<engine::Rigidbody2D>();
 
         engine::SceneObject* visual = engine::CreateObject("Visual", &root);
+        visual->GetTransform().SetLocalPosition({0.f, bodyHeight, 0.f});
+        visual->GetTransform().SetLocalScale(engine::Vector3::One() * kUnitDrawScale);
         visual->AddComponent<engine::SpriteRenderer>(spriteName);
         auto* animator = visual->AddComponent<engine::Animator>();
         animator->SetController(animations);
@@ -89,8 +102,9 @@ void BattleTemplates::RegisterUnit(const std::string& path, const std::string& s
         fx->projectileSpawnPoint = engine::Ref<engine::Transform>(&muzzle->GetTransform());
 
         engine::SceneObject* barObject = engine::CreateObject("HealthBar", &root);
-        barObject->GetTransform().SetLocalPosition({0.f, 0.95f, 0.f});
+        barObject->GetTransform().SetLocalPosition({0.f, barHeight, 0.f});
         auto* bar = barObject->AddComponent<Code::Gameplay::Units::HealthBarController>();
+        bar->size = {3.4f, 0.5f};
         bar->ColorGradient.keys = {{0.f, {0.9f, 0.15f, 0.1f, 1.f}}, {0.5f, {0.95f, 0.8f, 0.1f, 1.f}},
                                    {1.f, {0.2f, 0.85f, 0.25f, 1.f}}};
         barObject->SetActive(false);
@@ -111,7 +125,12 @@ void BattleTemplates::RegisterProjectile(const std::string& path, Code::Data::Ga
         auto* projectile = root.AddComponent<Code::Gameplay::Units::UnitProjectile>();
         projectile->unitProjectileType = kind;
         auto* sprite = root.AddComponent<engine::SpriteRenderer>("Fx_Ring");
-        sprite->size = {0.3f, 0.3f};
+        sprite->size = {kProjectileSize, kProjectileSize};
+        // Straight shots find what they fly through by their trigger.
+        auto* collider = root.AddComponent<engine::CircleCollider2D>();
+        collider->SetRadius(kProjectileColliderRadius);
+        collider->SetTrigger(true);
+        root.AddComponent<engine::Rigidbody2D>()->SetKinematic(true);
         auto* trail = root.AddComponent<engine::LineRenderer>();
         projectile->projectileSprite = engine::Ref<engine::SpriteRenderer>(sprite);
         projectile->trail = engine::Ref<engine::LineRenderer>(trail);

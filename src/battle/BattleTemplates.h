@@ -17,6 +17,19 @@ namespace Code::Systems {
 // settings. Paths that already have a template keep it.
 class BattleTemplates {
 public:
+    // The battle world's scale: a unit's art is drawn this many times its catalogue size, so
+    // that it stands some forty pixels tall at the camera's resting size.
+    static constexpr float kUnitDrawScale = 3.2f;
+    static constexpr float kUnitColliderRadius = 1.f;
+    // A unit's position is its feet: its art and its body stand this high above it (a boss's
+    // higher), where shots aim.
+    static constexpr float kUnitBodyHeight = 2.f;
+    static constexpr float kBossBodyHeight = 3.9f;
+    // Height of the health bar above a unit's feet, and above a boss's.
+    static constexpr float kHealthBarHeight = 4.5f;
+    static constexpr float kBossHealthBarHeight = 8.3f;
+    static constexpr float kProjectileSize = 1.f;
+    static constexpr float kProjectileColliderRadius = 0.5f;
     static void RegisterPlaceholders(const IBattleServices& services,
                                      const Code::Data::GameplayData::VFXSystemSettings* vfxSettings);
     static void RegisterFloatingText();

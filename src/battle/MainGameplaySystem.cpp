@@ -23,7 +23,9 @@
 #include "src/battle_effects/SpawnSystem.h"
 #include "src/battle_effects/VFXSystem.h"
 #include "src/core/events/ApplicationEvents.h"
+#include "src/core/events/ProjectileEvents.h"
 #include "src/core/events/UnitEvents.h"
+#include "src/data/instances/UnitInstance.h"
 #include "src/data/stats/UnitStatsState.h"
 
 namespace Code::Systems {
@@ -71,8 +73,22 @@ void MainGameplaySystem::PlaySound(Code::Data::GameplayData::SoundClipType type)
     if (host && host->services_) host->services_->PlaySound(type);
 }
 
+namespace {
+
+// Shots aim at a unit's upper body: higher on a boss, not at all at a target that is gone.
+float AimOffsetOf(const Code::Events::DamageableRef& target) {
+    Code::Gameplay::Units::IDamageable* damageable = target.Get();
+    Code::Gameplay::Units::UnitController* unit = damageable ? damageable->Unit() : nullptr;
+    if (!unit) return 0.f;
+    const bool boss = unit->UnitData && unit->UnitData->type == Code::Data::GameplayData::UnitType::EnemyBoss;
+    return boss ? 4.f : 2.f;
+}
+
+}  // namespace
+
 void MainGameplaySystem::OnCreated() {
     Instance = engine::Ref<MainGameplaySystem>(this);
+    Code::Events::OnSpawnProjectile::SetAimOffsetRule(&AimOffsetOf);
     GetObject().SetKeepAlive();
     statsHost_ = std::make_unique<Code::Gameplay::Units::UnitStatsHost>();
     Code::Data::GameplayData::UnitStatsState::SetHost(statsHost_.get());
@@ -165,6 +181,10 @@ void MainGameplaySystem::OnGameplayStarted(Code::Events::GameStateType state) {
     InventorySystem->Init(InventorySystemData{StatsSystem});
 
     SubscribeSystemsToEvents();
+}
+
+void MainGameplaySystem::HealNeededAllyUnit(int32_t healingAmount, Code::Gameplay::Units::UnitController& healerUnit) {
+    if (StatsSystem) StatsSystem->HealNeedUnit(healingAmount, healerUnit.GetUnitRef());
 }
 
 void MainGameplaySystem::SubscribeSystemsToEvents() {

@@ -176,6 +176,10 @@ public:
     // The unlock window's news of a newly unlocked feature, by its name.
     void OnItemUnlocked(const std::string& unlockedItem) const;
 
+    // The ally of the healer's side most in need takes healingAmount; answered by the stats
+    // system, nothing between battles.
+    void HealNeededAllyUnit(int32_t healingAmount, Code::Gameplay::Units::UnitController& healerUnit);
+
     void SetLatestCombatPower(float combatPower) { currentRegularUnitsCombatPower = combatPower; }
     float GetLatestCombatPower() const { return currentRegularUnitsCombatPower; }
 

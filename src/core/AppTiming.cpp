@@ -31,11 +31,7 @@ AppTiming::~AppTiming() {
     if (Instance == this) Instance = nullptr;
 }
 
-void AppTiming::Init() {
-    // SettingsManager: the base game speed comes from Main.Instance->SettingsManager->BaseGameSpeed()
-    // once the settings manager is in place; until then the game runs at speed 1.
-    Init(1.0f);
-}
+void AppTiming::Init() { Init(1.0f); }
 
 void AppTiming::Init(float baseGameSpeed) {
     _sessionStart = LocalTime::NowTicks();

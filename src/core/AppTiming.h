@@ -27,7 +27,8 @@ public:
     AppTiming(const AppTiming&) = delete;
     AppTiming& operator=(const AppTiming&) = delete;
 
-    // Starts the clocks and applies the base game speed of the settings.
+    // Starts the clocks and applies the base game speed, which Main reads from the settings
+    // (speed 1 without an argument).
     void Init();
     void Init(float baseGameSpeed);
 

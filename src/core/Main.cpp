@@ -132,8 +132,17 @@ void Main::InitObjects() {
     if (Code::Managers::SoundManager* sound = SoundManager.Get()) sound->Init();
     InitManagers();
     if (UIHelper* ui = MainUI.Get()) ui->Init();
-    AppTiming->Init();
+    AppTiming->Init(BaseGameSpeed());
     _initialised = true;
+}
+
+float Main::BaseGameSpeed() const {
+    if (!settingsManager) return 1.f;
+    const float speed = settingsManager->BaseGameSpeed();
+    if (speed > 0.f) return speed;
+    engine::Log::Error("Main: the settings' base game speed " + std::to_string(speed) +
+                       " would stop the game; it runs at speed 1");
+    return 1.f;
 }
 
 void Main::InitManagers() {

@@ -119,6 +119,8 @@ protected:
     // its own managers in their place.
     virtual void CreateManagers();
     virtual void InitManagers();
+    // The settings' base game speed, or 1 without settings or for one that would stop the game.
+    float BaseGameSpeed() const;
     // The last step of start-up: the main page opens and the battle starts. A test build whose
     // managers are stand-ins, which cannot back a real page, leaves it out.
     virtual void EnterFirstPage();

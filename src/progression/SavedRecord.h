@@ -28,6 +28,8 @@ public:
 
     // The record under key; `owner` names the reader in the log lines. A missing or empty text
     // gives State::Missing, a text that does not read gives State::Unreadable (logged, kept aside).
+    // So does a text that reads but holds none of the record's members: it is some other
+    // record, and loading it as first-run values would let the next save overwrite it.
     template <class T>
     static Result<T> Read(std::string_view key, std::string_view owner) {
         Result<T> result;
@@ -35,6 +37,10 @@ public:
         if (text.empty()) return result;
         std::string error;
         result.record = engine::ReadJson<T>(text, &error);
+        if (result.record && !HoldsAMember(engine::Json(T{}), text)) {
+            result.record.reset();
+            error = "it holds none of the record's members";
+        }
         if (result.record) {
             result.state = State::Loaded;
             return result;
@@ -51,6 +57,10 @@ public:
         prefs.SetString(key, engine::WriteJson(record));
         if (flush) prefs.Flush();
     }
+
+    // Whether the object in text has at least one member of the record's form; true for a
+    // record form without members.
+    static bool HoldsAMember(const engine::Json& recordForm, const std::string& text);
 
     // Logs an unreadable text and copies it under key + UnreadableSuffix.
     static void KeepUnreadable(std::string_view key, std::string_view owner, const std::string& text,

@@ -140,7 +140,7 @@ void CurrencyPanelController::HighlightCoin() {
 
 void CurrencyPanelController::DeHighlightCoin() {
     if (engine::Canvas* canvas = inGameCurrencyCanvas.Get()) {
-        canvas->sortingLayerName = "Default";
+        canvas->sortingLayerName = "UI";
         canvas->sortingOrder = 90;
     }
 }

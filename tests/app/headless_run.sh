@@ -41,6 +41,32 @@ if [ "$status" -ne 0 ] || [ ! -f "$data/signalled/prefs.sqlite3" ]; then
   exit 1
 fi
 
+# A SIGTERM that comes during the start-up checks, before the game loop runs, still quits. It is
+# sent as soon as the game catches the signal (bit 15 of SigCgt), while it checks its data.
+"$game" --headless --data-dir "$data/early" 2>/dev/null &
+pid=$!
+for _ in $(seq 1 300); do
+  caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
+  [ -n "$caught" ] && (( (16#$caught >> 14) & 1 )) && break
+  sleep 0.01
+done
+kill -TERM "$pid"
+for _ in $(seq 1 300); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  kill -KILL "$pid"
+  echo "an early SIGTERM was lost: the game went on running" >&2
+  exit 1
+fi
+wait "$pid"
+status=$?
+if [ "$status" -ne 0 ]; then
+  echo "an early SIGTERM gave status $status" >&2
+  exit 1
+fi
+
 # A bad option is refused with status 2 and a message, before anything is written.
 "$game" --headless --seconds nope --data-dir "$data/untouched" 2>"$data/err"
 status=$?

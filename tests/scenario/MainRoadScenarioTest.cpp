@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,11 +16,17 @@
 #include <vector>
 
 #include "engine/assets/DataAssets.h"
+#include "engine/assets/SpriteCatalog.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "src/battle/battlefield/BattlefieldController.h"
 #include "engine/core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Random.h"
 #include "engine/store/Prefs.h"
 #include "src/abilities/InventorySaveData.h"
@@ -311,3 +318,54 @@ TEST_F(MainRoadScenario, TheBattlesSoundRequestsReachTheSilentPlayerWithinItsLim
 }
 
 }  // namespace
+
+// The battle seen through its camera: at the resting size and at the widest zoom the whole
+// view lies on the background tiles, and a unit at rest stands tens of pixels tall.
+TEST_F(MainRoadScenario, TheBattleViewLiesOnTheBackgroundAtEveryZoomAndUnitsStandTall) {
+    Boot();
+    PlayOpeningTutorial();
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !AllyUnitIds().empty(); }, 0.2));
+    auto* field = Host().battlefieldController.Get();
+    ASSERT_NE(field, nullptr);
+    // The darkening between waves has a picture to draw.
+    ASSERT_NE(field->darkenSprite.Get(), nullptr);
+    EXPECT_TRUE(engine::SpriteCatalog::Shared().Has(field->darkenSprite->sprite));
+
+    for (float size : {50.f, 80.f}) {
+        SCOPED_TRACE(size);
+        camera->orthographicSize = size;
+        // One tile a side per frame: a few frames settle the row around the camera.
+        for (int i = 0; i < 4; ++i) engine_->RunFrame();
+        camera->orthographicSize = size;
+        const engine::Rect view = camera->GetView().WorldBounds();
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+        for (const auto& tileRef : field->battlefieldVisuals) {
+            const engine::SpriteRenderer* tile = tileRef.Get();
+            ASSERT_NE(tile, nullptr);
+            const engine::Vector3 at = tile->GetTransform().GetPosition();
+            left = std::min(left, at.x - tile->size.x / 2.f);
+            right = std::max(right, at.x + tile->size.x / 2.f);
+            bottom = std::min(bottom, at.y - tile->size.y / 2.f);
+            top = std::max(top, at.y + tile->size.y / 2.f);
+        }
+        EXPECT_LE(left, view.x);
+        EXPECT_GE(right, view.x + view.width);
+        EXPECT_LE(bottom, view.y);
+        EXPECT_GE(top, view.y + view.height);
+    }
+
+    camera->orthographicSize = 50.f;
+    const engine::CameraView view = camera->GetView();
+    for (const auto& unitRef : Host().SpawnSystem->unitsInTheScene) {
+        const Code::Gameplay::Units::UnitController* unit = unitRef.Get();
+        if (!unit) continue;
+        const engine::SpriteRenderer* sprite = unit->GetObject().GetComponentInChildren<engine::SpriteRenderer>();
+        ASSERT_NE(sprite, nullptr);
+        const engine::SpriteDef* art = engine::SpriteCatalog::Shared().Find(sprite->sprite);
+        ASSERT_NE(art, nullptr);
+        const float worldHeight = art->size.y * std::fabs(sprite->GetTransform().GetLossyScale().y);
+        EXPECT_GE(worldHeight * view.PixelsPerUnit(), 30.f) << sprite->sprite;
+    }
+}

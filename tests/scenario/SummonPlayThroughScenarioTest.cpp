@@ -49,7 +49,9 @@
 #include "src/screens/windows/ItemInfoCompareWindowState.h"
 #include "src/screens/windows/ItemInfoWindowState.h"
 #include "tests/scenario/PlayerInput.h"
+#include "engine/ui/Button.h"
 #include "src/widgets/CurrencyPanelController.h"
+#include "src/widgets/GameSpeedController.h"
 #include "src/widgets/InventoryItemUI.h"
 #include "src/widgets/InventorySlotItemUI.h"
 #include "src/widgets/panels/InventoryController.h"
@@ -192,6 +194,29 @@ TEST_F(SummonPlayThrough, ThePlayerSummonsEquipsSellsAndTheKillRewardsReachTheWa
     auto* currencyPanel = Code::Core::UIHelper::Instance->currencyPanel.Get();
     ASSERT_NE(currencyPanel, nullptr);
     EXPECT_EQ(currencyPanel->coinsCurrencyText->GetText(), Shown(Coins()));
+}
+
+}  // namespace
+
+namespace {
+
+// The speed toggle above the battle cycles the game through 1x, 2x and 3x when pressed.
+TEST_F(SummonPlayThrough, TheSpeedTogglePressedAboveTheBattleCyclesTheGameSpeed) {
+    GameplayController* view = View();
+    auto* panel = view->inventoryController.Get();
+    auto* toggle = view->GetObject().GetComponentInChildren<GameSpeedController>();
+    ASSERT_NE(toggle, nullptr);
+    auto* button = toggle->GetObject().GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    // Past the opening tutorial's hold, which stops the game until its summon is pressed.
+    ASSERT_TRUE(RunUntil([] { return engine::FrameTime::TimeScale() == 0.f; }, 120));
+    Press(*panel->summonButton.Get());
+    ASSERT_FLOAT_EQ(engine::FrameTime::TimeScale(), 1.f);
+    for (float expected : {2.f, 3.f, 1.f}) {
+        Press(*button);
+        EXPECT_FLOAT_EQ(engine::FrameTime::TimeScale(), expected);
+        EXPECT_FLOAT_EQ(engine::FrameTime::FixedDeltaTime(), 0.02f * expected);
+    }
 }
 
 }  // namespace

@@ -346,7 +346,7 @@ STAGE_NAMES = [
      "Frozen Lake", "Pale Citadel", "Throne Stair", "The Frozen Crown"],
 ]
 # Enemy kinds as the campaign brings them in (stage number from 1).
-ENEMY_FROM = {"EnemyMinion": 1, "EnemyMelee": 2, "EnemyRanged": 4, "EnemyTank": 7, "EnemyAssassin": 11,
+ENEMY_FROM = {"EnemyMinion": 1, "EnemyMelee": 3, "EnemyRanged": 4, "EnemyTank": 7, "EnemyAssassin": 11,
               "EnemyBomber": 14, "EnemySummoner": 21, "EnemyBoss": 10}
 ENEMY_WEIGHT = {"EnemyMinion": 1.0, "EnemyMelee": 1.0, "EnemyRanged": 0.8, "EnemyTank": 0.35,
                 "EnemyAssassin": 0.5, "EnemyBomber": 0.3, "EnemySummoner": 0.25}
@@ -376,6 +376,12 @@ for c in range(1, 4):
         parts.append(200 + c * 10 + 4)
     reward(200 + c * 10, "Stage reward ch%d" % c, PACK, rlist=parts)
 
+def enemy_growth(k, first_chapter, later):
+    """Enemy strength by stage number: a steeper climb through the first chapter, where the
+    army grows fastest as its slots open, then a gentler one."""
+    return first_chapter ** (min(k, 10) - 1) * later ** max(k - 10, 0)
+
+
 stage_number = 0
 for c in range(1, 4):
     ch_stages = []
@@ -388,7 +394,7 @@ for c in range(1, 4):
         for w in range(1, 6):
             wid = sid * 10 + w
             wave_ids.append(wid)
-            budget = 2.0 + 0.55 * (k - 1) + 0.6 * (w - 1)  # enemy count, rising through the campaign
+            budget = 2.0 + 0.55 * (k - 1) + 0.45 * (w - 1)  # enemy count, rising through the campaign
             kinds = [e for e in ENEMY_WEIGHT if ENEMY_FROM[e] <= k]
             total_w = sum(ENEMY_WEIGHT[e] for e in kinds)
             enemies = []
@@ -408,7 +414,8 @@ for c in range(1, 4):
         stages.append({"id": sid, "progress": k, "chapter": c, "name": STAGE_NAMES[c - 1][n - 1],
                        "visual": "Stage_Ch%d" % c, "stageBG": "Stage_Ch%d_BG" % c,
                        "stageBottomBG": "Stage_Ch%d_Ground" % c, "waves": wave_ids,
-                       "enemiesHealth": r3(1.09 ** (k - 1) * 1.25 ** (c - 1)), "enemiesDamage": r3(1.07 ** (k - 1) * 1.15 ** (c - 1)),
+                       "enemiesHealth": r3(enemy_growth(k, 1.31, 1.09) * 1.25 ** (c - 1)),
+                       "enemiesDamage": r3(enemy_growth(k, 1.17, 1.07) * 1.15 ** (c - 1)),
                        "rewardModifier": r2(1 + 0.1 * (k - 1)), "rewardID": 200 + c * 10})
         # Card levels by rarity climb slowly with the stage; each rarity sits a step above the last.
         base = 1 + (k - 1) // 2
@@ -758,6 +765,8 @@ def sprite_names():
     for h in ladders:
         names.setdefault(h["Visual"], ("unit", 5, 100))
         names.setdefault(h["Icon"], ("icon",))
+    # The battle camera's darkening between waves: a plain white square its colour tints.
+    names.setdefault("Fx_Darken", ("solid",))
     return names
 
 
@@ -778,6 +787,8 @@ for i, (name, kind) in enumerate(sorted(sprite_names().items())):
         e = {"shape": "box", "fill": shade(fill, 0.6), "size": [20.0, 40.0], "pixels": [64, 128]}
     elif kind[0] == "ground":
         e = {"shape": "box", "fill": shade(fill, 0.45), "size": [20.0, 2.0], "pixels": [320, 32]}
+    elif kind[0] == "solid":
+        e = {"shape": "box", "fill": "#FFFFFF", "size": [1.0, 1.0], "pixels": [8, 8]}
     elif kind[0] == "altar":
         e = {"shape": "roundedBox", "fill": fill, "outline": shade(fill, 0.4), "size": [2.0, 2.0], "pixels": [128, 128]}
     elif kind[0] == "portrait":

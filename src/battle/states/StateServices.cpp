@@ -50,26 +50,7 @@ std::vector<engine::Ref<IDamageable>> StateServices::GetEnemiesInCircle(bool isE
 }
 
 void StateServices::HealNeededAllyUnit(int32_t healingAmount, UnitController& healer) {
-    // The most wounded ally of the healer's side other than the healer takes the heal. The stats
-    // system will answer this itself once it keeps the ally table.
-    MainGameplaySystem* host = Host();
-    if (!host || !host->CombatSystem) return;
-    auto& side = healer.IsEnemy() ? host->CombatSystem->GetEnemyUnits() : host->CombatSystem->GetAllyUnits();
-    Code::Data::GameplayData::UnitStatsState* best = nullptr;
-    float lowest = 2.f;
-    for (const auto& ref : side) {
-        IDamageable* ally = ref.Get();
-        UnitController* unit = ally ? ally->Unit() : nullptr;
-        if (!unit || unit == &healer || !unit->statsState || unit->IsDead()) continue;
-        const auto& stats = *unit->statsState;
-        if (stats.MaxHealth() <= 0.f || stats.Health() >= stats.MaxHealth()) continue;
-        const float fraction = stats.Health() / stats.MaxHealth();
-        if (fraction < lowest) {
-            lowest = fraction;
-            best = unit->statsState.get();
-        }
-    }
-    if (best) best->HealAbsolute(healingAmount);
+    if (MainGameplaySystem* host = Host()) host->HealNeededAllyUnit(healingAmount, healer);
 }
 
 }  // namespace Code::Gameplay::Units

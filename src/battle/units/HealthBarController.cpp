@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/Graphics.h"
 #include "src/battle_effects/WorldText.h"
 #include "src/data/Rounding.h"
@@ -88,6 +89,8 @@ void HealthBarController::CollectDrawItems(engine::DrawList& list, const engine:
     const float depth = t.GetSortingDepth();
     engine::DrawItem back;
     back.kind = engine::DrawKind::FillRect;
+    // On the world's own layer, in front of the background tiles.
+    back.layer = engine::SortingLayers::DefaultIndex();
     back.order = sortingOrder;
     back.depth = depth;
     back.position = at;

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -35,6 +36,7 @@
 #include "src/widgets/AltarVisualsController.h"
 #include "src/widgets/CombatPowerFloatingInfoLine.h"
 #include "src/widgets/CurrencyPanelController.h"
+#include "src/widgets/GameSpeedController.h"
 #include "src/widgets/HeroSlotController.h"
 #include "src/widgets/InfoTextPopup.h"
 #include "src/widgets/InventoryItemUI.h"
@@ -175,8 +177,10 @@ void MainScreenLayout::RegisterTemplates() {
     add(kWorldCoin, [](SceneObject& root) {
         auto* sprite = root.AddComponent<engine::SpriteRenderer>();
         sprite->sprite = "Icon_Coin";
-        sprite->size = {0.8f, 0.8f};
-        sprite->sortingOrder = 500;
+        sprite->size = {3.f, 3.f};
+        // Flying coins cross the main screen's panels but stay under the windows.
+        sprite->sortingLayerName = "UI";
+        sprite->sortingOrder = 50;
     });
 }
 
@@ -316,6 +320,24 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
     bar->null1Object = &B::Rect("Spacer1", &barRect.GetObject(), {1.f, 1.f}, {}).GetObject();
     bar->null2Object = &B::Rect("Spacer2", &barRect.GetObject(), {1.f, 1.f}, {}).GetObject();
     view->waveProgressBar = bar;
+
+    // The battle speed toggle at the battle's upper right: 1x, 2x, 3x, one caption shown at a time.
+    auto& speedButton = B::Button<engine::Button>("GameSpeed", viewObject, {64.f, 44.f}, {225.f, -195.f}, kCard, "", 22.f, kTop);
+    auto* speed = speedButton.GetObject().AddComponent<GameSpeedController>();
+    const auto caption = [&](const char* name, const char* text) {
+        engine::Label& label = B::Text(name, &speedButton.GetObject(), {64.f, 44.f}, {}, text, 22.f, kGold);
+        label.raycastTarget = false;
+        return label.GetObject().GetRef();
+    };
+    speed->normalIcon = caption("Normal", "1x");
+    speed->fasterIcon = caption("Faster", "2x");
+    speed->fastestIcon = caption("Fastest", "3x");
+    speed->fasterIcon->SetActive(false);
+    speed->fastestIcon->SetActive(false);
+    engine::Ref<GameSpeedController> speedRef(speed);
+    speedButton.onClick.AddListener([speedRef] {
+        if (GameSpeedController* toggle = speedRef.Get()) toggle->ToggleGameSpeed();
+    });
 
     // The altar panel in the lower half.
     engine::Image& panelBack = B::Image("AltarPanel", viewObject, {540.f, 470.f}, {0.f, 235.f}, kPanel, "", kBottom);

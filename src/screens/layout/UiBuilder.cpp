@@ -74,6 +74,8 @@ engine::Canvas& UiBuilder::PageCanvas(const std::string& name) {
     engine::SceneObject* canvasObject = engine::CreateObject(name);
     auto* canvas = canvasObject->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
+    // On the interface's layer, above everything of the world.
+    canvas->sortingLayerName = "UI";
     canvas->sortingOrder = 10;
     if (engine::SceneObject* camera = engine::SceneObject::FindWithTag(Code::Core::UIHelper::kUICameraTag))
         canvas->SetScreenSpaceCamera(camera->GetComponent<engine::Camera>());

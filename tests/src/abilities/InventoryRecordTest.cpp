@@ -110,10 +110,13 @@ TEST_F(InventoryRecord, SavingAndLoadingKeepsSlotOrderAndEveryFieldButTheWeight)
     EXPECT_EQ(Stored(), record.ToJson());
 }
 
-TEST_F(InventoryRecord, AnUnreadableRecordCountsAsNoneIsLoggedAndTheNextSaveMendsIt) {
+TEST_F(InventoryRecord, AnUnreadableRecordCountsAsNoneIsKeptAsideLoggedAndTheNextSaveMendsIt) {
     const char* texts[] = {
         "{not json",
         "[1,2]",
+        // Records that read but hold no cards member: some other record, not an empty army.
+        R"({"x":1})",
+        R"({"inventory":{}})",
         R"({"inventory":{"_serializedList":"x"}})",
         R"({"inventory":{"_serializedList":[{"Key":2,"Value":{"id":"ten"}}]}})",
         // One slot twice.
@@ -127,7 +130,8 @@ TEST_F(InventoryRecord, AnUnreadableRecordCountsAsNoneIsLoggedAndTheNextSaveMend
         inventory.Init(Code::Systems::InventorySystemData{});
         ASSERT_EQ(inventory.GetInventory().size(), 1u);
         EXPECT_EQ(inventory.GetInventory().Find(ItemType::MeleeUnit)->id, 10);
-        EXPECT_TRUE(LogHas("unreadable InventorySaveData"));
+        EXPECT_TRUE(LogHas("\"InventorySaveData\" does not read"));
+        EXPECT_EQ(engine::Prefs::Current().GetString("InventorySaveData.unreadable"), text);
         // Loading leaves the bad text alone; a save writes a good record over it.
         EXPECT_EQ(Stored(), text);
         inventory.SaveData();

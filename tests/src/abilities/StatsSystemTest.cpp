@@ -5,6 +5,7 @@
 #include "src/core/events/ProgressionEvents.h"
 #include "src/core/events/StageEvents.h"
 #include "src/data/enums/StageEndReason.h"
+#include "src/battle/states/StateServices.h"
 #include "tests/src/abilities/ArmyBattleFixture.h"
 
 namespace abilitiestest {
@@ -148,6 +149,30 @@ TEST_F(StatsOnUnits, TheMostWoundedAllyOtherThanTheHealerIsHealed) {
     EXPECT_FLOAT_EQ(half->Health(), 50.f);
     EXPECT_FLOAT_EQ(hero->Health(), 10.f);
     EXPECT_FLOAT_EQ(StatsOf(healer)->Health(), 10.f);
+}
+
+TEST_F(StatsOnUnits, HealersReachTheStatsSystemAndHealTheirOwnSide) {
+    // The healer states' call: heroes are passed over, the most wounded regular ally healed.
+    UnitRef healer = SpawnAlly(kFootman);
+    auto ally = StatsOf(SpawnAlly(kFootman));
+    auto hero = StatsOf(SpawnAlly(kHero));
+    UnitRef enemyHealer = SpawnEnemy();
+    auto enemy = StatsOf(SpawnEnemy());
+    ASSERT_TRUE(ally && hero && enemy && enemyHealer);
+    ally->TakeSelfDamage(40.f);
+    hero->TakeSelfDamage(190.f);
+    enemy->TakeSelfDamage(enemy->MaxHealth() / 2.f);
+    const float enemyBefore = enemy->Health();
+
+    Code::Gameplay::Units::StateServices::HealNeededAllyUnit(10, *healer.Get());
+    EXPECT_FLOAT_EQ(ally->Health(), 70.f);
+    EXPECT_FLOAT_EQ(hero->Health(), 10.f);
+    EXPECT_FLOAT_EQ(enemy->Health(), enemyBefore);
+
+    // An enemy healer heals an enemy, never the player's army.
+    Code::Gameplay::Units::StateServices::HealNeededAllyUnit(10, *enemyHealer.Get());
+    EXPECT_FLOAT_EQ(enemy->Health(), enemyBefore + 10.f);
+    EXPECT_FLOAT_EQ(ally->Health(), 70.f);
 }
 
 TEST_F(StatsOnUnits, ALostWaveForgetsBothArmies) {

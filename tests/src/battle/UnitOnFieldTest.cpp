@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/battle/units/HealthBarController.h"
 #include "src/battle/units/UnitInitData.h"
@@ -12,6 +13,7 @@
 #include "src/battle/units/UnitVisualFXHelper.h"
 #include "src/battle_effects/FloatingTextPopUp.h"
 #include "src/battle_effects/SpawnSystem.h"
+#include "src/battle_effects/UnitProjectileData.h"
 #include "src/battle_effects/WorldText.h"
 #include "src/core/events/ProjectileEvents.h"
 #include "src/core/events/StatusEvents.h"
@@ -333,3 +335,84 @@ TEST_F(UnitOnFieldTest, HealthBarProgressTextAndBossFade) {
 }
 
 }  // namespace
+
+namespace {
+
+// Notes the projectile hits the battle reports.
+class HitWitness : public Code::Core::IBaseEventReceiver {
+public:
+    void OnEvent(Code::Core::IEvent& e) override {
+        if (auto* hit = e.As<Code::Events::OnProjectileHit>()) targets.push_back(hit->target.Get());
+    }
+    std::vector<IDamageable*> targets;
+};
+
+// The field with an arrow template, a boss row and the shot reports noted.
+class ShotTest : public UnitOnFieldTest {
+protected:
+    static constexpr int32_t kBoss = 1700;
+    void AddRows() override {
+        UnitOnFieldTest::AddRows();
+        services_->projectiles[UnitProjectileType::Arrow] = "Prefabs/Projectiles/TestArrow";
+        services_->units[kBoss] = battletest::Row(kBoss, UnitType::EnemyBoss, UnitCategory::Melee, 900.f, "Enemy_Boss");
+    }
+    void SetUp() override {
+        UnitOnFieldTest::SetUp();
+        Bus().Register<Code::Events::OnProjectileHit>(&hits_, 0);
+    }
+    UnitController* Boss() {
+        auto init = std::make_shared<Code::Gameplay::Units::UnitInitData>();
+        init->data = services_->GetUnitData(kBoss);
+        init->isEnemy = true;
+        Bus().Raise(Code::Events::OnEnemyCreate(kBoss, init));
+        return host_->SpawnSystem->unitsInTheScene.back().Get();
+    }
+    HitWitness hits_;
+};
+
+}  // namespace
+
+TEST_F(ShotTest, AShotAimsAboveItsTargetByTheTargetsKind) {
+    UnitController* enemy = Enemy();
+    UnitController* boss = Boss();
+    ASSERT_TRUE(enemy && boss);
+    const engine::Vector3 at{3.f, 1.f, 0.f};
+    const auto aim = [&](Code::Events::DamageableRef target) {
+        return Code::Events::OnSpawnProjectile(UnitProjectileType::Arrow, std::move(target), {}, {}, at, nullptr)
+            .targetPosition;
+    };
+    EXPECT_EQ(aim(enemy->GetUnitRef()), engine::Vector3(3.f, 3.f, 0.f));
+    EXPECT_EQ(aim(boss->GetUnitRef()), engine::Vector3(3.f, 5.f, 0.f));
+    EXPECT_EQ(aim({}), at);
+}
+
+TEST_F(ShotTest, AStraightPiercingShotHitsWhatItFliesThrough) {
+    UnitController* ally = Ally();
+    UnitController* enemy = Enemy();
+    ASSERT_TRUE(ally && enemy);
+    auto data = std::make_shared<Code::Gameplay::Units::UnitProjectileData>();
+    data->damage = 5.f;
+    data->peircingCount = 1;
+    const engine::Vector3 from = ally->GetTransform().GetPosition();
+    Bus().Raise(Code::Events::OnSpawnProjectile(UnitProjectileType::Arrow, enemy->GetUnitRef(), ally->GetUnitRef(),
+                                                from, enemy->GetTransform().GetPosition(), data));
+    for (int i = 0; i < 400 && hits_.targets.empty(); ++i) Frames(1);
+    ASSERT_EQ(hits_.targets.size(), 1u);
+    EXPECT_EQ(hits_.targets[0], static_cast<IDamageable*>(enemy));
+}
+
+// A wounded unit's bar draws on its art's layer, in front of the battlefield behind it.
+TEST_F(UnitOnFieldTest, TheHealthBarDrawsOnTheLayerOfItsUnitsArt) {
+    UnitController* unit = Ally();
+    ASSERT_NE(unit, nullptr);
+    Hit(*unit, 30.f);
+    Frames(2);
+    auto* bar = unit->healthBar.Get();
+    ASSERT_NE(bar, nullptr);
+    engine::DrawList barItems, artItems;
+    bar->CollectDrawItems(barItems, nullptr);
+    Sprite(*unit).CollectDrawItems(artItems, nullptr);
+    ASSERT_FALSE(barItems.Items().empty());
+    ASSERT_FALSE(artItems.Items().empty());
+    for (const auto& item : barItems.Items()) EXPECT_EQ(item.layer, artItems.Items().front().layer);
+}

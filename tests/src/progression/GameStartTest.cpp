@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/App.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameTime.h"
 #include "engine/core/SceneObject.h"
+#include "src/core/AppTiming.h"
 #include "engine/core/Scenes.h"
 #include "src/core/Main.h"
 #include "src/core/RoutineRunner.h"
@@ -97,4 +105,34 @@ TEST_F(GameStartTest, UnreadableRecordsDoNotStopTheStart) {
     for (const char* key : {CurrencyManager::SaveKey, AltarManager::AltarSaveKey, ItemManager::SaveKey})
         EXPECT_EQ(Stored(std::string(key) + ".unreadable"), "{\"broken");
     Quit();
+}
+
+// The game runs at the settings' base speed from the start, its fixed step following it.
+TEST_F(GameStartTest, TheGameStartsAtTheSettingsBaseSpeed) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("soulmarch_basespeed_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::copy(SOULMARCH_ASSETS_DIR, data, std::filesystem::copy_options::recursive);
+    const std::filesystem::path settings = data / "Data/SO/DataCollection/SettingsCollection.json";
+    nlohmann::ordered_json doc;
+    {
+        std::ifstream in(settings);
+        in >> doc;
+    }
+    doc["BaseGameSpeed"] = 2.0;
+    {
+        std::ofstream out(settings);
+        out << doc.dump();
+    }
+    engine::DataAssets::UnloadAll();
+    engine::DataAssets::SetRoot(data);
+    Main& main = Boot();
+    ASSERT_TRUE(main.IsInitialised());
+    EXPECT_FLOAT_EQ(engine::FrameTime::TimeScale(), 2.f);
+    EXPECT_FLOAT_EQ(engine::FrameTime::FixedDeltaTime(), 0.04f);
+    EXPECT_FLOAT_EQ(Code::Core::AppTiming::GetCachedGameSpeed(), 2.f);
+    Quit();
+    engine::DataAssets::UnloadAll();
+    engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
+    std::filesystem::remove_all(data);
 }

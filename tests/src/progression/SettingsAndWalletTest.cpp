@@ -79,7 +79,9 @@ TEST_F(WalletTest, RestartReadsTheWalletBackWithItsOrder) {
 }
 
 TEST_F(WalletTest, UnreadableWalletStartsFreshAndKeepsTheOldTextAside) {
-    for (const char* text : {"{not json", R"({"currencies":{"_serializedList":[{"Key":"coins","Value":1}]}})", "[]"}) {
+    // {"x":1} reads as JSON but holds none of the wallet's members.
+    for (const char* text : {"{not json", R"({"currencies":{"_serializedList":[{"Key":"coins","Value":1}]}})", "[]",
+                             R"({"x":1})"}) {
         SCOPED_TRACE(text);
         Store().SetString(CurrencyManager::SaveKey, text);
         auto wallet = StartWallet();
