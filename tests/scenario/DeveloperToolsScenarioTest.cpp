@@ -48,6 +48,7 @@
 #include "src/screens/debug/DebugButton.h"
 #include "src/screens/debug/DebugMenu.h"
 #include "src/screens/windows/SettingsWindowState.h"
+#include "src/progression/TutorialManager.h"
 #include "tests/scenario/PlayerInput.h"
 
 namespace {
@@ -116,8 +117,11 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return OpenWindow() != WindowStateType::None; }, 600));
         RunFrames(40);
         Game().WindowStateManager->HandleAction(Code::StateManagement::WindowAction::Equip);
-        if (OpenWindow() == WindowStateType::ItemInfoCompare)
+        if (OpenWindow() == WindowStateType::ItemInfoCompare) {
+            // The old card slides into the window before it can be sold.
+            RunFrames(45);
             Game().WindowStateManager->HandleAction(Code::StateManagement::WindowAction::Sell);
+        }
         ASSERT_EQ(OpenWindow(), WindowStateType::None);
         RunFrames(60);
     }
@@ -257,6 +261,9 @@ TEST_F(DeveloperToolsScenario, EveryPageOfTheMenuDoesWhatItsRowsSay) {
     WriteRemoteConfig(R"({"EnableDebug": true, "Other": 3})");
     Boot();
     PlayOpeningTutorial();
+    // The coins the menu adds would start the altar's tutorial step, whose darkening holds back
+    // every press but the altar's; this game has seen it already.
+    Game().TutorialManager()->CompleteAltarUpgradeTutorial();
     DebugMenu& menu = Menu();
     ASSERT_TRUE(menu.IsOffered());
     EXPECT_EQ(menu.AppVersion->GetText(), "1.0.0");
@@ -311,7 +318,7 @@ TEST_F(DeveloperToolsScenario, EveryPageOfTheMenuDoesWhatItsRowsSay) {
     }
     EXPECT_EQ(Count(CurrencyType::Hunter), 1101000);
     // Spends the wallet cannot cover change nothing.
-    while (Count(CurrencyType::Souls) >= 5) PressRow(DebugMenuPageType::Currencies, "Remove Souls");
+    for (int i = 0; i < 100 && Count(CurrencyType::Souls) >= 5; ++i) PressRow(DebugMenuPageType::Currencies, "Remove Souls");
     const int32_t fewSouls = Count(CurrencyType::Souls);
     PressRow(DebugMenuPageType::Currencies, "Remove Souls");
     EXPECT_EQ(Count(CurrencyType::Souls), fewSouls);
@@ -375,7 +382,9 @@ TEST_F(DeveloperToolsScenario, ClearAndQuitLeavesAnEmptyStoreAfterTheGameHasShut
     const int32_t firstRunCoins = Count(CurrencyType::Coins);
     PlayOpeningTutorial();
     RunFrames(120);
-    Game().CurrencyManager()->AddCurrency(500, CurrencyType::Coins);
+    // Souls rather than coins: enough coins would start the altar's tutorial step, whose
+    // darkening holds back every press but the altar's.
+    Game().CurrencyManager()->AddCurrency(500, CurrencyType::Souls);
     SoundManager::MuteMusic();
     ASSERT_FALSE(engine::Prefs::Current().Entries().empty());
 
