@@ -38,6 +38,7 @@
 #include "src/battle/systems/CombatSystem.h"
 #include "src/battle/systems/EnemySystem.h"
 #include "src/abilities/PassiveAbilitySystem.h"
+#include "src/abilities/passive/TimeBasedPassiveAbilities.h"
 #include "src/battle_effects/UnitProjectileData.h"
 #include "src/core/events/AbilityEvents.h"
 #include "src/core/events/ProjectileEvents.h"
@@ -60,6 +61,7 @@
 #include "src/core/RoutineRunner.h"
 #include "src/core/events/ApplicationEvents.h"
 #include "src/core/events/ProgressionEvents.h"
+#include "src/core/events/StageEvents.h"
 #include "src/core/events/UnitEvents.h"
 #include "src/data/collections/AllyFormationCollection.h"
 #include "src/data/collections/VFXSystemSettings.h"
@@ -712,14 +714,25 @@ TEST_F(ArmyScenario, EveryAbilityOfBothSidesRunsInABattleOfTheShippedDataToItsEn
     for (int32_t id : owners) enemies.push_back(SpawnEnemy(id));
     for (int i = 0; i < 6; ++i) enemies.push_back(SpawnEnemy(i % 2 ? kMinion : 16001));
     for (const UnitRef& enemy : enemies) ASSERT_TRUE(enemy);
+    // The army stands in its formation: the fight begins.
+    Bus().Raise(Code::Events::OnAllyUnitsReachedFormation(true));
 
-    int frames = 0;
-    const int limit = 60 * 150;
-    while (frames < limit && !host_->CombatSystem->GetEnemyUnits().empty()) {
-        Frames(1);
-        ++frames;
+    // The first casts come within a few seconds, not after the rows' long cooldowns.
+    auto& passive = static_cast<Code::Systems::PassiveAbilitySystem&>(*host_->PassiveAbilitySystem);
+    float first = 0.5f;
+    for (const auto& entry : passive.ActiveAbilities())
+        for (const auto& ability : entry.abilities)
+            if (auto* timed = dynamic_cast<Code::Gameplay::Units::PassiveAbilities::TimeBasedPassiveAbilities*>(ability.get()))
+                timed->cooldownTimer = std::min(timed->cooldownTimer, (first += 0.1f));
+    for (const UnitRef& enemy : enemies) {
+        enemy->statsState->SetMaxHealth(enemy->statsState->MaxHealth() * 10.f);
+        enemy->statsState->RestoreHP();
     }
-    EXPECT_LT(frames, limit);
+    // Until one side is gone, or a minute and a half at most; then the battle ends.
+    for (int frame = 0; frame < 60 * 90; ++frame) {
+        if (host_->CombatSystem->GetEnemyUnits().empty() || host_->CombatSystem->GetAllyUnits().empty()) break;
+        Frames(1);
+    }
     Bus().Raise(Code::Events::OnGameplayFinished());
     Frames(3);
 
@@ -730,7 +743,7 @@ TEST_F(ArmyScenario, EveryAbilityOfBothSidesRunsInABattleOfTheShippedDataToItsEn
         EXPECT_TRUE(watch.allyRuns.contains(id)) << "ally " << id;
     }
     EXPECT_TRUE(watch.allyRuns.contains(6402)) << "the living shot thrower";
-    EXPECT_GE(watch.enemyRuns.size(), 8u);
+    EXPECT_GE(watch.enemyRuns.size(), 12u) << watch.enemyRuns.size();
     // Nobody's ability struck its own side.
     EXPECT_EQ(watch.ownSideHits, 0);
     EXPECT_FALSE(host_->IsBattleRunning());

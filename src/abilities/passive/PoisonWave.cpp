@@ -30,12 +30,8 @@ void PoisonWave::OnPoisonWaveThrown() {
     DamageableRef target = owner && host ? host->GetSingleTarget(*owner, -1.f) : DamageableRef();
     if (Exists(target)) {
         PlaySound(SoundClipType::PoisonWave);
-        auto data = ProjectileRecord(OwnerAttack() * baseDamageMultiplier);
-        data->areaOfEffect = statsState ? statsState->AreaOfEffect() : 0.f;
-        data->peircingCount = -1;
-        data->statusValues = {baseDuration, baseDamageMultiplier};
-        Launch(UnitProjectileType::PoisonWave, target, SpawnPoint(), target->DamageableTransform().GetPosition(),
-               std::move(data));
+        ThrowWave(UnitProjectileType::PoisonWave, target, OwnerAttack() * baseDamageMultiplier,
+                  {baseDuration, baseDamageMultiplier});
     }
     Reset();
 }

@@ -158,6 +158,16 @@ void ScheduledPassiveAbility::Launch(Code::Data::GameplayData::UnitProjectileTyp
                                                                     targetPosition, std::move(data)));
 }
 
+void ScheduledPassiveAbility::ThrowWave(Code::Data::GameplayData::UnitProjectileType kind, const DamageableRef& target,
+                                        float damage, std::pair<float, float> status) const {
+    if (!Exists(target)) return;
+    auto data = ProjectileRecord(damage);
+    data->areaOfEffect = statsState ? statsState->AreaOfEffect() : 0.f;
+    data->peircingCount = -1;
+    data->statusValues = status;
+    Launch(kind, target, SpawnPoint(), target->DamageableTransform().GetPosition(), std::move(data));
+}
+
 std::shared_ptr<UnitProjectileData> ScheduledPassiveAbility::ProjectileRecord(float damage) const {
     auto data = std::make_shared<UnitProjectileData>();
     data->damage = damage;

@@ -89,6 +89,10 @@ protected:
     void Launch(Code::Data::GameplayData::UnitProjectileType type, const DamageableRef& target,
                 engine::Vector3 spawnPosition, engine::Vector3 targetPosition,
                 std::shared_ptr<UnitProjectileData> data) const;
+    // Sends a wave that passes through the opposing line at the target: the owner's area, pierces
+    // every unit, carries the status pair.
+    void ThrowWave(Code::Data::GameplayData::UnitProjectileType kind, const DamageableRef& target, float damage,
+                   std::pair<float, float> status = {0.f, 0.f}) const;
     // A projectile record of the owner's side, marked as an ability's.
     std::shared_ptr<UnitProjectileData> ProjectileRecord(float damage) const;
     static void PlaySound(Code::Data::GameplayData::SoundClipType type);

@@ -39,13 +39,8 @@ void Shockwave::OnShockwaveAnimationComplete() {
     const DamageableRef target = host->GetSingleTarget(*owner, -1.f);
     ShowEffect(Code::Data::GameplayData::VFXType::Slam, VFXSetupData{{"UnitPosition", std::any(c)}}, false);
     const float damage = OwnerAttack() * baseDamageMultiplier;
-    if (Exists(target)) {
-        auto data = ProjectileRecord(damage);
-        data->areaOfEffect = statsState ? statsState->AreaOfEffect() : 0.f;
-        data->peircingCount = -1;
-        Launch(Code::Data::GameplayData::UnitProjectileType::PoisonWave, target, SpawnPoint(),
-               target->DamageableTransform().GetPosition(), std::move(data));
-    }
+    // The wave of the slam is the poison wave's kind, without its poison.
+    ThrowWave(Code::Data::GameplayData::UnitProjectileType::PoisonWave, target, damage);
     const DamageableList hits = host->GetEnemiesInCircle(OwnerIsEnemy(), shockwaveRadius, c);
     if (!hits.empty()) {
         for (const DamageableRef& hit : hits)

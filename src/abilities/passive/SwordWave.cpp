@@ -23,13 +23,7 @@ void SwordWave::OnSwordWaveThrown() {
     UnitController* owner = Owner();
     Code::Systems::MainGameplaySystem* host = Host();
     DamageableRef target = owner && host ? host->GetSingleTarget(*owner, -1.f) : DamageableRef();
-    if (Exists(target)) {
-        auto data = ProjectileRecord(OwnerAttack() * baseDamageMultiplier);
-        data->areaOfEffect = statsState ? statsState->AreaOfEffect() : 0.f;
-        data->peircingCount = -1;
-        Launch(Code::Data::GameplayData::UnitProjectileType::Hurricane, target, SpawnPoint(),
-               target->DamageableTransform().GetPosition(), std::move(data));
-    }
+    ThrowWave(Code::Data::GameplayData::UnitProjectileType::Hurricane, target, OwnerAttack() * baseDamageMultiplier);
     Reset();
 }
 
