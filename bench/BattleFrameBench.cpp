@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <iterator>
 #include <filesystem>
 #include <cstdlib>
 #include <map>
@@ -156,12 +157,35 @@ std::shared_ptr<UnitInstance> Row(int32_t id, UnitType type, UnitCategory catego
 }
 
 // Gives a row a timed ability.
-void GiveAbility(UnitInstance& row, PassiveAbility ability, int32_t cooldownMs, float value) {
+void GiveAbility(UnitInstance& row, PassiveAbility ability, int32_t cooldownMs, float value, float context = 0.f) {
     row.ability = ability;
     row.cooldownType = CooldownType::Time;
     row.cooldownValue = cooldownMs;
     row.abilityValue = value;
+    row.context = context;
 }
+
+// Every timed ability with the values it is cast with in the "every ability" fights.
+struct AbilityKind {
+    PassiveAbility ability;
+    float value;
+    float context;
+    bool melee;
+};
+constexpr AbilityKind kEveryAbility[] = {
+    {PassiveAbility::Spawn, 0.f, 0.f, true},          {PassiveAbility::Headshot, 2.f, 0.f, false},
+    {PassiveAbility::SwordSpin, 1.f, 1.2f, true},     {PassiveAbility::LivingShot, 1.f, 0.f, false},
+    {PassiveAbility::ArrowShower, 1.f, 3.f, false},   {PassiveAbility::HealSelf, 0.1f, 0.f, true},
+    {PassiveAbility::GlobalBuff, 0.1f, 4.f, true},    {PassiveAbility::Hurricane, 1.f, 0.f, true},
+    {PassiveAbility::Meteor, 1.f, 2.f, false},        {PassiveAbility::PoisonWave, 2.f, 1.f, false},
+    {PassiveAbility::Starfall, 1.f, 2.f, false},      {PassiveAbility::LightningStorm, 1.f, 3.f, false},
+    {PassiveAbility::Shockwave, 1.f, 0.f, false},     {PassiveAbility::IceAge, 1.f, 0.f, false},
+    {PassiveAbility::Pindown, 1.f, 1.f, false},       {PassiveAbility::BarrelBomb, 1.f, 0.f, true},
+    {PassiveAbility::Revive, 1.f, 0.5f, false},
+};
+constexpr int32_t kKindCount = static_cast<int32_t>(std::size(kEveryAbility));
+constexpr int32_t kAllyKinds = 5000;
+constexpr int32_t kEnemyKinds = 6000;
 
 // One battle with `perSide` units a side, fought until everyone has reached its opponent; with
 // abilities when abilityCooldownMs is above 0.
@@ -173,6 +197,8 @@ public:
         bool withStatuses = false;
         float tickRate = Code::Systems::IBattleServices::kDefaultTickRate;
         int32_t abilityCooldownMs = 0;
+        // Every timed ability, one kind per unit in turn, instead of marksmen and summoners.
+        bool everyAbility = false;
     };
     BattleWorld(int perSide, Options options) {
         const bool withStatuses = options.withStatuses;
@@ -196,7 +222,22 @@ public:
             Row(kEnemyArcher, UnitType::EnemyRanged, UnitCategory::Ranged, 9.f, UnitProjectileType::Arrow);
         services_->projectiles[UnitProjectileType::Arrow] = "Prefabs/Projectiles/BenchArrow";
         const bool abilities = abilityCooldownMs > 0;
-        if (abilities) {
+        const bool everyAbility = abilities && options.everyAbility;
+        if (everyAbility) {
+            for (int32_t k = 0; k < kKindCount; ++k) {
+                const AbilityKind& kind = kEveryAbility[k];
+                for (bool enemy : {false, true}) {
+                    const int32_t id = (enemy ? kEnemyKinds : kAllyKinds) + k;
+                    const UnitType type = enemy ? (kind.melee ? UnitType::EnemyMelee : UnitType::EnemyRanged)
+                                                : (kind.melee ? UnitType::Footman : UnitType::Archer);
+                    auto row = Row(id, type, kind.melee ? UnitCategory::Melee : UnitCategory::Ranged,
+                                   kind.melee ? 1.5f : 9.f, kind.melee ? UnitProjectileType::None : UnitProjectileType::Arrow);
+                    if (enemy) row->team = UnitTeam::Enemy;
+                    GiveAbility(*row, kind.ability, abilityCooldownMs, kind.value, kind.context);
+                    services_->units[id] = row;
+                }
+            }
+        } else if (abilities) {
             // Marksmen mark two; summoners have a limit of 0, so their runs summon nobody.
             for (int32_t melee : {kMelee, kEnemyMelee})
                 GiveAbility(*services_->units[melee], PassiveAbility::Spawn, abilityCooldownMs, 0.f);
@@ -218,13 +259,18 @@ public:
         Code::Core::EventBus& bus = *main_->EventBus;
         bus.Register<Code::Events::OnUnitSpawned>(&stats_, 0);
         bus.Raise(Code::Events::OnGameplayStarted(static_cast<Code::Events::GameStateType>(10)));
+        auto allyRow = [&](int i) {
+            if (everyAbility) return kAllyKinds + i % kKindCount;
+            return i % 4 == 0 ? kArcher : kMelee;
+        };
         for (int i = 0; i < perSide; ++i) {
-            const int32_t id = i % 4 == 0 ? kArcher : kMelee;
+            const int32_t id = allyRow(i);
             const float y = static_cast<float>(i % 19) - 6.f;
             bus.Raise(Code::Events::OnSpawnNewUnit(id, {}, engine::Vector2(-4.f - static_cast<float>(i / 19), y)));
         }
         for (int i = 0; i < perSide; ++i)
-            flow_->wave->shuffledEnemyList.push_back(i % 4 == 0 ? kEnemyArcher : kEnemyMelee);
+            flow_->wave->shuffledEnemyList.push_back(everyAbility ? kEnemyKinds + i % kKindCount
+                                                                  : (i % 4 == 0 ? kEnemyArcher : kEnemyMelee));
         bus.Raise(Code::Events::OnWaveStarted(flow_->stage, flow_->wave));
         bus.Raise(Code::Events::OnAllyUnitsReachedFormation(true));
         // Walk into the fight and let the pools and tables reach their working size.
@@ -342,6 +388,23 @@ BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillis
 BENCHMARK(BM_BattleFrameWithStatuses)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameWithHeldStatuses)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameWithAbilities)
+    ->Args({50, 1000000})
+    ->Args({200, 1000000})
+    ->Args({1000, 1000000})
+    ->Args({50, 4000})
+    ->Args({200, 4000})
+    ->Args({1000, 4000})
+    ->Unit(benchmark::kMillisecond);
+// Every timed ability in play, one kind per unit in turn on both sides. Arguments: units a side,
+// ability cooldown in milliseconds (a cooldown too long to run out leaves the abilities ticking
+// after their first casts; 4 seconds keeps them casting).
+void BM_BattleFrameWithEveryAbility(benchmark::State& state) {
+    const int perSide = static_cast<int>(state.range(0));
+    BattleWorld world(perSide, {.abilityCooldownMs = static_cast<int32_t>(state.range(1)), .everyAbility = true});
+    AgainstPlain(state, perSide, MeasureFrames(state, world));
+}
+
+BENCHMARK(BM_BattleFrameWithEveryAbility)
     ->Args({50, 1000000})
     ->Args({200, 1000000})
     ->Args({1000, 1000000})

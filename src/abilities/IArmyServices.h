@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,8 @@ public:
     virtual std::vector<DeckHero> GetDeckUnits() const = 0;
     // Plays an effect clip through the sound player.
     virtual void PlaySound(Code::Data::GameplayData::SoundClipType type) = 0;
+    // The picture a thrower shows when it carries a unit of that visual; none when unknown.
+    virtual std::optional<std::string> GetProjectileIcon(const std::string&) const { return std::nullopt; }
 };
 
 }  // namespace Code::Systems

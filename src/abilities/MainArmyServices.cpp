@@ -155,4 +155,9 @@ std::shared_ptr<HeroUpgradeInstance> MainArmyServices::GetCurrentUpgradeData(Uni
     return row ? std::make_shared<HeroUpgradeInstance>(*row) : nullptr;
 }
 
+std::optional<std::string> MainArmyServices::GetProjectileIcon(const std::string& visual) const {
+    auto* main = TheMain();
+    return main && main->UnitManager() ? main->UnitManager()->GetProjectileIcon(visual) : std::nullopt;
+}
+
 }  // namespace Code::Systems

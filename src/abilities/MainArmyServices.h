@@ -16,6 +16,7 @@ public:
     std::shared_ptr<UnitInstance> GetUnitData(Code::Data::GameplayData::UnitType type, int32_t tier) const override;
     std::vector<std::shared_ptr<UnitInstance>> GetPreviousTierUnitData(
         int32_t tier, Code::Data::GameplayData::UnitType type) const override;
+    std::optional<std::string> GetProjectileIcon(const std::string& visual) const override;
     std::shared_ptr<ItemInstance> GetInitialItem() const override;
     std::vector<ItemTypeChance> GetItemChances() const override;
     std::vector<ItemType> GetUnlockedItemTypes(int32_t tier) const override;

@@ -7,9 +7,24 @@
 #include "engine/json/EnumNames.h"
 #include "src/abilities/IArmyServices.h"
 #include "src/abilities/MainArmyServices.h"
+#include "src/abilities/passive/ArrowRain.h"
+#include "src/abilities/passive/BarrelBomb.h"
 #include "src/abilities/passive/BasePassiveAbility.h"
+#include "src/abilities/passive/HealSelf.h"
 #include "src/abilities/passive/Headshot.h"
+#include "src/abilities/passive/IceAge.h"
+#include "src/abilities/passive/KnightSpin.h"
+#include "src/abilities/passive/LightningStorm.h"
+#include "src/abilities/passive/LivingShot.h"
+#include "src/abilities/passive/Meteor.h"
+#include "src/abilities/passive/Morale.h"
+#include "src/abilities/passive/Pindown.h"
+#include "src/abilities/passive/PoisonWave.h"
+#include "src/abilities/passive/Revive.h"
+#include "src/abilities/passive/Shockwave.h"
 #include "src/abilities/passive/Spawn.h"
+#include "src/abilities/passive/StarFall.h"
+#include "src/abilities/passive/SwordWave.h"
 #include "src/battle/BattleBus.h"
 #include "src/battle/MainGameplaySystem.h"
 #include "src/battle/units/UnitController.h"
@@ -26,18 +41,6 @@ using Code::Data::GameplayData::CooldownType;
 using Code::Gameplay::Units::IDamageable;
 namespace Abilities = Code::Gameplay::Units::PassiveAbilities;
 
-namespace {
-// The ids whose ability classes the battle does not build yet.
-bool IsAwaitedAbility(Code::Data::GameplayData::PassiveAbility id) {
-    switch (static_cast<int32_t>(id)) {
-        case 12: case 14: case 15: case 16: case 17: case 19: case 21: case 22: case 23: case 24: case 25:
-        case 26: case 27: case 28: case 29:
-            return true;
-        default:
-            return false;
-    }
-}
-}  // namespace
 
 PassiveAbilitySystem::PassiveAbilitySystem(IArmyServices* services)
     : IBaseEventReceiver(),
@@ -135,22 +138,52 @@ std::vector<PassiveAbilitySystem::FoldedAbility> PassiveAbilitySystem::FoldAbili
 
 PassiveAbilitySystem::AbilityPtr PassiveAbilitySystem::CreateAbility(const FoldedAbility& folded, const UnitRef& unit,
                                                                      float firstCooldown) {
+    const float T1 = folded.cooldown;
+    const float T2 = folded.value;
+    const float T3 = folded.context;
+    const float f = firstCooldown;
+    auto whole = [](float v) { return static_cast<int>(v); };
     switch (folded.id) {
         case PassiveAbility::Spawn:
-            return std::make_shared<Abilities::Spawn>(folded.id, unit, static_cast<int>(folded.context), 1,
-                                                      folded.cooldown, static_cast<int>(folded.value), firstCooldown);
+            return std::make_shared<Abilities::Spawn>(folded.id, unit, whole(T3), 1, T1, whole(T2), f);
+        case PassiveAbility::SwordSpin:
+            return std::make_shared<Abilities::KnightSpin>(folded.id, unit, T1, T3, whole(T2), f);
+        case PassiveAbility::LivingShot:
+            return std::make_shared<Abilities::LivingShot>(folded.id, T1, unit, whole(T2), services_, f);
+        case PassiveAbility::ArrowShower:
+            return std::make_shared<Abilities::ArrowRain>(folded.id, T1, unit, T2, whole(T3), f);
+        case PassiveAbility::HealSelf:
+            return std::make_shared<Abilities::HealSelf>(folded.id, static_cast<float>(whole(T1)), unit, T2, f);
+        case PassiveAbility::GlobalBuff:
+            return std::make_shared<Abilities::Morale>(folded.id, unit, T1, T2, T3, f);
         case PassiveAbility::Headshot:
-            return std::make_shared<Abilities::Headshot>(folded.id, unit, folded.cooldown,
-                                                         static_cast<int>(folded.value), firstCooldown);
+            return std::make_shared<Abilities::Headshot>(folded.id, unit, T1, whole(T2), f);
+        case PassiveAbility::Hurricane:
+            // The sword wave carries the id of the air slice.
+            return std::make_shared<Abilities::SwordWave>(PassiveAbility::AirSlice, T2, unit, T1, f);
+        case PassiveAbility::Meteor:
+            return std::make_shared<Abilities::Meteor>(folded.id, T2, unit, T1, whole(T3), f);
+        case PassiveAbility::PoisonWave:
+            return std::make_shared<Abilities::PoisonWave>(folded.id, T3, unit, T1, T2, f);
+        case PassiveAbility::Starfall:
+            return std::make_shared<Abilities::StarFall>(folded.id, unit, static_cast<float>(whole(T1)), whole(T3), T2, f);
+        case PassiveAbility::LightningStorm:
+            return std::make_shared<Abilities::LightningStorm>(folded.id, unit, T1, T2, static_cast<float>(whole(T3)), f);
+        case PassiveAbility::Shockwave:
+            return std::make_shared<Abilities::Shockwave>(folded.id, unit, T1, T2, f);
+        case PassiveAbility::IceAge:
+            return std::make_shared<Abilities::IceAge>(folded.id, unit, T1, whole(T2), f);
+        case PassiveAbility::Pindown:
+            return std::make_shared<Abilities::Pindown>(folded.id, unit, T1, static_cast<float>(whole(T2)), whole(T3), f);
+        case PassiveAbility::BarrelBomb:
+            return std::make_shared<Abilities::BarrelBomb>(folded.id, unit, T1, T2, T3, f);
+        case PassiveAbility::Revive:
+            return std::make_shared<Abilities::Revive>(folded.id, T1, unit, whole(T2), T3, f);
         default:
-            break;
+            // The chance passives (applied by the unit's stats), revive chance, multi-shot and air
+            // slice build nothing here.
+            return nullptr;
     }
-    if (IsAwaitedAbility(folded.id) && warned_.insert(folded.id).second) {
-        const auto name = engine::FindEnumName(folded.id);
-        engine::Log::Warning("PassiveAbilitySystem: no ability is built for {} ({})",
-                             name ? std::string(*name) : std::string("?"), static_cast<int32_t>(folded.id));
-    }
-    return nullptr;
 }
 
 void PassiveAbilitySystem::SetTimeBasedPassiveAbilities(UnitController& unit) {

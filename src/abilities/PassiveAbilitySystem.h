@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -101,8 +100,6 @@ private:
 
     IArmyServices* services_ = nullptr;
     bool subscribed_ = false;
-    // Ids met that no ability class stands for yet; each is reported once.
-    std::set<PassiveAbility> warned_;
     // The frame's walks over copies of the tables, kept to save allocations.
     std::vector<AbilityPtr> frame_;
     std::vector<AbilityPtr> destroying_;

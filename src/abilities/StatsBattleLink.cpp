@@ -54,10 +54,12 @@ StatsBattleLink::EffectReturn StatsBattleLink::ShowHasteEffect(const UnitControl
     };
 }
 
-std::vector<std::shared_ptr<Code::Data::GameplayData::UnitStatsState>> StatsBattleLink::AllyUnitStats() {
+std::vector<std::shared_ptr<Code::Data::GameplayData::UnitStatsState>> StatsBattleLink::AllyUnitStats(
+    const UnitControllerRef& giver) {
     std::vector<std::shared_ptr<Code::Data::GameplayData::UnitStatsState>> stats;
     if (!allies_) return stats;
-    for (const UnitControllerRef& ally : allies_())
+    const auto* unit = giver.Get();
+    for (const UnitControllerRef& ally : allies_(unit && unit->IsEnemy()))
         if (auto* controller = ally.Get())
             if (controller->statsState) stats.push_back(controller->statsState);
     return stats;

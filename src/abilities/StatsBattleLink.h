@@ -13,7 +13,8 @@ namespace Code::Systems {
 // upgrade, heal and haste effects, the attack animation speed and the living allies.
 class StatsBattleLink : public Code::Data::GameplayData::IUnitStatsWorld {
 public:
-    using AllyList = std::function<std::vector<UnitControllerRef>()>;
+    // The units of one side: the enemy's when asked with true.
+    using AllyList = std::function<std::vector<UnitControllerRef>(bool enemySide)>;
 
     explicit StatsBattleLink(AllyList allies) : allies_(std::move(allies)) {}
 
@@ -22,7 +23,7 @@ public:
     void ShowHealEffect(const UnitControllerRef& unit) override;
     void SetAttackAnimationSpeedMultiplier(const UnitControllerRef& unit, float multiplier) override;
     EffectReturn ShowHasteEffect(const UnitControllerRef& unit) override;
-    std::vector<std::shared_ptr<Code::Data::GameplayData::UnitStatsState>> AllyUnitStats() override;
+    std::vector<std::shared_ptr<Code::Data::GameplayData::UnitStatsState>> AllyUnitStats(const UnitControllerRef& giver) override;
 
 private:
     AllyList allies_;

@@ -56,10 +56,17 @@ bool IsWeakeningBlessing(ItemType slot, const ItemInstance& card) {
 
 StatsSystem::StatsSystem(IArmyServices* services)
     : services_(services ? services : &MainArmyServices::Shared()),
-      // Morale reaches every ally on the field, heroes included, as the battle host lists them.
-      link_(std::make_shared<StatsBattleLink>([] {
+      // Morale reaches every unit of the giver's side on the field, heroes included, as the
+      // battle host lists them.
+      link_(std::make_shared<StatsBattleLink>([](bool enemySide) {
           MainGameplaySystem* host = MainGameplaySystem::Instance.Get();
-          return host ? host->GetAllyUnits() : std::vector<UnitControllerRef>{};
+          if (!host) return std::vector<UnitControllerRef>{};
+          if (!enemySide) return host->GetAllyUnits();
+          std::vector<UnitControllerRef> enemies;
+          if (!host->IsBattleRunning()) return enemies;
+          for (const UnitControllerRef& unit : host->GetAllUnits())
+              if (unit && unit->IsEnemy()) enemies.push_back(unit);
+          return enemies;
       })) {}
 
 StatsSystem::~StatsSystem() { OnDestroy(); }

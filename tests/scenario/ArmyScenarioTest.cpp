@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/motion/TweenManager.h"
 #include "engine/platform/Random.h"
 #include "engine/store/Prefs.h"
 #include "src/abilities/InventorySaveData.h"
@@ -37,6 +38,7 @@
 #include "src/battle/systems/CombatSystem.h"
 #include "src/battle/systems/EnemySystem.h"
 #include "src/abilities/PassiveAbilitySystem.h"
+#include "src/abilities/passive/TimeBasedPassiveAbilities.h"
 #include "src/battle_effects/UnitProjectileData.h"
 #include "src/core/events/AbilityEvents.h"
 #include "src/core/events/ProjectileEvents.h"
@@ -59,6 +61,7 @@
 #include "src/core/RoutineRunner.h"
 #include "src/core/events/ApplicationEvents.h"
 #include "src/core/events/ProgressionEvents.h"
+#include "src/core/events/StageEvents.h"
 #include "src/core/events/UnitEvents.h"
 #include "src/data/collections/AllyFormationCollection.h"
 #include "src/data/collections/VFXSystemSettings.h"
@@ -662,6 +665,91 @@ TEST_F(ArmyScenario, MarksmenAndSummonersOfBothSidesUseTheirAbilitiesOnTheShippe
     EXPECT_GT(allySummons, 0);
     EXPECT_GT(enemySummons, 0);
     EXPECT_LE(watch.mostLiving, 3u);
+}
+
+
+// Every timed ability of the catalogue on the player's side, and enemies carrying them too, in one
+// battle fought to its end; then nothing of the battle is left running.
+class EveryAbilityWatch : public Code::Core::IBaseEventReceiver {
+public:
+    void OnEvent(Code::Core::IEvent& event) override {
+        if (auto* done = event.As<Code::Events::OnPassiveAbilityDone>()) {
+            if (auto* unit = done->UnitController.Get(); unit && unit->UnitData)
+                (unit->IsEnemy() ? enemyRuns : allyRuns).insert(unit->UnitData->id);
+        } else if (auto* hit = event.As<Code::Events::OnUnitHit>()) {
+            if (auto* giver = hit->damageGiver.Get(); giver && hit->target.Get())
+                if (auto* target = hit->target->Unit(); target && target->IsEnemy() == giver->IsEnemy()) ++ownSideHits;
+        }
+    }
+    std::set<int32_t> allyRuns;
+    std::set<int32_t> enemyRuns;
+    int ownSideHits = 0;
+};
+
+TEST_F(ArmyScenario, EveryAbilityOfBothSidesRunsInABattleOfTheShippedDataToItsEnd) {
+    // Tier 1 of each line whose row carries a timed ability, and a thrower of living shots: no
+    // shipped line carries that one, so the catapult's second tier is given it here.
+    const std::vector<int32_t> owners = {601, 1301, 2501, 6101, 6201, 6301, 6402, 6501, 6601,
+                                         6701, 6801, 6901, 7001, 7101, 7301, 7401, 7501};
+    auto thrower = main_->UnitManager()->GetUnitData(6402);
+    ASSERT_TRUE(thrower);
+    thrower->ability = Code::Data::GameplayData::PassiveAbility::LivingShot;
+    thrower->cooldownType = Code::Data::GameplayData::CooldownType::Time;
+    thrower->cooldownValue = 6000;
+    thrower->abilityValue = 1.f;
+    const int idleTweens = engine::TweenManager::Main().ActiveCount();
+    EveryAbilityWatch watch;
+    Bus().Register<Code::Events::OnPassiveAbilityDone>(&watch, 5);
+    Bus().Register<Code::Events::OnUnitHit>(&watch, 5);
+    StartBattle();
+    for (int32_t id : owners) {
+        Bus().Raise(Code::Events::OnSpawnNewUnit(id, {}, std::nullopt, 0.f, false, false, {}));
+        // The player's side outlasts the enemy's, so the battle ends in a win.
+        for (const auto& ref : host_->CombatSystem->GetAllyUnits())
+            if (auto* unit = ref.Get() ? ref->Unit() : nullptr; unit && unit->UnitData && unit->UnitData->id == id) {
+                unit->statsState->SetMaxHealth(unit->statsState->MaxHealth() * 40.f);
+                unit->statsState->RestoreHP();
+            }
+    }
+    std::vector<UnitRef> enemies;
+    for (int32_t id : owners) enemies.push_back(SpawnEnemy(id));
+    for (int i = 0; i < 6; ++i) enemies.push_back(SpawnEnemy(i % 2 ? kMinion : 16001));
+    for (const UnitRef& enemy : enemies) ASSERT_TRUE(enemy);
+    // The army stands in its formation: the fight begins.
+    Bus().Raise(Code::Events::OnAllyUnitsReachedFormation(true));
+
+    // The first casts come within a few seconds, not after the rows' long cooldowns.
+    auto& passive = static_cast<Code::Systems::PassiveAbilitySystem&>(*host_->PassiveAbilitySystem);
+    float first = 0.5f;
+    for (const auto& entry : passive.ActiveAbilities())
+        for (const auto& ability : entry.abilities)
+            if (auto* timed = dynamic_cast<Code::Gameplay::Units::PassiveAbilities::TimeBasedPassiveAbilities*>(ability.get()))
+                timed->cooldownTimer = std::min(timed->cooldownTimer, (first += 0.1f));
+    for (const UnitRef& enemy : enemies) {
+        enemy->statsState->SetMaxHealth(enemy->statsState->MaxHealth() * 10.f);
+        enemy->statsState->RestoreHP();
+    }
+    // Until one side is gone, or a minute and a half at most; then the battle ends.
+    for (int frame = 0; frame < 60 * 90; ++frame) {
+        if (host_->CombatSystem->GetEnemyUnits().empty() || host_->CombatSystem->GetAllyUnits().empty()) break;
+        Frames(1);
+    }
+    Bus().Raise(Code::Events::OnGameplayFinished());
+    Frames(3);
+
+    // Every ally ability ran at least once (revival needs a fallen card unit, and ran when one fell).
+    std::set<int32_t> expected(owners.begin(), owners.end());
+    for (int32_t id : expected) {
+        if (id == 6601 || id == 6402) continue;
+        EXPECT_TRUE(watch.allyRuns.contains(id)) << "ally " << id;
+    }
+    EXPECT_TRUE(watch.allyRuns.contains(6402)) << "the living shot thrower";
+    EXPECT_GE(watch.enemyRuns.size(), 12u) << watch.enemyRuns.size();
+    // Nobody's ability struck its own side.
+    EXPECT_EQ(watch.ownSideHits, 0);
+    EXPECT_FALSE(host_->IsBattleRunning());
+    EXPECT_EQ(Code::Systems::VFXSystem::Instance, nullptr);
+    EXPECT_LE(engine::TweenManager::Main().ActiveCount(), idleTweens);
 }
 
 }  // namespace

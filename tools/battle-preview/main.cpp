@@ -2,9 +2,11 @@
 // hits them for a while so that health bars, floating numbers and effects show, and writes a
 // screenshot. With --statuses, stone throwers, snowball throwers and flame lancers of the
 // shipped rows strike a line of stone brutes through the real hit rules and status system, so
-// that stones, snowballs, their arrival effects and the stun, freeze and burn looks show.
+// that stones, snowballs, their arrival effects and the stun, freeze and burn looks show. With
+// --abilities, the meteor, star fall, arrow rain and lightning storm heroes of the shipped rows
+// cast their abilities on that line, so that falling strikes and area effects show.
 //
-//   battle-preview [--headless] [--statuses] [--out FILE.png] [--at SECONDS]
+//   battle-preview [--headless] [--statuses | --abilities] [--out FILE.png] [--at SECONDS]
 
 #include <SDL.h>
 
@@ -28,6 +30,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/store/Prefs.h"
+#include "src/abilities/PassiveAbilitySystem.h"
+#include "src/abilities/passive/TimeBasedPassiveAbilities.h"
 #include "src/battle/BattleScene.h"
 #include "src/battle/EnemyArmy.h"
 #include "src/battle/systems/CollisionSystem.h"
@@ -214,6 +218,7 @@ void Strike(Code::Core::EventBus& bus, const std::vector<engine::Ref<UnitControl
 int main(int argc, char** argv) {
     bool headless = false;
     bool statuses = false;
+    bool abilities = false;
     std::filesystem::path out = "battle-preview.png";
     double at = 1.5;
     for (int i = 1; i < argc; ++i) {
@@ -222,8 +227,10 @@ int main(int argc, char** argv) {
         else if (a == "--out" && i + 1 < argc) out = argv[++i];
         else if (a == "--at" && i + 1 < argc) at = std::atof(argv[++i]);
         else if (a == "--statuses") statuses = true;
+        else if (a == "--abilities") statuses = abilities = true;
         else {
-            std::fprintf(stderr, "usage: battle-preview [--headless] [--statuses] [--out FILE.png] [--at SECONDS]\n");
+            std::fprintf(stderr,
+                         "usage: battle-preview [--headless] [--statuses | --abilities] [--out FILE.png] [--at SECONDS]\n");
             return 2;
         }
     }
@@ -252,6 +259,7 @@ int main(int argc, char** argv) {
         main->RoutineRunner = engine::Ref<Code::Core::RoutineRunner>(runner);
         auto* host = Code::Systems::BattleScene::Build(services);
         host->factory = statuses ? StatusSystems() : PreviewSystems();
+        if (abilities) Code::Systems::PassiveAbilitySystem::Install(host->factory);
         host->enemyArmy = engine::Ref<Code::Gameplay::EnemyArmy>(
             engine::CreateObject("QuietArmy", &host->GetTransform())->AddComponent<QuietArmy>());
         main->MainGameplaySystem = engine::Ref<Code::Systems::MainGameplaySystem>(host);
@@ -271,8 +279,11 @@ int main(int argc, char** argv) {
         std::vector<int32_t> enemies = Pick(*services, UnitTeam::Enemy, 4);
         // The stunner, the freezer and the burner of the shipped rows, against stone brutes.
         constexpr int32_t kCannoneer = 2304, kIceMage = 3204, kFlameLancer = 3404, kStoneBrute = 11001;
+        // The meteor, star fall, arrow rain and lightning storm heroes.
+        constexpr int32_t kInfernal = 6801, kArcane = 7001, kHunter = 6101, kZeus = 7101;
         if (statuses) {
-            allies = {kCannoneer, kIceMage, kFlameLancer, kIceMage};
+            allies = abilities ? std::vector<int32_t>{kInfernal, kArcane, kHunter, kZeus}
+                               : std::vector<int32_t>{kCannoneer, kIceMage, kFlameLancer, kIceMage};
             enemies = {kStoneBrute, kStoneBrute, kStoneBrute, kStoneBrute};
         }
         for (size_t i = 0; i < allies.size(); ++i)
@@ -295,11 +306,24 @@ int main(int argc, char** argv) {
                     for (SkillStat chance : {SkillStat::StunChance, SkillStat::FreezeChance, SkillStat::BurnChance})
                         unit->statsState->characterStats[chance] = 1.f;
 
+        // The heroes cast at once, a little apart, and only their abilities strike.
+        if (abilities) {
+            auto& passive = static_cast<Code::Systems::PassiveAbilitySystem&>(*host->PassiveAbilitySystem);
+            float delay = 0.f;
+            for (auto& unit : units) {
+                const auto* entry = unit->IsEnemy() ? nullptr : passive.AbilitiesOf(*unit);
+                if (!entry) continue;
+                for (const auto& ability : entry->abilities)
+                    if (auto* timed = dynamic_cast<Code::Gameplay::Units::PassiveAbilities::TimeBasedPassiveAbilities*>(ability.get()))
+                        timed->cooldownTimer = delay;
+                delay += 0.15f;
+            }
+        }
         // Blows land every few frames; some are critical, some heal.
         bool asked = false;
         for (int frame = 0; frame < 600; ++frame) {
             if (statuses) {
-                Strike(bus, units, frame);
+                if (!abilities) Strike(bus, units, frame);
             } else if (frame % 7 == 0 && !units.empty()) {
                 UnitController* unit = units[engine::Random::Range(0, static_cast<int>(units.size()))].Get();
                 if (unit && unit->IsAlive()) {

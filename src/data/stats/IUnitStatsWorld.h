@@ -34,8 +34,8 @@ public:
     virtual void SetAttackAnimationSpeedMultiplier(const UnitControllerRef& unit, float multiplier) = 0;
     // The haste aura that follows the unit until it is given back.
     virtual EffectReturn ShowHasteEffect(const UnitControllerRef& unit) = 0;
-    // The stats of the ally units on the field, in the battle's ally order.
-    virtual std::vector<std::shared_ptr<UnitStatsState>> AllyUnitStats() = 0;
+    // The stats of the units on the field on the giver's side, in the battle's order of that side.
+    virtual std::vector<std::shared_ptr<UnitStatsState>> AllyUnitStats(const UnitControllerRef& giver) = 0;
 };
 
 }  // namespace Code::Data::GameplayData

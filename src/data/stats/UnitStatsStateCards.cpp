@@ -296,7 +296,7 @@ void UnitStatsState::ApplyMoralePassive(float moraleBuffPercent, float moraleDur
     moraleAffectedUnits.clear();
 
     if (auto world = world_.lock()) {
-        for (const std::shared_ptr<UnitStatsState>& ally : world->AllyUnitStats()) {
+        for (const std::shared_ptr<UnitStatsState>& ally : world->AllyUnitStats(unitController)) {
             if (!ally) continue;
             ally->ApplyMovementModifier(PassiveAbility::GlobalBuff, m);
             ally->ApplyAttackSpeedModifier(PassiveAbility::GlobalBuff, m);

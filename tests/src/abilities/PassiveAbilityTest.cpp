@@ -207,11 +207,7 @@ protected:
     AbilityWitness witness_;
 };
 
-TEST_F(PassiveAbilityBattleTest, TheFactoryBuildsTheClassOfEachIdAndWarnsOnceForTheOthers) {
-    std::vector<std::string> warnings;
-    engine::LogSinkToken token = engine::Log::AddSink([&](const engine::LogMessage& m) {
-        if (m.text.starts_with("PassiveAbilitySystem: no ability")) warnings.push_back(m.text);
-    });
+TEST_F(PassiveAbilityBattleTest, TheFactoryBuildsTheHeadshotAndTheSummonerAndNothingForTheOtherIds) {
     UnitRef unit = SpawnAlly(kFootman);
     ASSERT_TRUE(unit);
     auto make = [&](PassiveAbility id) {
@@ -222,11 +218,8 @@ TEST_F(PassiveAbilityBattleTest, TheFactoryBuildsTheClassOfEachIdAndWarnsOnceFor
     EXPECT_NE(dynamic_cast<Abilities::Spawn*>(spawn.get()), nullptr);
     EXPECT_NE(dynamic_cast<Abilities::Headshot*>(headshot.get()), nullptr);
     EXPECT_EQ(dynamic_cast<Abilities::Headshot*>(headshot.get())->HeadshotTargetCount(), 2);
-    for (PassiveAbility id : {PassiveAbility::Meteor, PassiveAbility::Meteor, PassiveAbility::Revive,
-                              PassiveAbility::AirSlice, PassiveAbility::MultiShot, PassiveAbility::None})
+    for (PassiveAbility id : {PassiveAbility::AirSlice, PassiveAbility::MultiShot, PassiveAbility::None})
         EXPECT_EQ(make(id), nullptr);
-    EXPECT_EQ(warnings, (std::vector<std::string>{"PassiveAbilitySystem: no ability is built for Meteor (21)",
-                                                  "PassiveAbilitySystem: no ability is built for Revive (29)"}));
     spawn->Destroy();
     headshot->Destroy();
 }

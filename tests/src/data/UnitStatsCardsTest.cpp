@@ -62,7 +62,7 @@ public:
         ++hasteShown;
         return [this] { ++hasteReturned; };
     }
-    std::vector<std::shared_ptr<UnitStatsState>> AllyUnitStats() override { return allies; }
+    std::vector<std::shared_ptr<UnitStatsState>> AllyUnitStats(const UnitControllerRef&) override { return allies; }
 
     std::vector<std::shared_ptr<UnitStatsState>> allies;
     float lastAnimationMultiplier = 1.f;

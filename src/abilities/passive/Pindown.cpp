@@ -1,0 +1,70 @@
+#include "src/abilities/passive/Pindown.h"
+
+#include <any>
+
+#include "engine/core/Transform.h"
+#include "src/battle/MainGameplaySystem.h"
+#include "src/battle/units/UnitController.h"
+#include "src/battle_effects/VFXSetupData.h"
+
+namespace Code::Gameplay::Units::PassiveAbilities {
+
+Pindown::Pindown(Code::Data::GameplayData::PassiveAbility ability, engine::Ref<UnitController> unit, float cooldown,
+                 float damageMultiplier, int piercingCount, float firstCooldown)
+    : ScheduledPassiveAbility(ability, std::move(unit), cooldown, firstCooldown),
+      basePiercingCount(piercingCount),
+      baseDamageMultiplier(damageMultiplier) {}
+
+void Pindown::ExecuteAbility() {
+    UnitController* owner = Owner();
+    Code::Systems::MainGameplaySystem* host = Host();
+    currentTarget = owner && host ? host->GetSingleTarget(*owner, -1.f) : DamageableRef();
+    if (!Alive(currentTarget)) {
+        Reset();
+        return;
+    }
+    // Not yet running: it stays ready, so the nearest opponent is chosen again next frame.
+    isPreparingToAttack = true;
+}
+
+void Pindown::OnUpdate() {
+    TimeBasedPassiveAbilities::OnUpdate();
+    if (!isPreparingToAttack && !IsExecuted) return;
+    if (!Alive(currentTarget) || !OwnerAlive()) {
+        Reset();
+        return;
+    }
+    if (!IsInRange(currentTarget)) MoveTowardsTarget(currentTarget);
+    else if (!IsExecuted) StartPindown();
+}
+
+void Pindown::StartPindown() {
+    IsExecuted = true;
+    isPreparingToAttack = false;
+    Owner()->SetAnimation(UnitAnimationType::Special, Guard([this] { OnAttackAnimDone(); }));
+}
+
+void Pindown::OnAttackAnimDone() {
+    if (!IsExecuted) return;
+    UnitController* owner = Owner();
+    Code::Systems::MainGameplaySystem* host = Host();
+    const uint32_t run = Run();
+    const float damage = OwnerAttack() * baseDamageMultiplier;
+    ShowEffect(Code::Data::GameplayData::VFXType::Pindown,
+               Code::Systems::VFXSetupData{{"UnitPosition", std::any(SpawnPoint())}}, false);
+    const engine::Vector3 at = owner->UnitTransform().GetPosition();
+    const DamageableList hits =
+        host ? host->GetEnemiesInRectangle(OwnerIsEnemy(), {at.x, at.y}, {1.f, 0.f}, kBoxWidth, kBoxHeight)
+             : DamageableList();
+    for (const DamageableRef& target : hits)
+        if (Alive(target)) Hit(target, damage, 0.f, 0.f, RollCrit());
+    if (StillRuns(run)) Reset();
+}
+
+void Pindown::Reset() {
+    ScheduledPassiveAbility::Reset();
+    currentTarget = {};
+    isPreparingToAttack = false;
+}
+
+}  // namespace Code::Gameplay::Units::PassiveAbilities

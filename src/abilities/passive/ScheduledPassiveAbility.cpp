@@ -1,0 +1,218 @@
+#include "src/abilities/passive/ScheduledPassiveAbility.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/FrameTime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/motion/Tweens.h"
+#include "engine/platform/Random.h"
+#include "src/battle/BattleBus.h"
+#include "src/battle/IBattleFlowServices.h"
+#include "src/battle/IBattleServices.h"
+#include "src/battle/MainGameplaySystem.h"
+#include "src/battle/units/UnitController.h"
+#include "src/battle/units/UnitVisualController.h"
+#include "src/battle_effects/UnitProjectileData.h"
+#include "src/battle_effects/VFXObject.h"
+#include "src/battle_effects/VFXSetupData.h"
+#include "src/battle_effects/VFXSystem.h"
+#include "src/core/events/ProjectileEvents.h"
+#include "src/core/events/UnitEvents.h"
+#include "src/data/stats/UnitStatsState.h"
+#include "src/progression/SoundManager.h"
+
+namespace Code::Gameplay::Units::PassiveAbilities {
+
+using Code::Systems::MainGameplaySystem;
+using Code::Systems::VFXObject;
+
+ScheduledPassiveAbility::ScheduledPassiveAbility(Code::Data::GameplayData::PassiveAbility ability,
+                                                 engine::Ref<UnitController> owner, float cooldown, float firstCooldown)
+    : TimeBasedPassiveAbilities(ability, std::move(owner), cooldown, 0, firstCooldown) {
+    if (UnitController* unit = unitController.Get()) statsState = unit->statsState;
+}
+
+ScheduledPassiveAbility::~ScheduledPassiveAbility() { Withdraw(); }
+
+void ScheduledPassiveAbility::Withdraw(const void* spared) {
+    ++run_;
+    ForgetEffects();
+    StopOwnedWork();
+    std::vector<EffectRef> held;
+    held.swap(held_);
+    for (const EffectRef& effect : held) {
+        if (spared && effect.Address() == spared) {
+            held_.push_back(effect);
+            continue;
+        }
+        if (VFXObject* live = effect.Get()) live->ReturnToPool();
+    }
+}
+
+void ScheduledPassiveAbility::ResetLingering(const EffectRef& effect, float delay) {
+    Withdraw(effect.Get() ? effect.Address() : nullptr);
+    TimeBasedPassiveAbilities::Reset();
+    GiveBackLater(effect, delay);
+}
+
+void ScheduledPassiveAbility::Destroy() { Withdraw(); }
+
+void ScheduledPassiveAbility::Reset() {
+    Withdraw();
+    TimeBasedPassiveAbilities::Reset();
+}
+
+std::function<void()> ScheduledPassiveAbility::Guard(std::function<void()> step) {
+    std::weak_ptr<BasePassiveAbility> self = weak_from_this();
+    const uint32_t run = run_;
+    return [this, self, run, step = std::move(step)] {
+        auto alive = self.lock();
+        if (!alive || retired || run_ != run || !OwnerAlive()) return;
+        step();
+    };
+}
+
+void ScheduledPassiveAbility::After(float delay, std::function<void()> step, bool unscaled) {
+    Own(engine::Tweens::DelayedCall(delay, Guard(std::move(step)), unscaled));
+}
+
+VFXObject* ScheduledPassiveAbility::ShowEffect(Code::Data::GameplayData::VFXType type,
+                                               const Code::Systems::VFXSetupData& data, bool keep) {
+    Code::Systems::VFXSystem* vfx = Code::Systems::VFXSystem::Instance;
+    VFXObject* effect = vfx ? vfx->SpawnVFX(type, data) : nullptr;
+    if (effect && keep) {
+        effect->Keep();
+        held_.emplace_back(effect);
+    }
+    return effect;
+}
+
+void ScheduledPassiveAbility::GiveBack(const EffectRef& effect) {
+    auto it = std::find_if(held_.begin(), held_.end(), [&](const EffectRef& e) { return e.Address() == effect.Address(); });
+    if (it == held_.end()) return;
+    held_.erase(it);
+    if (VFXObject* live = effect.Get()) live->ReturnToPool();
+}
+
+void ScheduledPassiveAbility::GiveBackLater(const EffectRef& effect, float delay) {
+    if (!effect.Get()) return;
+    std::weak_ptr<BasePassiveAbility> self = weak_from_this();
+    Own(engine::Tweens::DelayedCall(
+        delay,
+        [this, self, effect] {
+            if (auto alive = self.lock()) GiveBack(effect);
+        },
+        true));
+}
+
+MainGameplaySystem* ScheduledPassiveAbility::Host() const {
+    MainGameplaySystem* host = MainGameplaySystem::Instance.Get();
+    return host && host->IsBattleRunning() ? host : nullptr;
+}
+
+bool ScheduledPassiveAbility::OwnerIsEnemy() const {
+    const UnitController* owner = unitController.Get();
+    return owner && owner->IsEnemy();
+}
+
+float ScheduledPassiveAbility::OwnerAttack() const { return statsState ? statsState->Attack() : 0.f; }
+
+engine::Vector3 ScheduledPassiveAbility::SpawnPoint() const {
+    UnitController* owner = unitController.Get();
+    if (!owner) return {};
+    if (auto* visual = owner->UnitVisualController.Get())
+        if (engine::Transform* point = visual->GetProjectileSpawnPoint()) return point->GetPosition();
+    return owner->UnitTransform().GetPosition();
+}
+
+bool ScheduledPassiveAbility::RollCrit() const {
+    const float crit = statsState ? statsState->CritChance() : 0.f;
+    return engine::Random::Range(0.f, 100.f) <= crit * 100.f;
+}
+
+float ScheduledPassiveAbility::TickLength() {
+    MainGameplaySystem* host = MainGameplaySystem::Instance.Get();
+    Code::Systems::IBattleServices* services = host ? host->Services() : nullptr;
+    return services ? services->TickRate() : Code::Systems::IBattleServices::kDefaultTickRate;
+}
+
+bool ScheduledPassiveAbility::Exists(const DamageableRef& target) {
+    IDamageable* unit = target.Get();
+    return unit && !unit->DamageableObject().IsDestroying();
+}
+
+bool ScheduledPassiveAbility::Alive(const DamageableRef& target) { return Exists(target) && !target->IsDead(); }
+
+void ScheduledPassiveAbility::Hit(const DamageableRef& target, float damage, float aoe, float aoeMultiplier, bool crit,
+                                  engine::Vector2 attackPosition) const {
+    Code::Systems::BattleBus::Raise(Code::Events::OnUnitHit(unitController, target, damage, aoe, aoeMultiplier,
+                                                            OwnerIsEnemy(), crit, 0, attackPosition));
+}
+
+void ScheduledPassiveAbility::Launch(Code::Data::GameplayData::UnitProjectileType type, const DamageableRef& target,
+                                     engine::Vector3 spawnPosition, engine::Vector3 targetPosition,
+                                     std::shared_ptr<UnitProjectileData> data) const {
+    Code::Systems::BattleBus::Raise(Code::Events::OnSpawnProjectile(type, target, unitController, spawnPosition,
+                                                                    targetPosition, std::move(data)));
+}
+
+void ScheduledPassiveAbility::ThrowWave(Code::Data::GameplayData::UnitProjectileType kind, const DamageableRef& target,
+                                        float damage, std::pair<float, float> status) const {
+    if (!Exists(target)) return;
+    auto data = ProjectileRecord(damage);
+    data->areaOfEffect = statsState ? statsState->AreaOfEffect() : 0.f;
+    data->peircingCount = -1;
+    data->statusValues = status;
+    Launch(kind, target, SpawnPoint(), target->DamageableTransform().GetPosition(), std::move(data));
+}
+
+std::shared_ptr<UnitProjectileData> ScheduledPassiveAbility::ProjectileRecord(float damage) const {
+    auto data = std::make_shared<UnitProjectileData>();
+    data->damage = damage;
+    data->isPassiveAbility = true;
+    data->isEnemy = OwnerIsEnemy();
+    return data;
+}
+
+bool ScheduledPassiveAbility::InRangeOfOwner(const DamageableRef& target) const {
+    UnitController* owner = unitController.Get();
+    IDamageable* unit = target.Get();
+    if (!owner || !unit || !statsState) return false;
+    float size = 0.f;
+    if (unit->DamageableCollider()) {
+        try {
+            size = unit->DamageableSize();
+        } catch (const std::logic_error&) {
+            size = 0.f;
+        }
+    }
+    const engine::Vector3 a = owner->UnitTransform().GetPosition();
+    const engine::Vector3 b = unit->DamageableTransform().GetPosition();
+    return engine::Vector2::Distance({a.x, a.y}, {b.x, b.y}) - size <= statsState->Range();
+}
+
+void ScheduledPassiveAbility::StepOwnerToward(const DamageableRef& target, float speedFactor, bool planar) const {
+    UnitController* owner = unitController.Get();
+    IDamageable* unit = target.Get();
+    if (!owner || !unit || !statsState) return;
+    engine::Transform& transform = owner->UnitTransform();
+    const engine::Vector3 from = transform.GetPosition();
+    engine::Vector3 d = unit->DamageableTransform().GetPosition() - from;
+    if (planar) d.z = 0.f;
+    const float length = d.Magnitude();
+    if (length <= 0.00001f) return;
+    const float speed = speedFactor * statsState->MoveSpeed() *
+                        static_cast<float>(Code::Systems::BattleFlow::Get().BaseUnitSpeed()) *
+                        engine::FrameTime::DeltaTime();
+    transform.SetPosition(from + d * (speed / length));
+}
+
+void ScheduledPassiveAbility::PlaySound(Code::Data::GameplayData::SoundClipType type) { MainGameplaySystem::PlaySound(type); }
+
+void ScheduledPassiveAbility::StopSound(Code::Data::GameplayData::SoundClipType type, float fade) {
+    Code::Managers::SoundManager::OnStopSpecificSFX.Publish(type, fade);
+}
+
+}  // namespace Code::Gameplay::Units::PassiveAbilities
