@@ -107,10 +107,7 @@ TalentsController* TalentsScreenLayout::BuildTalentsScreen() {
     view->horizontalOffset = kHorizontalOffset;
     view->connectionThickness = 6.f;
 
-    // Header: the way back to the main page, the title and the talent tokens held.
-    auto& back = B::Button<GameActionButton>("BackButton", viewObject, {110.f, 48.f}, {-205.f, -96.f}, B::Hex("#2F6DB5"),
-                                             "< Back", 22.f, kTop);
-    back.RegisterClick(GameAction::MainGameplay, {}, Code::Data::GameplayData::SoundClipType::Btn_Back);
+    // Header: the title and the talent tokens held.
     B::Text("Title", viewObject, {220.f, 48.f}, {0.f, -96.f}, "Talents", 34.f, kGold, engine::Alignment::MiddleCenter, kTop);
     B::Image("TokenIcon", viewObject, {34.f, 34.f}, {165.f, -96.f}, Color::White(), "Icon_Reward_TalentToken", kTop);
     view->talentTokenAmountText =
