@@ -21,6 +21,7 @@
 #include "src/progression/DungeonManager.h"
 #include "src/progression/HeroManager.h"
 #include "src/progression/MetaFeatureType.h"
+#include "src/progression/PopUpManager.h"
 #include "src/progression/StageManager.h"
 #include "src/progression/UnlockManager.h"
 #include "src/progression/UnlockMetaFeature.h"
@@ -60,6 +61,8 @@ protected:
         BottomPanelLayout::Build(*ui);
         bar = dynamic_cast<BottomPanelUIController*>(ui->BottomPanelComponent.Get());
         ASSERT_NE(bar, nullptr);
+        // The announcements open only when a test asks, never by the queue.
+        Game().PopUpManager()->LockUnlocks = true;
     }
     // The campaign as far as a stage, read by the unlock gates at every question.
     void ReachStage(int32_t stage) {
@@ -228,7 +231,7 @@ TEST(UnlockMetaFeatureNames, MatchTheItemTypesFeaturesAndWindowsByName) {
     }
     int slots = 0;
     for (const auto& entry : engine::EnumNames<UnlockMetaFeature>::entries)
-        if (engine::EnumFromName<ItemType>(entry.name)) ++slots;
+        if (entry.value != UnlockMetaFeature::None && engine::EnumFromName<ItemType>(entry.name)) ++slots;
     EXPECT_EQ(slots, 12) << "every slot but the first";
     EXPECT_EQ(engine::EnumFromName<WindowStateType>("AutoSummon"), WindowStateType::AutoSummon);
     EXPECT_EQ(engine::EnumFromName<WindowStateType>("IdleRewards"), WindowStateType::IdleRewards);
@@ -237,8 +240,6 @@ TEST(UnlockMetaFeatureNames, MatchTheItemTypesFeaturesAndWindowsByName) {
 
 TEST_F(TabBarTest, TheWindowAnnouncesSlotsInOrderAndSettlesSilentContentOnTheWay) {
     ReachStage(103);
-    // "MeleeUnit" wants no window: the scan settles it without one.
-    EXPECT_FALSE(Unlocks().IsContentUnlocked("MeleeUnit"));
     ASSERT_TRUE(Window().CanOpen());
     EXPECT_EQ(Window().PendingUnlockData()->unlockedMetaState, UnlockMetaFeature::MeleeBuff);
     EXPECT_EQ(Window().PendingUnlockData()->contentDescription, "Melee Buff");
@@ -261,6 +262,16 @@ TEST_F(TabBarTest, TheWindowAnnouncesSlotsInOrderAndSettlesSilentContentOnTheWay
     EXPECT_TRUE(Unlocks().IsContentUnlocked("MeleeBuff"));
     ASSERT_TRUE(Window().CanOpen());
     EXPECT_EQ(Window().PendingUnlockData()->unlockedMetaState, UnlockMetaFeature::MeleeGem) << "next in content order";
+
+    // A slot whose row wants no window is settled by the scan itself, even when it then finds
+    // nothing more.
+    Unlocks().itemUnlockConditions.Find(Code::Data::GameplayData::ItemType::MeleeGem)->showUnlockWindow = false;
+    Unlocks().itemUnlockConditions.Find(Code::Data::GameplayData::ItemType::RangedUnit)->showUnlockWindow = false;
+    Unlocks().itemUnlockConditions.Find(Code::Data::GameplayData::ItemType::RangedBuff)->showUnlockWindow = false;
+    Unlocks().metaFeatureUnlockConditions.Find("IdleRewards")->showUnlockWindow = false;
+    EXPECT_FALSE(Window().CanOpen());
+    for (const char* key : {"MeleeGem", "RangedUnit", "RangedBuff", "IdleRewards"}) EXPECT_TRUE(Unlocks().IsContentUnlocked(key)) << key;
+    EXPECT_EQ(Window().PendingUnlockData()->unlockedMetaState, UnlockMetaFeature::MeleeGem) << "a false answer keeps the last";
 }
 
 TEST_F(TabBarTest, TheButtonLeadsToTheContent) {
@@ -334,7 +345,6 @@ TEST_F(TabBarTest, AnAnnouncementTakenIsNotRepeatedBySessionsAfter) {
     EXPECT_FALSE(Window().CanOpen());
     // What the next session reads: the store as written.
     EXPECT_EQ(engine::Prefs::Current().GetInt("MeleeBuff", 0), 1);
-    EXPECT_EQ(engine::Prefs::Current().GetInt("MeleeUnit", 0), 1);
 }
 
 }  // namespace
