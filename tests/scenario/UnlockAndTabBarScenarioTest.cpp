@@ -29,6 +29,8 @@
 #include "src/screens/states/HeroState.h"
 #include "src/screens/states/TalentsState.h"
 #include "src/progression/ItemManager.h"
+#include "src/abilities/InventorySaveData.h"
+#include "src/data/collections/ItemCollection.h"
 #include "src/data/instances/ItemInstance.h"
 #include "src/progression/DungeonManager.h"
 #include "src/data/enums/DungeonType.h"
@@ -127,7 +129,19 @@ engine::AnalyticsValue Int(int64_t v) { return engine::AnalyticsValue(v); }
 engine::AnalyticsValue Text(const std::string& v) { return engine::AnalyticsValue(v); }
 
 TEST_F(UnlockScenario, TheFirstSlotIsAnnouncedAfterTheOpenWindowLeadsToTheNextSummonAndIsReportedOnce) {
-    Seed([](engine::Prefs&) {});
+    // The first slot holds the strongest soldier card, as summoning would give in time.
+    Seed([](engine::Prefs& store) {
+        const auto items = Code::Data::GameplayData::ItemCollection::Load();
+        const Code::Data::GameplayData::ItemData* best = nullptr;
+        for (const auto& row : items.itemsSourceData)
+            if (row.type == Code::Data::GameplayData::ItemType::MeleeUnit && (!best || row.tier > best->tier)) best = &row;
+        ASSERT_NE(best, nullptr);
+        Code::Data::GameplayData::ItemInstance card(*best);
+        card.SetRuntimeData(60, 60);
+        Code::Systems::InventorySaveData inventory;
+        inventory.inventory.Set(Code::Data::GameplayData::ItemType::MeleeUnit, card);
+        store.SetString(Code::Systems::InventorySaveData::SaveKey, inventory.ToJson());
+    });
     Boot();
     RunFrames(30);
     EXPECT_EQ(Game().StageManager()->CurrentStage->id, 101);
@@ -154,7 +168,7 @@ TEST_F(UnlockScenario, TheFirstSlotIsAnnouncedAfterTheOpenWindowLeadsToTheNextSu
         ASSERT_TRUE(RunUntil([] { return OpenWindow() == WindowStateType::SummonUpgrade; }, 60));
     }
 
-    ASSERT_TRUE(RunUntil([] { return Game().StageManager()->LastFinishedStageID() == 101; }, 60 * 600)) << "stage 101 not won";
+    ASSERT_TRUE(RunUntil([] { return Game().StageManager()->LastFinishedStageID() == 101; }, 60 * 300)) << "stage 101 not won";
     RunFrames(120);
     EXPECT_EQ(OpenWindow(), WindowStateType::SummonUpgrade) << "the announcement waits; it never opens over a window";
     ASSERT_TRUE(UnlockWindow().CanOpen());
