@@ -104,7 +104,7 @@ void BottomPanelLayout::Build(Code::Core::UIHelper& ui) {
     layout->childAlignment = engine::Alignment::MiddleCenter;
     // From the left end to the right end; the arrows never point past either.
     bar->dungeonTab = &Tab(row, "DungeonTab", "Dungeons", "Icon_Reward_KeyGolden");
-    bar->heroTab = &Tab(row, "HeroTab", "Heroes", "Icon_Knight");
+    bar->heroTab = &Tab(row, "HeroTab", "Heroes", "Icon_Hunter");
     bar->battleTab = &Tab(row, "BattleTab", "Battle", "Icon_Category_All");
     bar->talentsTab = &Tab(row, "TalentsTab", "Talents", "Icon_Reward_TalentToken");
     bar->leftArrow = &Arrow(barObject, "LeftArrow", "<");

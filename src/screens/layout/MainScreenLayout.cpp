@@ -220,6 +220,8 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
     popup->infoText = &B::Text("Text", &toast.GetObject(), {480.f, 56.f}, {}, "", 26.f);
 
     BottomPanelLayout::Build(ui);
+    // The battle's caption lies over the altar; presses go through it.
+    if (engine::Label* caption = ui.BattleText.Get()) caption->raycastTarget = false;
 
     engine::RectTransform& cpLine = B::Rect("CombatPowerLine", root, {300.f, 50.f}, {0.f, -140.f});
     auto* cpGroup = cpLine.GetObject().AddComponent<engine::CanvasGroup>();

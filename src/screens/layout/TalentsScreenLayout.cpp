@@ -114,7 +114,7 @@ TalentsController* TalentsScreenLayout::BuildTalentsScreen() {
         &B::Text("TokenCount", viewObject, {80.f, 40.f}, {225.f, -96.f}, "0", 28.f, Color::White(), engine::Alignment::MiddleLeft, kTop);
 
     // The tree in a clipped, vertically scrolled viewport.
-    engine::Image& viewport = B::Image("TreeViewport", viewObject, {540.f, 490.f}, {0.f, -375.f}, B::Hex("#0F1119"), "", kTop);
+    engine::Image& viewport = B::Image("TreeViewport", viewObject, {540.f, 430.f}, {0.f, -350.f}, B::Hex("#0F1119"), "", kTop);
     viewport.GetObject().AddComponent<engine::RectClip>();
     auto* scroll = viewport.GetObject().AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
@@ -125,8 +125,9 @@ TalentsController* TalentsScreenLayout::BuildTalentsScreen() {
     view->contentRectTransform = &content;
     view->connectionContainerRectTransform = &lines;
 
-    // The selection panel: the selected talent, its texts, its price and the buy button.
-    engine::Image& panel = B::Image("SelectionPanel", viewObject, {520.f, 320.f}, {0.f, -790.f}, kPanel, "", kTop);
+    // The selection panel: the selected talent, its texts, its price and the buy button, above
+    // the tab bar.
+    engine::Image& panel = B::Image("SelectionPanel", viewObject, {520.f, 290.f}, {0.f, -718.f}, kPanel, "", kTop);
     SceneObject* panelObject = &panel.GetObject();
     engine::SceneObject* shown = engine::Templates::Instantiate(kNodeTemplate, panelObject);
     engine::RectTransform& shownRect = engine::RectOf(*shown);
