@@ -79,6 +79,18 @@ protected:
     Code::Managers::UnlockManager& Unlocks() { return *Game().UnlockManager(); }
     UnlockWindowState& Window() { return *dynamic_cast<UnlockWindowState*>(Game().WindowStateManager->GetState(WindowStateType::Unlock)); }
 
+    // Opens the announcement found last, lets its animation play and presses its button.
+    void OpenAndTake() {
+        ASSERT_TRUE(Game().WindowStateManager->ChangeState(WindowStateType::Unlock));
+        Run(2.f);
+        auto* view = Window().WindowController.Get();
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->IsAnimationDone());
+        EXPECT_FALSE(view->lockBody->color.a > 0.f) << "the padlock has faded";
+        Game().WindowStateManager->HandleAction(view->openUnlockedButton->ClickAction(), view->openUnlockedButton->ClickData());
+        Run(0.3f);
+    }
+
     Code::Core::UIHelper* ui = nullptr;
     BottomPanelUIController* bar = nullptr;
 };
@@ -247,17 +259,7 @@ TEST_F(TabBarTest, TheWindowAnnouncesSlotsInOrderAndSettlesSilentContentOnTheWay
     ASSERT_TRUE(Window().CanOpen()) << "asking again announces the same";
     EXPECT_EQ(Window().PendingUnlockData()->unlockedMetaState, UnlockMetaFeature::MeleeBuff);
 
-    auto take = [&] {
-        ASSERT_TRUE(Game().WindowStateManager->ChangeState(WindowStateType::Unlock));
-        Run(2.f);
-        auto* view = Window().WindowController.Get();
-        ASSERT_NE(view, nullptr);
-        EXPECT_TRUE(view->IsAnimationDone());
-        EXPECT_FALSE(view->lockBody->color.a > 0.f) << "the padlock has faded";
-        Game().WindowStateManager->HandleAction(view->openUnlockedButton->ClickAction(), view->openUnlockedButton->ClickData());
-        Run(0.1f);
-    };
-    take();
+    OpenAndTake();
     EXPECT_EQ(Game().WindowStateManager->CurrentState, nullptr) << "a slot's window just closes";
     EXPECT_TRUE(Unlocks().IsContentUnlocked("MeleeBuff"));
     ASSERT_TRUE(Window().CanOpen());
@@ -281,12 +283,7 @@ TEST_F(TabBarTest, TheButtonLeadsToTheContent) {
         Unlocks().UnlockContent(key);
     auto press = [&] {
         Window().CanOpen();
-        ASSERT_TRUE(Game().WindowStateManager->ChangeState(WindowStateType::Unlock));
-        Run(2.f);
-        auto* view = Window().WindowController.Get();
-        ASSERT_NE(view, nullptr);
-        Game().WindowStateManager->HandleAction(view->openUnlockedButton->ClickAction(), view->openUnlockedButton->ClickData());
-        Run(0.3f);
+        OpenAndTake();
     };
     // A window feature opens its own window in place of the announcement.
     press();
@@ -339,9 +336,7 @@ TEST_F(TabBarTest, AHeroWhoseRowWantsAWindowIsAnnouncedAsANewHeroAndUnlockedByTh
 TEST_F(TabBarTest, AnAnnouncementTakenIsNotRepeatedBySessionsAfter) {
     ReachStage(101);
     ASSERT_TRUE(Window().CanOpen());
-    Game().WindowStateManager->ChangeState(WindowStateType::Unlock);
-    Run(2.f);
-    Game().WindowStateManager->HandleAction(WindowAction::ShowUnlocked, *Window().PendingUnlockData());
+    OpenAndTake();
     EXPECT_FALSE(Window().CanOpen());
     // What the next session reads: the store as written.
     EXPECT_EQ(engine::Prefs::Current().GetInt("MeleeBuff", 0), 1);
