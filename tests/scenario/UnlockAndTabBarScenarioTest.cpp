@@ -152,6 +152,8 @@ TEST_F(UnlockScenario, TheFirstSlotIsAnnouncedAfterTheOpenWindowLeadsToTheNextSu
     EXPECT_EQ(Toast(), "Beat Lava Steps");
     EXPECT_EQ(Page(), GameStateType::MainGameplay);
     Shot("tabbar_main_locked");
+    RunSeconds(6.f);
+    Shot("battle_above_the_panel");
 
     // The altar window is open while the first stage is won; the upgrade is bought there.
     Game().CurrencyManager()->AddCurrency(100000, CurrencyType::Coins);
