@@ -365,4 +365,8 @@ void MainGameplaySystem::OnFrame() {
     if (Code::Core::EventBus* bus = BattleBus::Find()) bus->Raise(Code::Events::OnSpawnNewUnit(kSpaceUnitID));
 }
 
+void MainGameplaySystem::OnItemUnlocked(const std::string& unlockedItem) {
+    if (InventorySystem) InventorySystem->OnOtemUnlocked(unlockedItem);
+}
+
 }  // namespace Code::Systems

@@ -182,6 +182,8 @@ public:
 
     void SetLatestCombatPower(float combatPower) { currentRegularUnitsCombatPower = combatPower; }
     float GetLatestCombatPower() const { return currentRegularUnitsCombatPower; }
+    // The unlock window's newly taken slot, named by its item type, for the next summon roll.
+    void OnItemUnlocked(const std::string& unlockedItem);
 
     void OnCreated() override;
     // The Space key asks for the test unit 2000 on the ally side.

@@ -50,9 +50,11 @@ void UIHelper::Init() {
     TextCollection = Code::Data::GameplayData::ProjectTextCollection::Load();
     ColorCollection = Code::Data::GameplayData::ProjectColorCollection::Load();
     DungeonEndBackgroundCollection = Code::Data::GameplayData::DungeonEndBackgroundCollection::Load();
-    // BottomPanel->Init() joins with the tab bar.
     if (auto* panel = currencyPanel.Get()) panel->Init();
+    if (IBottomPanel* bar = BottomPanel()) bar->Init();
 }
+
+IBottomPanel* UIHelper::BottomPanel() const { return dynamic_cast<IBottomPanel*>(BottomPanelComponent.Get()); }
 
 void UIHelper::InitCamera() {
     engine::SceneObject* tagged = engine::SceneObject::FindWithTag(kUICameraTag);
@@ -68,8 +70,7 @@ void UIHelper::InitCamera() {
 
 void UIHelper::HandleGameStateChanged(Code::StateManagement::BaseGameState* state) {
     InitCamera();
-    // BottomPanel->SwitchTab(state->Type), with the tab bar.
-    (void)state;
+    if (IBottomPanel* bar = BottomPanel(); bar && state) bar->SwitchTab(state->Type);
 }
 
 void UIHelper::SetTutorialText(const std::string& text, TutorialTextType textType) {

@@ -10,6 +10,7 @@
 #include "src/data/collections/DungeonEndBackgroundCollection.h"
 #include "src/data/collections/ProjectColorCollection.h"
 #include "src/data/collections/ProjectTextCollection.h"
+#include "src/core/IBottomPanel.h"
 #include "src/core/NotificationBadgeUIHelper.h"
 
 namespace engine {
@@ -52,9 +53,9 @@ public:
     engine::Ref<engine::Canvas> PersistantCanvas;
     engine::Ref<engine::Canvas> FloatingTextCanvas;
     engine::Ref<engine::Canvas> TutorialCanvas;
-    // The bottom tab bar, the currency panel and the wave progress bar join with the widgets
-    // (BottomPanel, currencyPanel, progressBarUI).
+    // The bottom tab bar: its object, and the component on it that answers as the bar.
     engine::Ref<engine::SceneObject> BottomPanelObject;
+    engine::Ref<engine::Component> BottomPanelComponent;
     // The top coin and soul counters; initialised here at start.
     engine::Ref<Code::UI::CurrencyPanelController> currencyPanel;
     // The developer overlay; set by the first scene.
@@ -92,6 +93,8 @@ public:
 
     // Called once by Main after the managers are initialised.
     void Init();
+    // The bottom tab bar, or nullptr when the first scene has none (tools and tests).
+    IBottomPanel* BottomPanel() const;
     // Shows the text in one tutorial label and hides the others; throws std::out_of_range
     // naming "textType" for a value outside the four.
     void SetTutorialText(const std::string& text, TutorialTextType textType);

@@ -1,5 +1,6 @@
 #include "src/screens/BaseGameState.h"
 
+#include "src/core/UIHelper.h"
 #include "src/screens/GameStateManager.h"
 
 namespace Code::StateManagement {
@@ -8,6 +9,14 @@ BaseGameState::BaseGameState(GameStateManager& stateManager) : GameStateMachine:
 
 void BaseGameState::OnAction(GameAction action, const Payload&) {
     if (action == GameAction::DebugMenu) GameStateManager::ToggleDebugMenu();
+}
+
+void BaseGameState::ShowBottomPanel(bool shown) {
+    Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get();
+    Code::Core::IBottomPanel* bar = ui ? ui->BottomPanel() : nullptr;
+    if (!bar) return;
+    if (shown) bar->Show();
+    else bar->Hide();
 }
 
 }  // namespace Code::StateManagement

@@ -35,6 +35,9 @@ public:
     bool IsEntered() const { return entered_; }
 
 protected:
+    // Shows or hides the interface root's bottom tab bar, when there is one.
+    static void ShowBottomPanel(bool shown);
+
     // Kept by the page machine around entry and exit.
     friend class GameStateManager;
     bool entered_ = false;

@@ -5,6 +5,7 @@
 #include "src/core/Main.h"
 #include "src/core/UIHelper.h"
 #include "src/screens/debug/DebugMenu.h"
+#include "src/progression/UnlockMetaFeature.h"
 #include "src/screens/states/DungeonState.h"
 #include "src/screens/states/DungeonsSelectionState.h"
 #include "src/screens/states/GameplayState.h"
@@ -58,9 +59,9 @@ void GameStateManager::Init() {
     for (GameStateType type : order)
         if (BaseGameState* state = GetState(type)) state->SetDependencies();
     using Code::Managers::UnlockMetaFeature;
-    unlockedFeatureStates = {{static_cast<UnlockMetaFeature>(16), GameStateType::Hero},
-                             {static_cast<UnlockMetaFeature>(17), GameStateType::Talents},
-                             {static_cast<UnlockMetaFeature>(15), GameStateType::DungeonsSelection}};
+    unlockedFeatureStates = {{UnlockMetaFeature::Heroes, GameStateType::Hero},
+                             {UnlockMetaFeature::Talents, GameStateType::Talents},
+                             {UnlockMetaFeature::Dungeons, GameStateType::DungeonsSelection}};
 }
 
 bool GameStateManager::ChangeState(BaseGameState* state, const Payload& data) {

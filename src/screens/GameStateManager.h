@@ -12,10 +12,7 @@
 #include "src/core/Notification.h"
 #include "src/screens/BaseGameState.h"
 
-namespace Code::Managers {
-// The features whose unlocking can open a page; defined with the unlock gates.
-enum class UnlockMetaFeature : int32_t;
-}  // namespace Code::Managers
+#include "src/progression/UnlockMetaFeature.h"
 
 namespace Code::StateManagement {
 

@@ -46,6 +46,8 @@
 #include "src/screens/BaseGameState.h"
 #include "src/screens/BaseWindowState.h"
 #include "src/screens/GameStateManager.h"
+#include "tests/scenario/TabBar.h"
+#include "tests/scenario/UnlocksTaken.h"
 #include "src/screens/WindowStateManager.h"
 #include "tests/scenario/PlayerInput.h"
 
@@ -87,6 +89,7 @@ inline void SeedProgress(engine::Prefs& store) {
         inventory.inventory.Set(type, card);
     }
     store.SetString(Code::Systems::InventorySaveData::SaveKey, inventory.ToJson());
+    scenario::TakeEveryUnlock(store);
 }
 
 // A temporary folder of this process for the running test, named after it.

@@ -88,8 +88,7 @@ void Play(DungeonGame& game) {
         engine::Input::FeedKeyUp(engine::Key::Escape);
         game.RunFrames(1);
     }
-    engine::Transform* entry = main->Controller->GetObject().GetTransform().Find("DungeonsButton");
-    game.Press(*entry->GetObject().GetComponent<GameActionButton>());
+    game.Press(*scenario::TabButton(GameStateType::DungeonsSelection));
     for (int step = 0; step < 12; ++step) {
         if (!game.RunUntil([&] { return game.PageIs(GameStateType::DungeonsSelection); }, 240)) return;
         game.RunFrames(40);

@@ -257,19 +257,17 @@ TEST_F(DungeonPages, TheEndWindowComesOneRealSecondAfterTheResultAndNotOnceThePa
 
 namespace {
 
-TEST(DungeonsButton, WhileTheDungeonsAreLockedItTellsTheConditionAndOpensNoPage) {
+TEST(DungeonsTab, WhileTheDungeonsAreLockedItTellsTheConditionAndOpensNoPage) {
     const std::filesystem::path folder = dungeonscenario::TestFolder("soulmarch_dungeons_button_");
     std::filesystem::remove_all(folder);
     {
         DungeonGame game(folder);
         ASSERT_TRUE(game.Boot(5, false));
         game.RunFrames(2);
-        auto* main = game.PageAs<GameplayState>();
-        engine::Transform* entry = main->Controller->GetObject().GetTransform().Find("DungeonsButton");
-        ASSERT_NE(entry, nullptr);
-        auto* button = entry->GetObject().GetComponent<GameActionButton>();
+        auto* button = scenario::TabButton(GameStateType::DungeonsSelection);
+        ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->ClickAction(), GameAction::FloatingInfoLine);
-        EXPECT_EQ(std::any_cast<std::string>(button->ClickData()).rfind("Beat\n", 0), 0u);
+        EXPECT_EQ(std::any_cast<std::string>(button->ClickData()), "Beat Raider Camp") << "the toast's one line";
         game.Press(*button);
         game.RunFrames(30);
         EXPECT_TRUE(game.PageIs(GameStateType::MainGameplay));

@@ -1,5 +1,5 @@
 // A dungeon run from the main page and back, headless on the shipped data and driven by
-// pointer presses: the top-bar button opens the selection page, a card its info window, Enter
+// pointer presses: the dungeons tab of the bottom bar opens the selection page, a card its info window, Enter
 // the battle page; a win pays its reward once and spends a key, retries go on until the keys
 // are gone and are refused then, a loss spends nothing, and the main page's campaign comes
 // back as it was.
@@ -88,10 +88,10 @@ TEST_F(DungeonRun, EnterWinRetryUntilTheKeysAreGoneLoseOnceAndReturnToTheCampaig
     const std::string inventoryRecord = Stored(Code::Systems::InventorySaveData::SaveKey);
     Dungeons().dungeonSaveData.resourceRemainingCount = 2;
 
-    // The top-bar button leads to the selection page.
-    engine::Transform* entry = main->Controller->GetObject().GetTransform().Find("DungeonsButton");
+    // The dungeons tab of the bottom bar leads to the selection page.
+    GameActionButton* entry = scenario::TabButton(GameStateType::DungeonsSelection);
     ASSERT_NE(entry, nullptr);
-    game.Press(*entry->GetObject().GetComponent<GameActionButton>());
+    game.Press(*entry);
     ASSERT_TRUE(game.RunUntil([&] { return game.PageIs(GameStateType::DungeonsSelection); }, 120));
     auto* selection = game.PageAs<DungeonsSelectionState>();
     auto* page = selection->Controller.Get();

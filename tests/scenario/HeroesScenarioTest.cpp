@@ -55,6 +55,8 @@
 #include "src/screens/views/GameplayController.h"
 #include "src/screens/windows/HeroInfoWindowState.h"
 #include "tests/scenario/PlayerInput.h"
+#include "tests/scenario/TabBar.h"
+#include "tests/scenario/UnlocksTaken.h"
 #include "src/widgets/HeroSlotController.h"
 #include "src/widgets/UnitCardItemUI.h"
 #include "src/widgets/items/HeroSlotItemUI.h"
@@ -151,10 +153,16 @@ protected:
         engine::Graphics::Get().RequestScreenshot(std::filesystem::path(shots_) / (name + ".png"));
         engine_->RunFrame();
     }
+    // The heroes tab and the battle tab of the bottom bar.
     engine::Component& HeroesButton() {
-        engine::Transform* button = MainView()->GetObject().GetTransform().Find("HeroesButton");
+        auto* button = scenario::TabButton(Code::StateManagement::GameStateType::Hero);
         EXPECT_NE(button, nullptr);
-        return *button->GetObject().GetComponent<Code::StateManagement::GameActionButton>();
+        return *button;
+    }
+    engine::Component& BattleTab() {
+        auto* button = scenario::TabButton(Code::StateManagement::GameStateType::MainGameplay);
+        EXPECT_NE(button, nullptr);
+        return *button;
     }
     static Code::Managers::HeroManager& Heroes() { return *Main::Instance->HeroManager(); }
     static int32_t Cards(UnitType hero) {
@@ -179,7 +187,8 @@ protected:
         auto* slots = MainView()->heroSlotController.Get();
         return slots ? slots->firstSlotItemUI.Get() : nullptr;
     }
-    // The campaign as far as a stage, every first-run lesson learnt but the heroes'.
+    // The campaign as far as a stage, every first-run lesson learnt but the heroes', every unlock
+    // announcement of a stage past the first taken.
     static void SeedProgress(int32_t stage, int32_t wave) {
         engine::Prefs& store = engine::Prefs::Current();
         store.SetString("StageSaveData", "{\"lastCompletedStageID\":" + std::to_string(stage) + ",\"lastCompletedWaveID\":" +
@@ -189,6 +198,7 @@ protected:
                         "\"isAltarUpgradeCompleted\":true,\"isMeleeBuffSummon\":true,\"isDungeonCompleted\":true,"
                         "\"isHeroCompleted\":false,\"isTalentsCompleted\":true,\"isDungeonHeroCompletedFirstStep\":false,"
                         "\"isDungeonHeroCompletedSecondStep\":false}");
+        if (stage > 0) scenario::TakeEveryUnlock(store);
         store.Flush();
     }
 
@@ -201,7 +211,7 @@ protected:
 };
 
 TEST_F(HeroesScenario, AHeroIsUpgradedEquippedFieldedMarkedOnDeathAndKeptOverARestart) {
-    // Before their stage the heroes stay shut; the button tells the condition.
+    // Before their stage the heroes stay shut; the heroes tab tells the condition.
     Quit();
     engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
     SeedProgress(0, 0);
@@ -332,7 +342,7 @@ TEST_F(HeroesScenario, AHeroIsUpgradedEquippedFieldedMarkedOnDeathAndKeptOverARe
     EXPECT_EQ(Level(UnitType::Knight), 1);
     GiveCards(UnitType::Knight, 1);
     GiveCards(UnitType::Hunter, 5);
-    Press(*page->backButton.Get());
+    Press(BattleTab());
     ASSERT_TRUE(RunUntil([] { return MainView() != nullptr; }, 300));
     Press(HeroesButton());
     ASSERT_TRUE(RunUntil([] { return HeroView() != nullptr; }, 300));
@@ -359,7 +369,7 @@ TEST_F(HeroesScenario, AHeroIsUpgradedEquippedFieldedMarkedOnDeathAndKeptOverARe
     Heroes().EquipHero(UnitType::Hunter);
 
     // Back on the main screen the next battle fields the hero in its slot.
-    Press(*page->backButton.Get());
+    Press(BattleTab());
     ASSERT_TRUE(RunUntil([] { return MainView() != nullptr; }, 300));
     Code::UI::Items::HeroSlotItemUI* slot = FirstHeroSlot();
     ASSERT_NE(slot, nullptr);

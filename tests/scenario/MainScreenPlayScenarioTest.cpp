@@ -40,6 +40,7 @@
 #include "src/widgets/InventorySlotItemUI.h"
 #include "src/widgets/panels/InventoryController.h"
 #include "tests/scenario/PlayedGame.h"
+#include "tests/scenario/UnlocksTaken.h"
 
 namespace {
 
@@ -110,9 +111,8 @@ protected:
     void BringUpCard() {
         if (Panel().IsItemWaiting()) Press(Panel().openPanelButton.Get());
         else Press(Panel().summonButton.Get());
-        ASSERT_TRUE(RunUntil([] { return OpenWindow() == WindowStateType::ItemInfo || OpenWindow() == WindowStateType::ItemInfoCompare; },
-                             240))
-            << "no item window opened";
+        auto itemWindow = [] { return OpenWindow() == WindowStateType::ItemInfo || OpenWindow() == WindowStateType::ItemInfoCompare; };
+        ASSERT_TRUE(RunUntil(itemWindow, 240)) << "no item window opened";
         RunSeconds(0.7f);
     }
     std::shared_ptr<ItemInstance> CardInWindow() {
@@ -155,6 +155,11 @@ protected:
 };
 
 TEST_F(MainScreenPlay, ItemWindowsAnswerEveryPressAfterTheTutorialAndAPendingCardComesBackAfterARestart) {
+    // The slots the stages won on the way unlock are taken as announced, so that only item
+    // windows open here.
+    engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+    scenario::TakeEveryUnlock(engine::Prefs::Current());
+    engine::Prefs::SetCurrent(nullptr);
     Boot();
     PlayTutorial();
 
@@ -336,6 +341,7 @@ TEST_F(MainScreenPlay, TheAltarStepEndsInAFinishedUpgradeAndEveryMainScreenWindo
     ASSERT_NE(at, std::string::npos);
     stages.replace(at + field.size(), stages.find(',', at) - at - field.size(), "105");
     engine::Prefs::Current().SetString("StageSaveData", stages);
+    scenario::TakeEveryUnlock(engine::Prefs::Current());
     engine::Prefs::SetCurrent(nullptr);
     Boot();
     ASSERT_TRUE(Game().UnlockManager()->IsMetaFeatureUnlocked(Code::Managers::MetaFeatureType::AutoSummon));

@@ -35,6 +35,8 @@
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/states/GameplayState.h"
 #include "src/screens/views/GameplayController.h"
+#include "src/screens/WindowActionButton.h"
+#include "src/screens/windows/UnlockWindowState.h"
 
 namespace scenario {
 
@@ -140,6 +142,19 @@ protected:
         engine_->RunFrame();
         engine::Input::FeedKeyUp(key);
         engine_->RunFrame();
+    }
+
+    // Takes every unlock announcement that is open or opens within a few frames, by its button
+    // once its animation has played.
+    void TakeAnnouncements() {
+        for (int i = 0; i < 20; ++i) {
+            if (!RunUntil([] { return OpenWindow() == WindowStateType::Unlock; }, 10)) return;
+            auto* unlock = Window<Code::StateManagement::UnlockWindowState>();
+            auto* view = unlock ? unlock->WindowController.Get() : nullptr;
+            ASSERT_NE(view, nullptr);
+            ASSERT_TRUE(RunUntil([view] { return view->IsAnimationDone(); }, 300));
+            Press(view->openUnlockedButton.Get());
+        }
     }
 
     std::filesystem::path folder_;

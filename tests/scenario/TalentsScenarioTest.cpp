@@ -1,6 +1,6 @@
 // The talents on the shipped data, headless and driven by pointer presses: the player, past
 // the talents gate in a saved game, earns talent tokens from stage rewards, opens the talents
-// page from the main screen's top bar, buys a branch of talents, and finds the army's numbers
+// page from the bottom tab bar, buys a branch of talents, and finds the army's numbers
 // raised by exactly their bonuses on the return, the levels after a restart, and the numbers as
 // before once the levels are cleared. A fresh game shows the unlock condition instead.
 
@@ -54,6 +54,8 @@
 #include "src/screens/views/TalentsController.h"
 #include "src/widgets/InfoTextPopup.h"
 #include "tests/scenario/PlayerInput.h"
+#include "tests/scenario/TabBar.h"
+#include "tests/scenario/UnlocksTaken.h"
 
 namespace {
 
@@ -102,8 +104,7 @@ protected:
         stage.lastCompletedStageID = 204;
         stage.lastCompletedWaveID = 2045;
         Code::Managers::SavedRecord::Write("StageSaveData", stage, true);
-        for (const auto& row : engine::DataAssets::Load("Data/SO/DataCollection/UnlockableCollection")["Unlockables"])
-            engine::Prefs::Current().SetInt(row["contentValue"].get<std::string>(), 1);
+        scenario::TakeEveryUnlock(engine::Prefs::Current());
         Code::Managers::TutorialSaveState tutorial;
         tutorial.isSummonCompleted = tutorial.isEquipCompleted = tutorial.isSellCompleted = true;
         tutorial.isAltarUpgradeCompleted = tutorial.isMeleeBuffSummon = tutorial.isDungeonCompleted = true;
@@ -227,12 +228,12 @@ TEST_F(TalentsScenario, TokensBuyABranchThatRaisesTheArmyAndSurvivesARestart) {
     ASSERT_FALSE(before.empty());
     EXPECT_EQ(Talents().GetTalentValue(TalentTreeNodeType::AllDamage), 0.f);
 
-    // The top bar's Talents button sits at window pixels 250-320 across, 12-48 down.
-    Code::StateManagement::GameActionButton* open = MainView()->talentsButton.Get();
+    // The talents tab ends the bottom bar on the right.
+    Code::StateManagement::GameActionButton* open = scenario::TabButton(GameStateType::Talents);
     ASSERT_NE(open, nullptr);
     const engine::Vector2 at = ScreenPointOf(*open);
-    EXPECT_NEAR(at.x, 285.f, 1.f);
-    EXPECT_NEAR(960.f - at.y, 30.f, 1.f);
+    EXPECT_GT(at.x, 420.f);
+    EXPECT_LT(at.y, 96.f);
 
     // Tokens earned the way won stages pay them: the current stage's reward pack.
     auto stage = Game().StageManager()->CurrentStage;
@@ -332,9 +333,9 @@ TEST_F(TalentsScenario, TokensBuyABranchThatRaisesTheArmyAndSurvivesARestart) {
     EXPECT_EQ(ArmyNumbers(), before);
 }
 
-TEST_F(TalentsScenario, WhileLockedTheTopBarButtonTellsTheUnlockCondition) {
+TEST_F(TalentsScenario, WhileLockedTheTalentsTabTellsTheUnlockCondition) {
     Boot();
-    Press(*MainView()->talentsButton.Get());
+    Press(*scenario::TabButton(GameStateType::Talents));
     RunFrames(5);
     EXPECT_NE(MainView(), nullptr) << "the main page stays";
     EXPECT_TRUE(Logged("GameplayState: Beat Charred Grove"));

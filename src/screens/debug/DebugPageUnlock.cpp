@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "src/core/Main.h"
+#include "src/core/UIHelper.h"
 #include "src/progression/UnlockManager.h"
 
 namespace Code::DebugTools {
@@ -9,10 +10,11 @@ namespace Code::DebugTools {
 void DebugPageUnlock::InitButtonsData(const std::string& buttonTemplate, engine::RectTransform* parent) {
     buttonsData = {
         {"Unlock all", [] {
-             if (auto* main = Code::Core::Main::Instance.Get())
-                 if (auto* unlocks = main->UnlockManager()) unlocks->Debug_UnlockAll();
-             // The bottom tab bar's CheckUnlockingTabs joins here with the tab bar.
-             engine::Log::Info("Debug menu: the tab bar's refresh is not available yet");
+             auto* main = Code::Core::Main::Instance.Get();
+             if (!main) return;
+             if (auto* unlocks = main->UnlockManager()) unlocks->Debug_UnlockAll();
+             if (Code::Core::UIHelper* ui = main->MainUI.Get())
+                 if (Code::Core::IBottomPanel* bar = ui->BottomPanel()) bar->CheckUnlockingTabs();
          }},
     };
     CreateButtons(buttonsData, buttonTemplate, parent);

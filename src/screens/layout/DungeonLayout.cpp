@@ -250,9 +250,6 @@ DungeonsSelectionController* DungeonLayout::BuildSelectionPage() {
             view->talentDungeonItem = &card;
         }
     }
-    // Until the bottom tab bar comes, this button leads back to the battle.
-    auto& back = B::Button<GameActionButton>("BackToBattle", viewObject, {240.f, 72.f}, {0.f, 80.f}, kBlue, "Battle", 30.f, kBottom);
-    back.RegisterClick(GameAction::MainGameplay, {}, Code::Data::GameplayData::SoundClipType::Btn_Click);
     return view;
 }
 

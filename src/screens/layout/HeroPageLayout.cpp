@@ -20,7 +20,6 @@
 #include "src/screens/layout/UiBuilder.h"
 #include "src/screens/layout/UiPalette.h"
 #include "src/screens/views/HeroController.h"
-#include "src/screens/views/HeroesPageButton.h"
 #include "src/screens/windows/HeroInfoWindowStateController.h"
 #include "src/widgets/HeroSlotController.h"
 #include "src/widgets/UnitCardItemUI.h"
@@ -202,8 +201,6 @@ void HeroPageLayout::BuildHeroPage() {
     auto* view = viewObject->AddComponent<HeroController>();
 
     B::Text("Title", viewObject, {300.f, 50.f}, {0.f, -95.f}, "Heroes", 38.f, kGold, engine::Alignment::MiddleCenter, kTop);
-    view->backButton = &B::Button<GameActionButton>("Back", viewObject, {110.f, 50.f}, {-205.f, -95.f}, B::Hex("#555B70"),
-                                                    "< Back", 22.f, kTop);
     B::Text("DeckCaption", viewObject, {300.f, 26.f}, {0.f, -138.f}, "Deck", 22.f, B::Hex("#AAB0C8"),
             engine::Alignment::MiddleCenter, kTop);
     engine::RectTransform& deckRow = B::Rect("Deck", viewObject, {500.f, 140.f}, {0.f, -225.f}, kTop);
@@ -275,11 +272,6 @@ void HeroPageLayout::BuildHeroSlots(SceneObject& parent, Code::UI::Panels::HeroS
         slot->heroDiedImage = &mark;
         B::Text("Cross", &mark.GetObject(), {40.f, 40.f}, {}, "✖", 28.f, Color::White());
     }
-}
-
-void HeroPageLayout::BuildHeroesButton(SceneObject& view) {
-    // At 176 to 244 pixels from the left and 12 to 48 from the top of the window, between coins and souls.
-    B::Button<HeroesPageButton>("HeroesButton", &view, {68.f, 36.f}, {-60.f, -30.f}, B::Hex("#7D3CCB"), "Heroes", 15.f, kTop);
 }
 
 }  // namespace Code::StateManagement

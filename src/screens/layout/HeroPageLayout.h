@@ -30,8 +30,6 @@ public:
     static Code::UI::UnitCardItemUI& HeroCard(engine::SceneObject* parent, engine::Vector2 size, engine::Vector2 position);
     // The four slot views under the hero slot panel, in slot order.
     static void BuildHeroSlots(engine::SceneObject& parent, Code::UI::Panels::HeroSlotController& controller);
-    // The small "Heroes" button of the main screen's top bar.
-    static void BuildHeroesButton(engine::SceneObject& view);
 };
 
 }  // namespace Code::StateManagement

@@ -25,11 +25,11 @@
 #include "src/screens/WindowActionButton.h"
 #include "src/screens/layout/MainScreenWindows.h"
 #include "src/screens/layout/Palette.h"
+#include "src/screens/layout/BottomPanelLayout.h"
 #include "src/screens/layout/HeroPageLayout.h"
 #include "src/screens/layout/UiBuilder.h"
 #include "src/screens/layout/UiPalette.h"
 #include "src/screens/views/GameplayController.h"
-#include "src/screens/views/PageEntryButton.h"
 #include "src/screens/windows/ItemInfoCompareWindowStateController.h"
 #include "src/screens/windows/ItemInfoWindowStateController.h"
 #include "src/widgets/AltarLevelButtonVisualController.h"
@@ -224,6 +224,10 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
     popup->canvasGroup = toastGroup;
     popup->infoText = &B::Text("Text", &toast.GetObject(), {480.f, 56.f}, {}, "", 26.f);
 
+    BottomPanelLayout::Build(ui);
+    // The battle's caption lies over the altar; presses go through it.
+    if (engine::Label* caption = ui.BattleText.Get()) caption->raycastTarget = false;
+
     engine::RectTransform& cpLine = B::Rect("CombatPowerLine", root, {300.f, 50.f}, {0.f, -140.f});
     auto* cpGroup = cpLine.GetObject().AddComponent<engine::CanvasGroup>();
     cpGroup->blocksRaycasts = false;
@@ -290,16 +294,6 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
     if (SceneObject* camera = SceneObject::FindWithTag(engine::Camera::kMainTag))
         view->battleCameraController = camera->GetComponent<Code::Gameplay::BattleCameraController>();
 
-    // The way to the dungeon pages in the top bar, between the coins and the souls.
-    auto& dungeons = B::Button<GameActionButton>("DungeonsButton", viewObject, {70.f, 36.f}, {-135.f, -30.f}, B::Hex("#8A6D1F"),
-                                                 "Dungeons", 13.f, kTop);
-    dungeons.GetObject().AddComponent<PageEntryButton>()->button = &dungeons;
-    // Drawn and pressed above the translucent currency bar.
-    auto* dungeonsLayer = dungeons.GetObject().AddComponent<engine::Canvas>();
-    dungeonsLayer->overrideSorting = true;
-    dungeonsLayer->sortingOrder = 95;
-    dungeons.GetObject().AddComponent<engine::GraphicRaycaster>();
-
     // Stage title and wave bar at the top.
     view->stageName = &B::Text("StageName", viewObject, {400.f, 40.f}, {0.f, -90.f}, "", 30.f, Color::White(),
                                engine::Alignment::MiddleCenter, kTop);
@@ -339,8 +333,9 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
         if (GameSpeedController* toggle = speedRef.Get()) toggle->ToggleGameSpeed();
     });
 
-    // The altar panel in the lower half.
-    engine::Image& panelBack = B::Image("AltarPanel", viewObject, {540.f, 470.f}, {0.f, 235.f}, kPanel, "", kBottom);
+    // The altar panel in the lower half, standing on the tab bar.
+    engine::Image& panelBack =
+        B::Image("AltarPanel", viewObject, {540.f, 470.f}, {0.f, 235.f + BottomPanelLayout::kHeight}, kPanel, "", kBottom);
     SceneObject* panelObject = &panelBack.GetObject();
     auto* panel = panelObject->AddComponent<Code::UI::Panels::InventoryController>();
     view->inventoryController = panel;
@@ -454,21 +449,11 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
     B::Text("Label", &extra.GetObject(), {50.f, 30.f}, {45.f, 0.f}, "x3", 20.f);
     extra.GetObject().SetActive(false);
 
-    // The way to the talents page in the top bar, drawn above the bar's backing.
-    auto& talents = B::Button<GameActionButton>("TalentsButton", viewObject, {70.f, 36.f}, {15.f, -30.f}, B::Hex("#8E44AD"),
-                                                "Talents", 15.f, kTop);
-    auto* talentsCanvas = talents.GetObject().AddComponent<engine::Canvas>();
-    talentsCanvas->overrideSorting = true;
-    talentsCanvas->sortingOrder = 91;
-    talents.GetObject().AddComponent<engine::GraphicRaycaster>();
-    view->talentsButton = &talents;
-
     view->stageEndRewardRect = &B::Rect("StageEndReward", viewObject, {40.f, 40.f}, {0.f, 620.f}, kBottom);
     // The hero slots sit under the wave bar, clear of the ground the armies fight on.
     view->heroSlotsParent = &B::Rect("HeroSlots", viewObject, {400.f, 70.f}, {0.f, -190.f}, kTop).GetObject();
     view->heroSlotController = view->heroSlotsParent->AddComponent<Code::UI::Panels::HeroSlotController>();
     HeroPageLayout::BuildHeroSlots(*view->heroSlotsParent, *view->heroSlotController);
-    HeroPageLayout::BuildHeroesButton(*viewObject);
 
     // The thirteen equipment slots in two rows along the bottom edge of the panel.
     const ItemType order[13] = {ItemType::MeleeUnit,  ItemType::RangedUnit, ItemType::SupportUnit, ItemType::MagicUnit,

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LinearLayoutGroup.h"
@@ -19,6 +20,7 @@
 #include "src/screens/windows/IdleRewardWindowStateController.h"
 #include "src/screens/windows/InventoryItemInfoWindowStateController.h"
 #include "src/screens/windows/SummonUpgradeWindowStateController.h"
+#include "src/screens/windows/UnlockWindowStateController.h"
 #include "src/widgets/ItemInfoUI.h"
 #include "src/widgets/items/IdleRewardDisplay.h"
 #include "src/widgets/items/IdleRuleDisplay.h"
@@ -172,6 +174,52 @@ void IdleKind(SceneObject* box, float y, const char* name, const char* sprite, e
     if (icon) *icon = &image.GetRectTransform();
 }
 
+// The unlock announcement: a header, the padlock over the content's icon, its name and the
+// button that leads to it. No X: the content is taken through the button.
+void BuildUnlockWindow(SceneObject& root) {
+    using Code::Managers::UnlockMetaFeature;
+    engine::RectOf(root).Stretch();
+    auto* view = root.AddComponent<UnlockWindowStateController>();
+    B::Image("Dim", &root, {}, {}, Color{0.f, 0.f, 0.f, 0.7f}).GetRectTransform().Stretch();
+    engine::Image& panel = B::Image("Container", &root, {460.f, 560.f}, {0.f, 40.f}, Palette::Panel);
+    SceneObject* box = &panel.GetObject();
+    view->headerText = &B::Text("Header", box, {400.f, 56.f}, {0.f, 225.f}, "NEW CONTENT", 38.f, Palette::Gold);
+    engine::Image& icon = B::Image("UnlockedIcon", box, {150.f, 150.f}, {0.f, 40.f}, Color{0.45f, 0.45f, 0.5f, 0.6f},
+                                   "Icon_Category_All");
+    icon.raycastTarget = false;
+    view->unlockedIcon = &icon;
+    engine::RectTransform& lock = B::Rect("Lock", box, {90.f, 110.f}, {0.f, 40.f});
+    view->lockIcon = &lock.GetObject();
+    engine::Image& body = B::Image("LockBody", &lock.GetObject(), {84.f, 64.f}, {0.f, -20.f}, B::Hex("#C9A227"));
+    engine::Image& head = B::Image("LockHead", &lock.GetObject(), {56.f, 46.f}, {0.f, 30.f}, B::Hex("#8C8C8C"), "Fx_Ring");
+    body.raycastTarget = head.raycastTarget = false;
+    view->lockBody = &body;
+    view->lockHead = &head;
+    view->unlockedText = &B::Text("UnlockedText", box, {400.f, 50.f}, {0.f, -90.f}, "", 32.f);
+    engine::RectTransform& passive = B::Rect("PassiveAbility", box, {400.f, 80.f}, {0.f, -150.f});
+    view->passiveAbilityPanelObject = &passive.GetObject();
+    view->passiveAbilityHeader = &B::Text("Header", &passive.GetObject(), {400.f, 36.f}, {0.f, 18.f}, "", 24.f, Palette::Gold);
+    view->passiveAbilityDescription = &B::Text("Description", &passive.GetObject(), {400.f, 36.f}, {0.f, -18.f}, "", 20.f);
+    passive.GetObject().SetActive(false);
+    auto& open = B::Button<WindowActionButton>("OpenUnlocked", box, {240.f, 80.f}, {0.f, -200.f}, Palette::Green, "Open", 30.f);
+    view->openUnlockedButton = &open;
+    view->buttonRect = &open.GetRectTransform();
+    auto* group = open.GetObject().AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.f;
+    view->openUnlockedButtonCg = group;
+    const char* itemIcon = "Icon_Category_All";
+    for (UnlockMetaFeature slot : {UnlockMetaFeature::MeleeBuff, UnlockMetaFeature::MeleeGem, UnlockMetaFeature::RangedUnit,
+                                   UnlockMetaFeature::RangedBuff, UnlockMetaFeature::RangedGem, UnlockMetaFeature::MagicUnit,
+                                   UnlockMetaFeature::MagicBuff, UnlockMetaFeature::MagicGem, UnlockMetaFeature::SupportUnit,
+                                   UnlockMetaFeature::SupportBuff, UnlockMetaFeature::SupportGem, UnlockMetaFeature::Blessing})
+        view->metaIcons[slot] = itemIcon;
+    view->metaIcons[UnlockMetaFeature::AutoSummon] = "Altar_Gold";
+    view->metaIcons[UnlockMetaFeature::IdleRewards] = "Icon_Coin";
+    view->metaIcons[UnlockMetaFeature::Dungeons] = "Icon_Reward_KeyGolden";
+    view->metaIcons[UnlockMetaFeature::Heroes] = "Icon_Knight";
+    view->metaIcons[UnlockMetaFeature::Talents] = "Icon_Reward_TalentToken";
+}
+
 void BuildIdleRewardWindow(SceneObject& root) {
     auto* view = root.AddComponent<IdleRewardWindowStateController>();
     engine::Image& panel = Frame(root, *view, {500.f, 700.f}, "Idle Rewards");
@@ -204,6 +252,7 @@ void MainScreenWindows::RegisterTemplates() {
     add("UI/Windows/win_SummonUpgrade", &BuildAltarUpgradeWindow);
     add("UI/Windows/win_AutoSummon", &BuildAutoSummonWindow);
     add("UI/Windows/win_IdleReward", &BuildIdleRewardWindow);
+    add("UI/Windows/win_FeatureUnlock", &BuildUnlockWindow);
     add(kSummonProbabilityRow, &BuildSummonProbabilityRow);
     add(kAutoSummonRow, &BuildAutoSummonRow);
 }

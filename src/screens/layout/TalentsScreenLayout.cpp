@@ -107,17 +107,14 @@ TalentsController* TalentsScreenLayout::BuildTalentsScreen() {
     view->horizontalOffset = kHorizontalOffset;
     view->connectionThickness = 6.f;
 
-    // Header: the way back to the main page, the title and the talent tokens held.
-    auto& back = B::Button<GameActionButton>("BackButton", viewObject, {110.f, 48.f}, {-205.f, -96.f}, B::Hex("#2F6DB5"),
-                                             "< Back", 22.f, kTop);
-    back.RegisterClick(GameAction::MainGameplay, {}, Code::Data::GameplayData::SoundClipType::Btn_Back);
+    // Header: the title and the talent tokens held.
     B::Text("Title", viewObject, {220.f, 48.f}, {0.f, -96.f}, "Talents", 34.f, kGold, engine::Alignment::MiddleCenter, kTop);
     B::Image("TokenIcon", viewObject, {34.f, 34.f}, {165.f, -96.f}, Color::White(), "Icon_Reward_TalentToken", kTop);
     view->talentTokenAmountText =
         &B::Text("TokenCount", viewObject, {80.f, 40.f}, {225.f, -96.f}, "0", 28.f, Color::White(), engine::Alignment::MiddleLeft, kTop);
 
     // The tree in a clipped, vertically scrolled viewport.
-    engine::Image& viewport = B::Image("TreeViewport", viewObject, {540.f, 490.f}, {0.f, -375.f}, B::Hex("#0F1119"), "", kTop);
+    engine::Image& viewport = B::Image("TreeViewport", viewObject, {540.f, 430.f}, {0.f, -350.f}, B::Hex("#0F1119"), "", kTop);
     viewport.GetObject().AddComponent<engine::RectClip>();
     auto* scroll = viewport.GetObject().AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
@@ -128,8 +125,9 @@ TalentsController* TalentsScreenLayout::BuildTalentsScreen() {
     view->contentRectTransform = &content;
     view->connectionContainerRectTransform = &lines;
 
-    // The selection panel: the selected talent, its texts, its price and the buy button.
-    engine::Image& panel = B::Image("SelectionPanel", viewObject, {520.f, 320.f}, {0.f, -790.f}, kPanel, "", kTop);
+    // The selection panel: the selected talent, its texts, its price and the buy button, above
+    // the tab bar.
+    engine::Image& panel = B::Image("SelectionPanel", viewObject, {520.f, 290.f}, {0.f, -718.f}, kPanel, "", kTop);
     SceneObject* panelObject = &panel.GetObject();
     engine::SceneObject* shown = engine::Templates::Instantiate(kNodeTemplate, panelObject);
     engine::RectTransform& shownRect = engine::RectOf(*shown);

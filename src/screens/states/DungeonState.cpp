@@ -51,6 +51,7 @@ void DungeonState::OnEnter(BaseGameState* previousState, const Payload& data) {
     const auto* dungeon = std::any_cast<std::shared_ptr<DungeonInstance>>(&data);
     dungeonInstance = dungeon ? *dungeon : nullptr;
     entered_ = true;
+    ShowBottomPanel(false);
     StartDungeon();
 }
 

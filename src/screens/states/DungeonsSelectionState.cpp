@@ -33,6 +33,7 @@ void DungeonsSelectionState::SetDependencies() {
 }
 
 void DungeonsSelectionState::OnEnter(BaseGameState* previousState, const Payload& data) {
+    ShowBottomPanel(true);
     SubscribeEvents();
     stateData = std::make_shared<DungeonsSelectionStateData>();
     if (const auto* played = std::any_cast<std::shared_ptr<DungeonInstance>>(&data)) playedDungeon = *played;

@@ -125,6 +125,7 @@ void GameplayState::SetDependencies() {
 }
 
 void GameplayState::OnEnter(BaseGameState* previousState, const Payload& data) {
+    ShowBottomPanel(true);
     eventBus->Raise(OnGameplayStarted(GameStateType::MainGameplay));
     isAutoSummonEnabled =
         altarManager->IsAutoSummon() && currencyManager->HasCurrency(altarManager->CurrentSummonCost(), CurrencyType::Souls);

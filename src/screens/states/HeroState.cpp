@@ -36,6 +36,7 @@ void HeroState::SetDependencies() {
 
 void HeroState::OnEnter(BaseGameState* previousState, const Payload& data) {
     CommonGameState::OnEnter(previousState, data);
+    ShowBottomPanel(true);
     GenerateStateData();
 }
 

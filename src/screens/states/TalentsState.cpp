@@ -30,6 +30,7 @@ void TalentsState::SetDependencies() {
 }
 
 void TalentsState::OnEnter(BaseGameState* previousState, const Payload& data) {
+    ShowBottomPanel(true);
     SetStateData();
     const int32_t highest = talentManager ? talentManager->GetHighestUpgradeableTalentId() : -1;
     TalentsController* view = Controller.Get();

@@ -99,6 +99,8 @@ void DungeonsSelectionController::CheckForTutorial() {
 }
 
 void DungeonsSelectionController::DisableTutorial() {
+    if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get())
+        if (Code::Core::IBottomPanel* bar = ui->BottomPanel()) bar->DeHighlightHeroesTab();
     ItemWindowTutorial::Drop(ObjectOf(resourcesRect));
     ItemWindowTutorial::Drop(ObjectOf(heroesRect));
     if (auto* hand = Code::UI::TutorialHandController::Instance.Get()) hand->DisableHand();
@@ -109,8 +111,8 @@ void DungeonsSelectionController::CheckForHeroUpgradeTutorial() {
     Code::Core::Main* main = Code::Core::Main::Instance.Get();
     auto* tutorial = main ? main->TutorialManager() : nullptr;
     if (!tutorial || !tutorial->IsDungeonHeroCompletedFirstStep() || tutorial->IsDungeonHeroCompletedSecondStep()) return;
-    // The heroes tab comes with the bottom tab bar; until then the step shows its text only.
     if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) {
+        if (Code::Core::IBottomPanel* bar = ui->BottomPanel()) bar->HighlightHeroesTab();
         if (engine::SceneObject* darken = ui->TutorialDarken.Get()) darken->SetActive(true);
         ui->SetTutorialText("Improve your heroes using\nhero cards!", Code::Core::TutorialTextType::Normal);
     }
@@ -118,6 +120,8 @@ void DungeonsSelectionController::CheckForHeroUpgradeTutorial() {
 
 void DungeonsSelectionController::DisableTutorialHeroes() {
     HideDarken();
+    if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get())
+        if (Code::Core::IBottomPanel* bar = ui->BottomPanel()) bar->DeHighlightHeroesTab();
     if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get())
         ui->SetTutorialText("", Code::Core::TutorialTextType::None);
     if (auto* hand = Code::UI::TutorialHandController::Instance.Get()) hand->DisableHand();

@@ -126,23 +126,7 @@ void GameplayController::InitState(const GameplayStateInitData& d) {
     isExtraSummon = !(main && main->AltarManager() && main->AltarManager()->IsExtraSummon());
     ToggleExtraSummon(false);
     if (auto* slots = heroSlotController.Get()) slots->SetData(d.heroSlotData);
-    BindTalentsButton();
     Invoke("CheckHeroUpgradeTutorial", 0.1f);
-}
-
-void GameplayController::BindTalentsButton() {
-    GameActionButton* button = talentsButton.Get();
-    Code::Core::Main* main = Game();
-    const auto* unlocks = main ? main->UnlockManager() : nullptr;
-    if (!button || !unlocks) return;
-    if (unlocks->IsMetaFeatureUnlocked(Code::Managers::MetaFeatureType::Talents)) {
-        button->RegisterClick(GameAction::Talents, {}, SoundClipType::Btn_Click);
-        return;
-    }
-    std::string condition = unlocks->GetUnlockConditionText(GameStateType::Talents);
-    std::replace(condition.begin(), condition.end(), '\n', ' ');
-    button->RegisterClick(GameAction::FloatingInfoLine, condition.empty() ? std::string("Locked") : condition,
-                          SoundClipType::Btn_Click);
 }
 
 void GameplayController::SetData(const GameplayStateData& d) {
@@ -303,16 +287,18 @@ void GameplayController::CheckHeroUpgradeTutorial() {
     Code::Core::Main* main = Game();
     auto* tutorial = main ? main->TutorialManager() : nullptr;
     if (!tutorial || !tutorial->IsDungeonHeroCompletedFirstStep() || tutorial->IsDungeonHeroCompletedSecondStep()) return;
-    // The heroes tab is highlighted by the tab bar when it lands.
     if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) {
+        if (Code::Core::IBottomPanel* bar = ui->BottomPanel()) bar->HighlightHeroesTab();
         if (engine::SceneObject* darken = ui->TutorialDarken.Get()) darken->SetActive(true);
         ui->SetTutorialText("Improve your heroes using\nhero cards!", Code::Core::TutorialTextType::Normal);
     }
 }
 
 void GameplayController::DisableTutorial() {
-    if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get())
+    if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) {
+        if (Code::Core::IBottomPanel* bar = ui->BottomPanel()) bar->DeHighlightHeroesTab();
         if (engine::SceneObject* darken = ui->TutorialDarken.Get()) darken->SetActive(false);
+    }
     if (auto* hand = Code::UI::TutorialHandController::Instance.Get()) hand->DisableHand();
 }
 

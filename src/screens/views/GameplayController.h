@@ -96,7 +96,6 @@ public:
     engine::Ref<engine::Slider> ExtraSummonSlider;
     engine::Ref<GameActionButton> BtnExtraSummon;
     // Opens the talents page; while talents are locked it shows their unlock condition.
-    engine::Ref<GameActionButton> talentsButton;
 
     void OnCreated() override;
     void OnDestroyed() override;
@@ -163,7 +162,6 @@ private:
     void RegisterEvents();
     void UnregisterEvents();
     void BindAutoSummonButton(bool enabled);
-    void BindTalentsButton();
 
     bool isExtraSummon = false;
     std::optional<GameplayStateInitData> initData;

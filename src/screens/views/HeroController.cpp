@@ -78,7 +78,6 @@ void HeroController::Fill(const HeroStateData& data) {
         if (data.hasUpgrade) button->RegisterClick(GameAction::Upgrade, {}, SoundClipType::Btn_Click);
         else button->RegisterClick(GameAction::FloatingInfoLine, std::string(kNoUpgrade), SoundClipType::Btn_Click);
     }
-    if (GameActionButton* button = backButton.Get()) button->RegisterClick(GameAction::MainGameplay, {}, SoundClipType::Btn_Click);
 }
 
 void HeroController::PlayEntryAnimation() {

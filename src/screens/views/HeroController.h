@@ -35,7 +35,6 @@ public:
     engine::Ref<GameActionButton> upgradeAllButton;
     engine::Ref<engine::SceneObject> upgradeAllButtonObject;
     // The way back to the main screen.
-    engine::Ref<GameActionButton> backButton;
     bool hasPlayedHeroCardsEntryAnimation = false;
 
     void OnCreated() override;

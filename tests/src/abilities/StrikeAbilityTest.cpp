@@ -387,7 +387,7 @@ TEST_P(AProjectileAbility, ThrowsOneShotOfItsKindAtItsTargetAndRestartsItsCooldo
     EXPECT_FLOAT_EQ(shot.data->damage, owner->statsState->Attack() * c.damageMultiplier);
     EXPECT_EQ(shot.data->peircingCount, c.pierce);
     EXPECT_EQ(shot.data->statusValues, c.status);
-    if (c.ability == PassiveAbility::BarrelBomb) EXPECT_FLOAT_EQ(shot.data->areaOfEffect, 3.5f);
+    if (c.ability == PassiveAbility::BarrelBomb) { EXPECT_FLOAT_EQ(shot.data->areaOfEffect, 3.5f); }
     if (c.ability == PassiveAbility::LivingShot) {
         EXPECT_EQ(shot.data->unitID, kFootman);
         EXPECT_EQ(shot.data->unitCount, 2);
@@ -462,7 +462,7 @@ TEST_F(StrikeAbilityTest, ALivingShotWhoseThrowFindsNobodyShowsTheStoneAgain) {
     Kill(target, true);
     ASSERT_TRUE(RunUntil([&] { return !ability_->IsExecuted; }, 120));
     EXPECT_TRUE(witness_.shots.empty());
-    if (auto* sprite = owner->projectileSprite.Get()) EXPECT_EQ(sprite->sprite, owner->stoneSprite);
+    if (auto* sprite = owner->projectileSprite.Get()) { EXPECT_EQ(sprite->sprite, owner->stoneSprite); }
 }
 
 // ---------------------------------------------------------------- falling strikes
@@ -485,7 +485,7 @@ TEST_P(AMeteorOfEitherSide, FallsThreeTimesOnTheOnlyOpponentATenthApartAndHitsEv
     EXPECT_NEAR(witness_.shakes[2] - witness_.shakes[1], 0.1, 0.02);
     EXPECT_EQ(witness_.HitsOn(AddressOf(only), owner.Address()), 3);
     for (const auto& hit : witness_.hits)
-        if (hit.giver == owner.Address()) EXPECT_EQ(hit.isEnemyAttacking, enemyOwner);
+        if (hit.giver == owner.Address()) { EXPECT_EQ(hit.isEnemyAttacking, enemyOwner); }
     EXPECT_FLOAT_EQ(witness_.hits.front().damage, owner->statsState->Attack() * 1.5f);
     Frames(1);
     EXPECT_FALSE(ability_->IsExecuted);
@@ -834,7 +834,7 @@ TEST_P(InterruptingAnyAbility, LeavesNothingScheduledOrOutOfItsPool) {
     const int doneAfter = witness_.DoneFor(ownerAddress);
     Frames(2);
     // Pushed, stunned or the wave won: the ability lives on, its run withdrawn.
-    if (!interruption.endsBattle && !ability_->retired) EXPECT_FALSE(ability_->IsExecuted);
+    if (!interruption.endsBattle && !ability_->retired) { EXPECT_FALSE(ability_->IsExecuted); }
     // Past the half second an arrow rain's ground effect takes to fade; a new cast waits for the
     // whole cooldown (2 s).
     Frames(40);

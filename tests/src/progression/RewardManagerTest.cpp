@@ -268,6 +268,26 @@ TEST_F(DailyRecord, FirstRunRestartsAndDays) {
               std::string::npos);
 }
 
+TEST_F(DailyRecord, TheRefillComesAtTwentyFourHoursToTheSecondAndClaimedDaysStay) {
+    Start();
+    game->reward.rewardSaveData.quickPatrolCount = 0;
+    game->reward.rewardSaveData.claimedDailyNormalRewardDays = {1, 2};
+    game->reward.rewardSaveData.claimedDailyPremiumRewardDays = {1};
+    game->reward.OnDestroy();
+    Advance(24 * 3600 - 1);
+    Start();
+    EXPECT_EQ(game->reward.rewardSaveData.quickPatrolCount, 0) << "a second short of a day";
+    EXPECT_EQ(game->reward.rewardSaveData.enteredDayCount, 2);
+    game->reward.OnDestroy();
+    Advance(1);
+    Start();
+    EXPECT_EQ(game->reward.rewardSaveData.quickPatrolCount, 3);
+    EXPECT_EQ(game->reward.rewardSaveData.quickPatrolRefreshTimeSting, "2026-03-15 09:30:00");
+    EXPECT_EQ(game->reward.rewardSaveData.enteredDayCount, 2) << "the same day again";
+    EXPECT_NE(Stored(RewardManager::SaveKey).find(R"("claimedDailyNormalRewardDays":[1,2],"claimedDailyPremiumRewardDays":[1])"),
+              std::string::npos);
+}
+
 // The clock moved back or on by a day or a year between two starts, then right again: days are
 // counted once each and the quick-patrol refill never waits longer than its 24 hours.
 struct MovedDailyClock {

@@ -216,7 +216,7 @@ TEST_F(TalentTree, RowsFromTheBottomInTheirColumnsCulledToTheViewport) {
     EXPECT_EQ(view->createdLines.size(), ConnectionsBetweenLiveRows());
 
     // A tall chain of twenty rows: only the rows within the viewport's height and 1.2 rows of it
-    // have views (the viewport is 490 high, its origin at its centre, row 0 at its bottom).
+    // have views (the viewport is 430 high, its origin at its centre, row 0 at its bottom).
     TalentStateData tall;
     std::vector<TalentConnectionDefinition> chain;
     for (int32_t row = 0; row < 20; ++row) {
@@ -226,15 +226,15 @@ TEST_F(TalentTree, RowsFromTheBottomInTheirColumnsCulledToTheViewport) {
     tall.maxRowIndex = 19;
     tall.allConnections = &chain;
     view->SetData(tall);
-    EXPECT_EQ(LiveRows(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(view->activeLinesByDefinition.size(), 7u) << "lines only between live rows";
+    EXPECT_EQ(LiveRows(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(view->activeLinesByDefinition.size(), 6u) << "lines only between live rows";
     const int made = view->NodePool()->CountAll();
 
     // At the top the lower rows go back to the pool and the upper ones are made from it.
     view->ScrollToRow(19);
     Run(0.05f);
-    EXPECT_EQ(LiveRows(), (std::vector<int32_t>{14, 15, 16, 17, 18, 19}));
-    EXPECT_EQ(view->activeLinesByDefinition.size(), 5u);
+    EXPECT_EQ(LiveRows(), (std::vector<int32_t>{15, 16, 17, 18, 19}));
+    EXPECT_EQ(view->activeLinesByDefinition.size(), 4u);
     EXPECT_EQ(view->NodePool()->CountActive(), static_cast<int>(view->createdNodes.size()));
     EXPECT_EQ(view->NodePool()->CountAll(), made) << "views are reused while scrolling";
     view->ScrollToRow(10);
