@@ -203,6 +203,17 @@ protected:
         }
         return false;
     }
+    // Running tweens apart from the damage numbers': the shots' numbers fade on their own
+    // whatever the abilities do, so they are sent back to their pool before counting (after
+    // the battle's end the spawner and its numbers are gone already).
+    int TweensBesideDamageNumbers() {
+        if (host_->SpawnSystem) {
+            const auto numbers = host_->SpawnSystem->spawnedTexts;
+            for (const auto& ref : numbers)
+                if (Code::Gameplay::FloatingTextPopUp* popup = ref.Get()) popup->ReturnPool();
+        }
+        return engine::TweenManager::Main().ActiveCount();
+    }
 
     AbilityWitness witness_;
 };
@@ -299,14 +310,14 @@ TEST_F(PassiveAbilityBattleTest, AWonWaveResetsRunsAndALostWaveOrTheBattlesEndLe
     Frames(1);
     EXPECT_EQ(Passive().Cooldowns().size(), 1u);
 
-    const int idle = engine::TweenManager::Main().ActiveCount();
+    const int idle = TweensBesideDamageNumbers();
     ASSERT_TRUE(RunUntilExecuting(marksman));
     Frames(22);  // marking has begun
-    EXPECT_GT(engine::TweenManager::Main().ActiveCount(), idle);
+    EXPECT_GT(TweensBesideDamageNumbers(), idle);
     Bus().Raise(Code::Events::OnWaveFinished(nullptr, nullptr, false));
     EXPECT_TRUE(Passive().ActiveAbilities().empty());
     Frames(1);
-    EXPECT_LE(engine::TweenManager::Main().ActiveCount(), idle);
+    EXPECT_LE(TweensBesideDamageNumbers(), idle);
 
     // A new army, mid-run at the battle's end.
     UnitRef again = SpawnAlly(kMarksman);
@@ -314,7 +325,7 @@ TEST_F(PassiveAbilityBattleTest, AWonWaveResetsRunsAndALostWaveOrTheBattlesEndLe
     Frames(22);
     Bus().Raise(Code::Events::OnGameplayFinished());
     Frames(1);
-    EXPECT_LE(engine::TweenManager::Main().ActiveCount(), idle);
+    EXPECT_LE(TweensBesideDamageNumbers(), idle);
 }
 
 TEST_F(PassiveAbilityBattleTest, AnOwnersDeathMidRunStopsEverythingItsAbilityScheduled) {

@@ -109,6 +109,11 @@ protected:
     }
 
     Code::Systems::SpawnSystem& Spawner() { return *host_->SpawnSystem; }
+    // Where a shot at the unit is aimed: above its feet by the battle's aim offset.
+    static engine::Vector3 AimedAt(UnitController& unit) {
+        const float offset = OnSpawnProjectile::AimOffset(Code::Events::DamageableRef(unit.GetUnitRef()));
+        return unit.GetTransform().GetPosition() + engine::Vector3(0.f, offset, 0.f);
+    }
 
     UnitController* thrower_ = nullptr;
     UnitController* target_ = nullptr;
@@ -281,9 +286,9 @@ TEST_F(ProjectileKindTest, ThePoisonWispCurvesToOneSideAndTakesFourToFiveTenthsO
             EXPECT_NEAR(landing.frames, c.seconds * 60.f, 2.f) << c.distance;
             const engine::Vector2 k = launched_->CurveControlPoint();
             const engine::Vector2 o = thrower_->GetTransform().GetPosition().XY();
-            const engine::Vector2 t = target_->GetTransform().GetPosition().XY();
+            const engine::Vector2 t = AimedAt(*target_).XY();
             const engine::Vector2 along = (t - o) / engine::Vector2::Distance(o, t);
-            // The control point lies `side` off the straight line, to its left or right.
+            // The control point lies `side` off the straight line to the aimed point, to its left or right.
             const float off = (k.x - o.x) * -along.y + (k.y - o.y) * along.x;
             EXPECT_NEAR(std::fabs(off), c.side, 0.05f) << c.distance;
             (off > 0.f ? left : right) += 1;
@@ -307,12 +312,15 @@ TEST_F(ProjectileKindTest, TheBarrelExplodesAtDepthTenAtItsLaunchPointAndShakesT
     bool shakenBeforeReport = false;
     hits_.onGot = [&](const OnProjectileHit&) { shakenBeforeReport = shakes.Count() > 0; };
     engine::Haptics::Clear();
-    const engine::Vector3 launchPoint = target_->GetTransform().GetPosition();
+    const engine::Vector3 feet = target_->GetTransform().GetPosition();
+    // The launch records the point above the target's feet that the shot is aimed at.
+    const engine::Vector3 launchPoint = AimedAt(*target_);
+    ASSERT_GT(launchPoint.y, feet.y);
     UnitProjectileData data;
     data.areaOfEffect = 8.f;
     auto record = std::make_shared<UnitProjectileData>(data);
     Bus().Raise(OnSpawnProjectile(Kind::PirateBarrel, Code::Events::DamageableRef(target_->GetUnitRef()),
-                                  thrower_->GetUnitRef(), thrower_->GetTransform().GetPosition(), launchPoint, record));
+                                  thrower_->GetUnitRef(), thrower_->GetTransform().GetPosition(), feet, record));
     // The target walks off during the flight: the blast stays where the barrel was aimed.
     target_->GetTransform().SetLocalPosition({9.f, 3.f, 0.f});
     ASSERT_GE(FramesUntil([&] { return !hits_.got.empty(); }), 0);
