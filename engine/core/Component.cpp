@@ -6,7 +6,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/EngineState.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/EngineAccess.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -22,7 +25,7 @@ Component::Component() : object_(detail::CurrentConstructingOwner()) {
 Component::~Component() {
     // Teardown has taken it out of the walks already; this only guards against a missed path.
     if (walks_)
-        if (Engine* e = Engine::Current()) e->State().walks.Leave(*this);
+        if (Engine* e = Engine::Current()) detail::EngineAccess::ObjectsOf(*e).LeaveWalks(*this);
 }
 
 Ref<SceneObject> Component::GetObjectRef() const { return Ref<SceneObject>(object_); }
@@ -32,7 +35,7 @@ Transform& Component::GetTransform() const { return object_->GetTransform(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (created_) Engine::Get().State().ApplyActivity(*this);
+    if (created_) detail::EngineAccess::ObjectsOf(Engine::Get()).ApplyActivity(*this);
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -42,16 +45,16 @@ bool Component::IsActiveAndEnabled() const {
 bool Component::IsDestroying() const { return destroying_ || object_->IsDestroying(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    return Engine::Get().State().StartRoutine(*this, std::move(routine));
+    return detail::EngineAccess::RoutinesOf(Engine::Get()).Start(*this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
     if (!handle.IsValid()) return;
-    if (Engine* e = Engine::Current()) e->State().StopRoutine(handle.id);
+    if (Engine* e = Engine::Current()) detail::EngineAccess::RoutinesOf(*e).Stop(handle.id);
 }
 
 void Component::StopAllRoutines() {
-    if (Engine* e = Engine::Current()) e->State().StopRoutinesOf(*this);
+    if (Engine* e = Engine::Current()) detail::EngineAccess::RoutinesOf(*e).StopAllOf(*this);
 }
 
 void Component::RegisterOperation(const std::string& name, std::function<void()> operation) {
@@ -66,25 +69,25 @@ void Component::Invoke(const std::string& name, float delaySeconds) {
     if (!std::isfinite(delaySeconds))
         throw std::invalid_argument(fmt::format("Invoke: delay of \"{}\" is not a finite number", name));
     if (IsDestroying()) return;
-    Engine::Get().State().AddInvoke(*this, name, delaySeconds);
+    detail::EngineAccess::CallsOf(Engine::Get()).Add(*this, name, delaySeconds);
 }
 
 void Component::CancelInvoke(const std::string& name) {
-    if (Engine* e = Engine::Current()) e->State().CancelInvokes(*this, &name);
+    if (Engine* e = Engine::Current()) detail::EngineAccess::CallsOf(*e).Cancel(*this, &name);
 }
 
 void Component::CancelInvoke() {
-    if (Engine* e = Engine::Current()) e->State().CancelInvokes(*this, nullptr);
+    if (Engine* e = Engine::Current()) detail::EngineAccess::CallsOf(*e).Cancel(*this, nullptr);
 }
 
 bool Component::IsInvoking(const std::string& name) const {
     Engine* e = Engine::Current();
-    return e && e->State().IsInvoking(*this, &name);
+    return e && detail::EngineAccess::CallsOf(*e).IsPending(*this, &name);
 }
 
 bool Component::IsInvoking() const {
     Engine* e = Engine::Current();
-    return e && e->State().IsInvoking(*this, nullptr);
+    return e && detail::EngineAccess::CallsOf(*e).IsPending(*this, nullptr);
 }
 
 }  // namespace engine

@@ -87,7 +87,9 @@ private:
     friend void Destroy(Component* component);
     friend void DestroyImmediate(Component* component);
     friend class Engine;
-    friend class EngineState;
+    friend class ObjectRegistry;
+    friend class RoutineScheduler;
+    friend class DelayedCalls;
     friend class ComponentWalks;
 
     SceneObject* object_ = nullptr;

@@ -6,7 +6,13 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Component.h"
-#include "engine/core/EngineState.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/EngineClock.h"
+#include "engine/core/EngineHooks.h"
+#include "engine/core/InputLatch.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
@@ -31,7 +37,7 @@ HookToken& HookToken::operator=(HookToken&& o) noexcept {
 
 void HookToken::Release() {
     if (id_ == 0) return;
-    if (auto list = list_.lock()) std::static_pointer_cast<EngineState::HookList>(list)->Remove(id_);
+    EngineHooks::Remove(list_, id_);
     list_.reset();
     id_ = 0;
 }
@@ -40,28 +46,25 @@ Engine::Engine(EngineMode mode) {
     if (g_current) throw std::logic_error("an engine is already running; destroy it before making another");
     // A quit asked before the engine exists (a signal while the host starts) stands; the request
     // is cleared when an engine ends, so the next one starts without it.
-    state_ = std::make_unique<EngineState>(mode);
+    clock_ = std::make_unique<EngineClock>(mode);
+    input_ = std::make_unique<InputLatch>();
+    hooks_ = std::make_unique<EngineHooks>();
+    routines_ = std::make_unique<RoutineScheduler>(*clock_);
+    calls_ = std::make_unique<DelayedCalls>(*clock_);
+    objects_ = std::make_unique<ObjectRegistry>(*routines_, *calls_);
+    scenes_ = std::make_unique<SceneLoader>(*objects_);
     g_current = this;
 }
 
 Engine::~Engine() {
-    EngineState& s = *state_;
-    s.tearingDown = true;
-    s.loads.clear();
-    std::vector<Ref<SceneObject>> roots;
-    for (auto& o : s.objects)
-        if (o && !o->GetTransform().GetParent()) roots.emplace_back(o.get());
-    for (auto& r : roots)
-        if (SceneObject* o = r.Get()) s.TearDownObject(*o);
-    for (auto& e : std::vector(s.routines)) {
-        e->stopped = true;
-        s.FinishEntry(*e);
-    }
-    s.routines.clear();
-    s.invokes.clear();
-    s.objects.clear();
-    s.hooks.reset();
-    while (!s.extensions.empty()) s.extensions.pop_back();
+    routines_->Close();
+    scenes_->CancelLoads();
+    objects_->TearDownRoots(true);
+    routines_->StopAll();
+    calls_->Clear();
+    objects_->Clear();
+    hooks_->Clear();
+    while (!extensions_.empty()) extensions_.pop_back();
     App::ClearQuitRequest();
     g_current = nullptr;
 }
@@ -73,22 +76,52 @@ Engine& Engine::Get() {
     return *g_current;
 }
 
-EngineMode Engine::Mode() const { return state_->mode; }
+EngineMode Engine::Mode() const { return clock_->Mode(); }
 
 void Engine::RunFrame() {
-    if (state_->mode == EngineMode::Headless) {
-        state_->RunFrame(kHeadlessFrame);
+    if (clock_->Mode() == EngineMode::Headless) {
+        StepFrame(kHeadlessFrame);
         return;
     }
-    const auto now = std::chrono::steady_clock::now();
-    const double elapsed = std::chrono::duration<double>(now - state_->lastRealFrame).count();
-    state_->lastRealFrame = now;
-    state_->RunFrame(state_->frame == 0 ? kHeadlessFrame : elapsed);
+    StepFrame(clock_->TakeRealElapsed(kHeadlessFrame));
 }
 
 void Engine::RunFrame(double unscaledDeltaSeconds) {
-    state_->lastRealFrame = std::chrono::steady_clock::now();
-    state_->RunFrame(unscaledDeltaSeconds);
+    clock_->MarkRealFrame();
+    StepFrame(unscaledDeltaSeconds);
+}
+
+void Engine::StepFrame(double unscaledDeltaSeconds) {
+    if (inFrame_) throw std::logic_error("RunFrame called from inside a frame");
+    struct FrameScope {
+        bool& flag;
+        explicit FrameScope(bool& f) : flag(f) { flag = true; }
+        ~FrameScope() { flag = false; }
+    } scope(inFrame_);
+    using Walk = ObjectRegistry::Walk;
+    clock_->Advance(unscaledDeltaSeconds);
+
+    hooks_->Run(EnginePhase::BeginFrame);
+    input_->Latch();
+    scenes_->AdvanceLoads();
+    objects_->WalkComponents(Walk::FirstFrame);
+
+    clock_->BeginFixedSteps();
+    while (clock_->FixedStepDue()) {
+        objects_->WalkComponents(Walk::FixedStep);
+        hooks_->Run(EnginePhase::FixedStep);
+        clock_->EndFixedStep();
+    }
+
+    objects_->WalkComponents(Walk::Frame);
+    routines_->Tick();
+    calls_->Tick();
+    hooks_->Run(EnginePhase::Frame);
+    objects_->WalkComponents(Walk::EndOfFrame);
+    hooks_->Run(EnginePhase::EndOfFrame);
+    objects_->RunDeferredDestroys();
+    hooks_->Run(EnginePhase::Render);
+    objects_->Compact();
 }
 
 int64_t Engine::Run(RunLimits limits) {
@@ -96,12 +129,13 @@ int64_t Engine::Run(RunLimits limits) {
     auto next = std::chrono::steady_clock::now();
     while (!App::IsQuitRequested()) {
         if (limits.frames && count >= *limits.frames) break;
-        if (limits.seconds && state_->unscaledNow + 1e-9 >= *limits.seconds) break;
+        if (limits.seconds && clock_->UnscaledNow() + 1e-9 >= *limits.seconds) break;
         RunFrame();
         ++count;
-        if (state_->mode == EngineMode::Windowed && state_->targetFrameRate > 0) {
+        const int rate = clock_->TargetFrameRate();
+        if (clock_->Mode() == EngineMode::Windowed && rate > 0) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<double>(1.0 / state_->targetFrameRate));
+                std::chrono::duration<double>(1.0 / rate));
             const auto now = std::chrono::steady_clock::now();
             if (next > now)
                 std::this_thread::sleep_until(next);
@@ -114,58 +148,42 @@ int64_t Engine::Run(RunLimits limits) {
 }
 
 void Engine::NotifyFocusChanged(bool hasFocus) {
-    for (auto& ref : state_->SnapshotLiveComponents())
+    for (auto& ref : objects_->SnapshotLiveComponents())
         if (Component* c = ref.Get(); c && !c->IsDestroying()) c->OnFocusChanged(hasFocus);
 }
 
 void Engine::NotifyPauseChanged(bool paused) {
-    for (auto& ref : state_->SnapshotLiveComponents())
+    for (auto& ref : objects_->SnapshotLiveComponents())
         if (Component* c = ref.Get(); c && !c->IsDestroying()) c->OnPauseChanged(paused);
 }
 
 void Engine::NotifyQuit() {
-    if (state_->quitDelivered) return;
-    state_->quitDelivered = true;
-    for (auto& ref : state_->SnapshotLiveComponents())
+    if (quitDelivered_) return;
+    quitDelivered_ = true;
+    for (auto& ref : objects_->SnapshotLiveComponents())
         if (Component* c = ref.Get(); c && !c->IsDestroying()) c->OnQuit();
 }
 
-bool Engine::HasQuit() const { return state_->quitDelivered; }
+bool Engine::HasQuit() const { return quitDelivered_; }
 
 HookToken Engine::AddHook(EnginePhase phase, std::function<void()> fn, int order) {
-    auto& list = *state_->hooks;
-    auto hook = std::make_shared<EngineState::Hook>(EngineState::Hook{list.nextId++, phase, order, std::move(fn)});
-    auto pos = std::upper_bound(list.hooks.begin(), list.hooks.end(), order,
-                                [](int o, const auto& h) { return o < h->order; });
-    const uint64_t id = hook->id;
-    list.hooks.insert(pos, std::move(hook));
-    return HookToken(std::weak_ptr<void>(std::static_pointer_cast<void>(state_->hooks)), id);
+    return hooks_->Add(phase, std::move(fn), order);
 }
 
 void* Engine::FindExtension(std::type_index type) const {
-    for (const auto& [t, p] : state_->extensions)
+    for (const auto& [t, p] : extensions_)
         if (t == type) return p.get();
     return nullptr;
 }
 
 void Engine::StoreExtension(std::type_index type, std::shared_ptr<void> ext) {
-    state_->extensions.emplace_back(type, std::move(ext));
+    extensions_.emplace_back(type, std::move(ext));
 }
 
-size_t Engine::ObjectCount() const {
-    size_t n = 0;
-    for (const auto& o : state_->objects)
-        if (o) ++n;
-    return n;
-}
+size_t Engine::ObjectCount() const { return objects_->LiveCount(); }
 
-size_t Engine::RunningRoutineCount() const { return state_->routinesById.size(); }
+size_t Engine::RunningRoutineCount() const { return routines_->RunningCount(); }
 
-size_t Engine::PendingInvokeCount() const {
-    size_t n = 0;
-    for (const auto& e : state_->invokes)
-        if (!e->cancelled) ++n;
-    return n;
-}
+size_t Engine::PendingInvokeCount() const { return calls_->PendingCount(); }
 
 }  // namespace engine

@@ -10,7 +10,17 @@
 
 namespace engine {
 
-class EngineState;
+class DelayedCalls;
+class EngineClock;
+class EngineHooks;
+class InputLatch;
+class ObjectRegistry;
+class RoutineScheduler;
+class SceneLoader;
+
+namespace detail {
+struct EngineAccess;
+}
 
 enum class EngineMode : int32_t {
     // Real clock, paced to the target frame rate.
@@ -105,13 +115,25 @@ public:
     size_t RunningRoutineCount() const;
     size_t PendingInvokeCount() const;
 
-    EngineState& State() { return *state_; }
-
 private:
+    friend struct detail::EngineAccess;
+
+    // The frame itself, after the clock's delta is known.
+    void StepFrame(double unscaledDeltaSeconds);
     void* FindExtension(std::type_index type) const;
     void StoreExtension(std::type_index type, std::shared_ptr<void> ext);
 
-    std::unique_ptr<EngineState> state_;
+    // The engine's jobs, each its own class; the later ones use the earlier ones.
+    std::unique_ptr<EngineClock> clock_;
+    std::unique_ptr<InputLatch> input_;
+    std::unique_ptr<EngineHooks> hooks_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<DelayedCalls> calls_;
+    std::unique_ptr<ObjectRegistry> objects_;
+    std::unique_ptr<SceneLoader> scenes_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> extensions_;
+    bool quitDelivered_ = false;
+    bool inFrame_ = false;
 };
 
 }  // namespace engine

@@ -4,10 +4,17 @@
 #include <functional>
 #include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 
 namespace engine {
+
+namespace detail {
+// Throws std::logic_error naming the handle's type: reached through -> or * of an empty handle
+// or one whose target is gone.
+[[noreturn]] void ThrowDeadRef(const std::type_info& type);
+}  // namespace detail
 
 // A checked handle to an engine object: reads as empty once its target is destroyed,
 // so code that keeps it across frames never reaches freed memory. It keeps the target's slot
@@ -34,8 +41,10 @@ public:
     }
     bool IsAlive() const { return Get() != nullptr; }
     explicit operator bool() const { return IsAlive(); }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // The target; throws std::logic_error naming the type when the handle is empty or its target is
+    // gone (test it first, or use Get, where that can happen).
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
 
     // The raw address the handle was made from, for identity only (never dereference).
     const void* Address() const { return ptr_; }
@@ -67,6 +76,12 @@ public:
 private:
     template <class U>
     friend class Ref;
+    T* Checked() const {
+        T* target = Get();
+        if (!target) [[unlikely]]
+            detail::ThrowDeadRef(typeid(T));
+        return target;
+    }
     T* ptr_ = nullptr;
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;

@@ -23,7 +23,7 @@ public:
 
 private:
     friend class Engine;
-    friend class EngineState;
+    friend class SceneLoader;
     friend class SceneObject;
     friend class Scenes;
     explicit Scene(uint64_t id) : id_(id) {}

@@ -18,7 +18,7 @@ public:
 
 private:
     friend class Engine;
-    friend class EngineState;
+    friend class SceneLoader;
     std::string sceneName_;
     float progress_ = 0.f;
     bool done_ = false;

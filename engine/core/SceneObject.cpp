@@ -3,9 +3,15 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
-#include "engine/core/EngineState.h"
+#include "engine/core/EngineAccess.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/SceneLoader.h"
 
 namespace engine {
+
+namespace {
+ObjectRegistry& Objects() { return detail::EngineAccess::ObjectsOf(Engine::Get()); }
+}  // namespace
 
 namespace detail {
 namespace {
@@ -32,7 +38,7 @@ void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = IsActiveInHierarchy();
     activeSelf_ = active;
-    Engine::Get().State().ApplyActivityToTree(*this, was);
+    Objects().ApplyActivityToTree(*this, was);
 }
 
 void SceneObject::SetKeepAlive() {
@@ -51,59 +57,55 @@ bool SceneObject::IsKeptAlive() const { return sceneId_ == 0; }
 Scene SceneObject::GetScene() const { return sceneId_ == 0 ? Scene() : Scene(sceneId_); }
 
 void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
-    Component* raw = component.get();
-    EngineState& state = Engine::Get().State();
-    raw->attachOrder_ = ++state.lastAttachOrder;
-    components_.push_back(std::move(component));
-    state.AfterAttach(*raw);
+    Objects().Attach(*this, std::move(component));
 }
 
-static bool Findable(const SceneObject& o, const EngineState& s) {
-    return !o.IsDestroying() && o.IsActiveInHierarchy() &&
-           (o.IsKeptAlive() || o.GetScene().GetId() == s.activeScene);
+static bool Findable(const SceneObject& o, uint64_t activeScene) {
+    return !o.IsDestroying() && o.IsActiveInHierarchy() && (o.IsKeptAlive() || o.GetScene().GetId() == activeScene);
 }
 
 SceneObject* SceneObject::FindWithTag(std::string_view tag) {
-    EngineState& s = Engine::Get().State();
-    for (auto& o : s.objects)
-        if (o && o->tag_ == tag && Findable(*o, s)) return o.get();
+    Engine& e = Engine::Get();
+    const uint64_t active = detail::EngineAccess::ScenesOf(e).ActiveScene();
+    for (auto& o : detail::EngineAccess::ObjectsOf(e).Objects())
+        if (o && o->tag_ == tag && Findable(*o, active)) return o.get();
     return nullptr;
 }
 
 std::vector<SceneObject*> SceneObject::FindAllWithTag(std::string_view tag) {
-    EngineState& s = Engine::Get().State();
+    Engine& e = Engine::Get();
+    const uint64_t active = detail::EngineAccess::ScenesOf(e).ActiveScene();
     std::vector<SceneObject*> out;
-    for (auto& o : s.objects)
-        if (o && o->tag_ == tag && Findable(*o, s)) out.push_back(o.get());
+    for (auto& o : detail::EngineAccess::ObjectsOf(e).Objects())
+        if (o && o->tag_ == tag && Findable(*o, active)) out.push_back(o.get());
     return out;
 }
 
 SceneObject* CreateObject(std::string name, Transform* parent) {
-    return Engine::Get().State().NewObject(std::move(name), parent);
+    Engine& e = Engine::Get();
+    return detail::EngineAccess::ObjectsOf(e).NewObject(std::move(name), parent,
+                                                        detail::EngineAccess::ScenesOf(e).SceneForNewRoots());
 }
 
 void Destroy(SceneObject* object) {
     if (!object || object->IsDestroying()) return;
-    EngineState& s = Engine::Get().State();
-    s.MarkDestroying(*object);
-    s.destroyObjects.emplace_back(object);
+    Objects().DeferDestroy(*object);
 }
 
 void Destroy(Component* component) {
     if (!component || component->IsDestroying()) return;
-    component->destroying_ = true;
-    Engine::Get().State().destroyComponents.emplace_back(component);
+    Objects().DeferDestroy(*component);
 }
 
 void DestroyImmediate(SceneObject* object) {
     if (!object || object->torn_) return;
-    Engine::Get().State().TearDownObject(*object);
+    Objects().TearDownObject(*object);
 }
 
 void DestroyImmediate(Component* component) {
     if (!component || !component->IsLive()) return;
     if (component->tearing_ || component->object_->torn_) return;
-    Engine::Get().State().TearDownComponent(*component, true);
+    Objects().TearDownComponent(*component, true);
 }
 
 }  // namespace engine

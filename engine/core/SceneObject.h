@@ -114,7 +114,8 @@ public:
 
 private:
     friend class Engine;
-    friend class EngineState;
+    friend class ObjectRegistry;
+    friend class SceneLoader;
     friend class Transform;
     friend class Component;
     friend SceneObject* CreateObject(std::string name, Transform* parent);

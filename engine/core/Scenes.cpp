@@ -3,39 +3,44 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
-#include "engine/core/EngineState.h"
+#include "engine/core/EngineAccess.h"
+#include "engine/core/SceneLoader.h"
 
 namespace engine {
 
+namespace {
+SceneLoader& Loader() { return detail::EngineAccess::ScenesOf(Engine::Get()); }
+}  // namespace
+
 void Scenes::Register(const std::string& name, Builder builder) {
     if (!builder) throw std::invalid_argument("Scenes::Register: empty builder for \"" + name + "\"");
-    Engine::Get().State().sceneBuilders[name] = std::move(builder);
+    Loader().RegisterScene(name, std::move(builder));
 }
 
-bool Scenes::IsRegistered(const std::string& name) { return Engine::Get().State().sceneBuilders.count(name) > 0; }
+bool Scenes::IsRegistered(const std::string& name) { return Loader().HasScene(name); }
 
 std::shared_ptr<SceneLoadOperation> Scenes::LoadAsync(const std::string& name) {
-    return Engine::Get().State().StartLoad(name, 2, true);
+    return Loader().StartLoad(name, 2, true);
 }
 
 std::shared_ptr<SceneLoadOperation> Scenes::Load(const std::string& name) {
-    return Engine::Get().State().StartLoad(name, 1, true);
+    return Loader().StartLoad(name, 1, true);
 }
 
 Scene Scenes::GetActiveScene() {
-    EngineState& s = Engine::Get().State();
-    return s.FindScene(s.activeScene) ? Scene(s.activeScene) : Scene();
+    const SceneLoader& s = Loader();
+    return s.FindScene(s.ActiveScene()) ? Scene(s.ActiveScene()) : Scene();
 }
 
 bool Scenes::SetActiveScene(Scene scene) {
-    EngineState& s = Engine::Get().State();
+    SceneLoader& s = Loader();
     if (!s.FindScene(scene.GetId())) return false;
-    s.activeScene = scene.GetId();
+    s.SetActiveScene(scene.GetId());
     return true;
 }
 
 Scene Scenes::GetSceneByName(const std::string& name) {
-    for (const auto& rec : Engine::Get().State().scenes)
+    for (const auto& rec : Loader().LoadedScenes())
         if (rec.name == name) return Scene(rec.id);
     return Scene();
 }

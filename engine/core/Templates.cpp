@@ -3,20 +3,25 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
-#include "engine/core/EngineState.h"
+#include "engine/core/EngineAccess.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
 
+namespace {
+SceneLoader& Loader() { return detail::EngineAccess::ScenesOf(Engine::Get()); }
+}  // namespace
+
 void Templates::Register(const std::string& path, Builder builder) {
     if (!builder) throw std::invalid_argument("Templates::Register: empty builder for \"" + path + "\"");
-    Engine::Get().State().templateBuilders[path] = std::move(builder);
+    Loader().RegisterTemplate(path, std::move(builder));
 }
 
-bool Templates::Has(const std::string& path) { return Engine::Get().State().templateBuilders.count(path) > 0; }
+bool Templates::Has(const std::string& path) { return Loader().HasTemplate(path); }
 
 SceneObject* Templates::Instantiate(const std::string& path, Transform* parent) {
-    return Engine::Get().State().BuildTemplate(path, parent);
+    return Loader().BuildTemplate(path, parent);
 }
 
 SceneObject* Templates::Instantiate(const std::string& path, SceneObject* parent) {

@@ -6,7 +6,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/EngineState.h"
+#include "engine/core/EngineAccess.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -95,7 +96,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
                        SafeDivide(worldScale.z, parentScale.z)};
     }
-    if (Engine* e = Engine::Current()) e->State().ApplyActivityToTree(*object_, wasActive);
+    if (Engine* e = Engine::Current()) detail::EngineAccess::ObjectsOf(*e).ApplyActivityToTree(*object_, wasActive);
 }
 
 Transform& Transform::GetChild(size_t index) const {

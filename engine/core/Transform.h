@@ -63,7 +63,7 @@ public:
 private:
     friend class SceneObject;
     friend class Engine;
-    friend class EngineState;
+    friend class ObjectRegistry;
     explicit Transform(SceneObject& object) : object_(&object) {}
     void Kill() { MarkDead(); }
 

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <stdexcept>
 #include <system_error>
 
 #include <sqlite3.h>
@@ -190,7 +191,7 @@ void Prefs::Fail(const std::string& what) const {
 }
 
 void Prefs::RequireWritable() const {
-    if (readOnly_) throw StoreError("preference store " + path_.string() + ": opened read-only");
+    if (readOnly_) throw std::logic_error("preference store " + path_.string() + ": opened read-only");
 }
 
 void Prefs::Exec(const char* sql) const {
@@ -364,7 +365,7 @@ std::filesystem::path Prefs::DefaultFolder(std::string_view appFolder) {
 
 Prefs& Prefs::Current() {
     auto& slot = CurrentSlot();
-    if (!slot) throw StoreError("preference store: none is open");
+    if (!slot) throw std::logic_error("preference store: none is open");
     return *slot;
 }
 

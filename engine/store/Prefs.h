@@ -40,7 +40,7 @@ public:
     // $XDG_DATA_HOME/<appFolder>, or ~/.local/share/<appFolder> when that is unset or relative.
     static std::filesystem::path DefaultFolder(std::string_view appFolder);
 
-    // The process-wide store that game code uses; throws StoreError when none is installed.
+    // The process-wide store that game code uses; throws std::logic_error when none is installed.
     static Prefs& Current();
     static bool HasCurrent();
     // Installs store as the current one (nullptr closes it) and returns the one it replaces.

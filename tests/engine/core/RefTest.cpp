@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -22,6 +24,37 @@ TEST(Ref, ReadsEmptyOnceTargetIsDestroyed) {
     EXPECT_FALSE(base);
     EXPECT_EQ(ref.Get(), nullptr);
     EXPECT_TRUE(ref == nullptr);
+}
+
+// Reaching through an empty handle or one whose object went fails with a message naming the
+// handle's type, never as a null pointer; Get keeps answering nullptr.
+TEST(Ref, DereferenceOfAnEmptyOrDeadHandleThrowsNamingTheType) {
+    auto expectThrowNaming = [](auto&& reach) {
+        try {
+            reach();
+            ADD_FAILURE() << "no failure";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find("Thing"), std::string::npos) << e.what();
+        }
+    };
+    auto thing = std::make_unique<Thing>();
+    engine::Ref<Thing> dead(thing.get());
+    const engine::Ref<const Thing> deadConst = dead;
+    thing.reset();
+    const engine::Ref<Thing> empty;
+
+    expectThrowNaming([&] { (void)dead->value; });
+    expectThrowNaming([&] { (void)(*dead).value; });
+    expectThrowNaming([&] { (void)deadConst->value; });
+    expectThrowNaming([&] { (void)empty->value; });
+    expectThrowNaming([&] { (void)*empty; });
+    EXPECT_EQ(dead.Get(), nullptr);
+    EXPECT_EQ(empty.Get(), nullptr);
+
+    auto alive = std::make_unique<Thing>();
+    engine::Ref<Thing> live(alive.get());
+    EXPECT_NO_THROW(live->value = 9);
+    EXPECT_EQ((*live).value, 9);
 }
 
 TEST(Ref, StaysEmptyWhenANewObjectTakesTheOldOnesPlace) {

@@ -292,10 +292,10 @@ TEST_F(PrefsTest, ReadOnlyNeverCreatesOrWrites) {
     auto store = Prefs::OpenReadOnly(odd);
     EXPECT_TRUE(store->IsReadOnly());
     EXPECT_EQ(store->GetInt("a"), 1);
-    EXPECT_THROW(store->SetInt("a", 2), StoreError);
-    EXPECT_THROW(store->SetString("b", "x"), StoreError);
-    EXPECT_THROW(store->DeleteKey("a"), StoreError);
-    EXPECT_THROW(store->DeleteAll(), StoreError);
+    EXPECT_THROW(store->SetInt("a", 2), std::logic_error);
+    EXPECT_THROW(store->SetString("b", "x"), std::logic_error);
+    EXPECT_THROW(store->DeleteKey("a"), std::logic_error);
+    EXPECT_THROW(store->DeleteAll(), std::logic_error);
     store->Flush();
     EXPECT_EQ(store->GetInt("a"), 1);
     store.reset();
@@ -314,7 +314,7 @@ TEST_F(PrefsTest, OpenCreatesMissingFolders) {
 TEST_F(PrefsTest, CurrentStoreIsInstalledAndReplaced) {
     auto previous = Prefs::SetCurrent(nullptr);
     EXPECT_FALSE(Prefs::HasCurrent());
-    EXPECT_THROW(Prefs::Current(), StoreError);
+    EXPECT_THROW(Prefs::Current(), std::logic_error);
 
     Prefs::SetCurrent(Prefs::Open(folder.path()));
     ASSERT_TRUE(Prefs::HasCurrent());
