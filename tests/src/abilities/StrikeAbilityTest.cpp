@@ -849,8 +849,11 @@ TEST_P(InterruptingAnyAbility, LeavesNothingScheduledOrOutOfItsPool) {
         EXPECT_EQ(engine::TweenManager::Main().ActiveCount(), 0);
         EXPECT_EQ(Code::Systems::VFXSystem::Instance, nullptr);
     }
-    if (Code::Systems::VFXSystem* vfx = Code::Systems::VFXSystem::Instance)
-        for (const auto& effect : vfx->ActiveObjects()) EXPECT_FALSE(effect && effect->IsKept());
+    if (Code::Systems::VFXSystem* vfx = Code::Systems::VFXSystem::Instance) {
+        for (const auto& effect : vfx->ActiveObjects()) {
+            EXPECT_FALSE(effect && effect->IsKept());
+        }
+    }
 }
 
 const AbilityRow kEveryAbility[] = {
