@@ -204,9 +204,14 @@ TEST_F(UnlockScenario, TheFirstSlotIsAnnouncedAfterTheOpenWindowLeadsToTheNextSu
     // The second stage is lost: every soldier falls.
     ASSERT_TRUE(RunUntil([] { return Code::Systems::MainGameplaySystem::Instance && !Code::Systems::MainGameplaySystem::Instance->GetAllyUnits().empty(); }, 600));
     RunFrames(60);
-    for (const auto& unit : Code::Systems::MainGameplaySystem::Instance->GetAllyUnits())
-        if (auto* u = unit.Get(); u && u->IsAlive()) u->TakeDamage(1.0e9f, false, false, {}, {});
-    ASSERT_TRUE(RunUntil([] { return !ReportsOf(AnalyticsKind::LevelFailed).empty(); }, 600));
+    // Soldiers fielded after the first blow (the stronger first chapter keeps its army standing
+    // longer) fall too, until the stage is reported lost.
+    ASSERT_TRUE(RunUntil([] {
+        if (Code::Systems::MainGameplaySystem::Instance)
+            for (const auto& unit : Code::Systems::MainGameplaySystem::Instance->GetAllyUnits())
+                if (auto* u = unit.Get(); u && u->IsAlive()) u->TakeDamage(1.0e9f, false, false, {}, {});
+        return !ReportsOf(AnalyticsKind::LevelFailed).empty();
+    }, 60 * 60)) << "stage 102 not lost";
 
     // Every report with its fields.
     const auto starts = ReportsOf(AnalyticsKind::LevelStarted);
