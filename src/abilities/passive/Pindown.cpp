@@ -3,6 +3,7 @@
 #include <any>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "src/battle/MainGameplaySystem.h"
 #include "src/battle/units/UnitController.h"
 #include "src/battle_effects/VFXSetupData.h"
@@ -52,10 +53,13 @@ void Pindown::OnAttackAnimDone() {
     const float damage = OwnerAttack() * baseDamageMultiplier;
     ShowEffect(Code::Data::GameplayData::VFXType::Pindown,
                Code::Systems::VFXSetupData{{"UnitPosition", std::any(SpawnPoint())}}, false);
-    const engine::Vector3 at = owner->UnitTransform().GetPosition();
+    // The box stands around the owner's body, which is above its feet as the opponents' bodies
+    // are above theirs.
+    const engine::Vector3 feet = owner->UnitTransform().GetPosition();
+    engine::Vector2 at{feet.x, feet.y};
+    if (engine::Collider2D* body = owner->DamageableCollider()) at = body->GetWorldCenter();
     const DamageableList hits =
-        host ? host->GetEnemiesInRectangle(OwnerIsEnemy(), {at.x, at.y}, {1.f, 0.f}, kBoxWidth, kBoxHeight)
-             : DamageableList();
+        host ? host->GetEnemiesInRectangle(OwnerIsEnemy(), at, {1.f, 0.f}, kBoxWidth, kBoxHeight) : DamageableList();
     for (const DamageableRef& target : hits)
         if (Alive(target)) Hit(target, damage, 0.f, 0.f, RollCrit());
     if (StillRuns(run)) Reset();
