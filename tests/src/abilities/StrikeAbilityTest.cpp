@@ -375,10 +375,17 @@ TEST_P(AProjectileAbility, ThrowsOneShotOfItsKindAtItsTargetAndRestartsItsCooldo
     UnitRef owner = Owner(enemyOwner);
     UnitRef near = Opponent(enemyOwner, ahead * 4.f);
     UnitRef far = Opponent(enemyOwner, ahead * 20.f);
-    // The fielded army stands between them (it opposes an enemy owner).
-    for (const UnitRef& unit : fielded_) Place(unit, ahead * 12.f, 8.f);
+    // The fielded army stands between them (it opposes an enemy owner), held there: at the
+    // wave's start it walks to its formation slot, which lies beside the owner.
+    const auto holdFielded = [&] {
+        for (const UnitRef& unit : fielded_) Place(unit, ahead * 12.f, 8.f);
+    };
+    holdFielded();
     ASSERT_TRUE(owner && near && far && ability_);
-    ASSERT_TRUE(RunUntil([&] { return !witness_.shots.empty(); }));
+    ASSERT_TRUE(RunUntil([&] {
+        holdFielded();
+        return !witness_.shots.empty();
+    }));
     const auto& shot = witness_.shots.front();
     EXPECT_EQ(shot.thrower, owner.Address());
     EXPECT_EQ(shot.type, c.kind);
