@@ -348,6 +348,17 @@ TEST_F(DeveloperToolsScenario, EveryPageOfTheMenuDoesWhatItsRowsSay) {
     EXPECT_FALSE(Game().UnlockManager()->IsItemUnlocked(Code::Data::GameplayData::ItemType::Blessing));
     PressRow(DebugMenuPageType::Unlock, "Unlock all");
     EXPECT_TRUE(Game().UnlockManager()->IsItemUnlocked(Code::Data::GameplayData::ItemType::Blessing));
+    // The new content is announced in windows over the menu, one at a time while the game runs;
+    // each is closed before the menu is pressed again.
+    const auto closeAnnouncements = [this] {
+        for (int shown = 0; shown < 40; ++shown) {
+            RunFrames(30);
+            if (OpenWindow() != WindowStateType::Unlock) break;
+            Game().WindowStateManager->ChangeState(static_cast<Code::StateManagement::BaseWindowState*>(nullptr));
+        }
+    };
+    closeAnnouncements();
+    ASSERT_EQ(OpenWindow(), WindowStateType::None);
 
     PressTab("Gameplay");
     const int32_t altarLevel = Game().AltarManager()->CurrentLevel();
@@ -366,11 +377,15 @@ TEST_F(DeveloperToolsScenario, EveryPageOfTheMenuDoesWhatItsRowsSay) {
     Press(*menu.speedIncreaseButton.Get());
     Press(*menu.speedIncreaseButton.Get());
     Press(*menu.speedIncreaseButton.Get());
+    closeAnnouncements();
+    ASSERT_EQ(OpenWindow(), WindowStateType::None);
     Press(*menu.debugButton.Get());
     EXPECT_FALSE(menu.IsOpen());
     EXPECT_EQ(menu.currentTab, DebugMenuPageType::None);
     EXPECT_EQ(engine::FrameTime::TimeScale(), baseSpeed);
     EXPECT_TRUE(ShownRows(DebugMenuPageType::Gameplay).empty());
+    closeAnnouncements();
+    ASSERT_EQ(OpenWindow(), WindowStateType::None);
     Press(*menu.debugButton.Get());
     EXPECT_EQ(ShownRows(DebugMenuPageType::Main).size(), 2u);
     EXPECT_TRUE(ShownRows(DebugMenuPageType::Gameplay).empty());
