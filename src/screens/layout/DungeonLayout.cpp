@@ -17,6 +17,7 @@
 #include "src/data/enums/DungeonType.h"
 #include "src/screens/GameActionButton.h"
 #include "src/screens/WindowActionButton.h"
+#include "src/screens/layout/Palette.h"
 #include "src/screens/layout/UiBuilder.h"
 #include "src/screens/views/DungeonController.h"
 #include "src/screens/views/DungeonItemUI.h"
@@ -34,13 +35,13 @@ using engine::Vector2;
 
 namespace {
 
-const Color kPanel = B::Hex("#1E2230", 0.95f);
-const Color kCard = B::Hex("#2C3247");
-const Color kGold = B::Hex("#F5C542");
-const Color kGreen = B::Hex("#3FA34D");
-const Color kRed = B::Hex("#C0392B");
-const Color kBlue = B::Hex("#2F6DB5");
-const Color kGrey = B::Hex("#555B70");
+const Color kPanel = B::Hex("#1E2230", 0.95f);  // the palette's panel, a little more opaque
+const Color kCard = Palette::Card;
+const Color kGold = Palette::Gold;
+const Color kGreen = Palette::Green;
+const Color kRed = Palette::Red;
+const Color kBlue = Palette::Blue;
+const Color kGrey = Palette::Grey;
 const Vector2 kTop{0.5f, 1.f};
 const Vector2 kBottom{0.5f, 0.f};
 

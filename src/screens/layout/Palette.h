@@ -14,6 +14,7 @@ struct Palette {
     inline static const engine::Color Red = UiBuilder::Hex("#C0392B");
     inline static const engine::Color Blue = UiBuilder::Hex("#2F6DB5");
     inline static const engine::Color Muted = UiBuilder::Hex("#AAB0C0");
+    inline static const engine::Color Grey = UiBuilder::Hex("#555B70");
 };
 
 }  // namespace Code::StateManagement

@@ -18,6 +18,7 @@
 #include "src/screens/WindowActionButton.h"
 #include "src/screens/debug/DebugButton.h"
 #include "src/screens/debug/DebugMenu.h"
+#include "src/screens/layout/Palette.h"
 #include "src/screens/layout/UiBuilder.h"
 #include "src/screens/windows/SettingsWindowStateController.h"
 #include "src/widgets/GUIFPSCounter.h"
@@ -34,12 +35,12 @@ using engine::Vector2;
 
 namespace {
 
-const Color kPanel = B::Hex("#1E2230", 0.96f);
-const Color kGold = B::Hex("#F5C542");
-const Color kGreen = B::Hex("#3FA34D");
-const Color kRed = B::Hex("#C0392B");
-const Color kBlue = B::Hex("#2F6DB5");
-const Color kGrey = B::Hex("#555B70");
+const Color kPanel = B::Hex("#1E2230", 0.96f);  // the palette's panel, a little more opaque
+const Color kGold = Palette::Gold;
+const Color kGreen = Palette::Green;
+const Color kRed = Palette::Red;
+const Color kBlue = Palette::Blue;
+const Color kGrey = Palette::Grey;
 const Vector2 kTop{0.5f, 1.f};
 
 // One switch row of the settings window: a caption, and a button showing an on or off icon.
