@@ -51,7 +51,7 @@
 #include "src/screens/GameStateManager.h"
 #include "src/screens/WindowAction.h"
 #include "src/screens/WindowStateManager.h"
-#include "tools/validator/GameDataValidator.h"
+#include "src/data/validation/GameDataValidator.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "engine/core/Transform.h"
 #include "src/battle/units/UnitController.h"
 #include "src/battle/units/UnitVisualController.h"
-#include "src/battle_effects/VFXObject.h"
-#include "src/battle_effects/VFXSetupData.h"
-#include "src/battle_effects/VFXSystem.h"
+#include "src/battle/effects/VFXObject.h"
+#include "src/battle/effects/VFXSetupData.h"
+#include "src/battle/effects/VFXSystem.h"
 #include "src/data/enums/VFXType.h"
 
 namespace Code::Systems {

@@ -23,7 +23,7 @@
 #include "engine/ui/EventSystem.h"
 #include "src/app/GameSetup.h"
 #include "src/core/GameFolders.h"
-#include "tools/validator/GameDataValidator.h"
+#include "src/data/validation/GameDataValidator.h"
 
 namespace Code::App {
 

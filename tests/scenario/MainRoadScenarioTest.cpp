@@ -35,7 +35,7 @@
 #include "src/battle/MainGameplaySystem.h"
 #include "src/battle/IBattleFlowServices.h"
 #include "src/battle/units/UnitController.h"
-#include "src/battle_effects/SpawnSystem.h"
+#include "src/battle/effects/SpawnSystem.h"
 #include "src/core/EventBus.h"
 #include "src/core/IBaseEventReceiver.h"
 #include "src/core/Main.h"

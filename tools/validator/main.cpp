@@ -5,7 +5,7 @@
 
 #include "src/core/GameFolders.h"
 
-#include "tools/validator/GameDataValidator.h"
+#include "src/data/validation/GameDataValidator.h"
 
 int main(int argc, char** argv) {
     if (argc > 2) {

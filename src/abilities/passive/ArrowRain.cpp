@@ -9,8 +9,8 @@
 #include "engine/render/Camera.h"
 #include "src/battle/MainGameplaySystem.h"
 #include "src/battle/units/UnitController.h"
-#include "src/battle_effects/VFXObject.h"
-#include "src/battle_effects/VFXSetupData.h"
+#include "src/battle/effects/VFXObject.h"
+#include "src/battle/effects/VFXSetupData.h"
 #include "src/data/instances/UnitInstance.h"
 
 namespace Code::Gameplay::Units::PassiveAbilities {

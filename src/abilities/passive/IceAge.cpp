@@ -6,7 +6,7 @@
 #include "src/battle/BattleBus.h"
 #include "src/battle/MainGameplaySystem.h"
 #include "src/battle/units/UnitController.h"
-#include "src/battle_effects/VFXSetupData.h"
+#include "src/battle/effects/VFXSetupData.h"
 #include "src/core/events/StatusEvents.h"
 
 namespace Code::Gameplay::Units::PassiveAbilities {

@@ -8,7 +8,7 @@
 #include "src/abilities/IArmyServices.h"
 #include "src/battle/MainGameplaySystem.h"
 #include "src/battle/units/UnitController.h"
-#include "src/battle_effects/UnitProjectileData.h"
+#include "src/battle/effects/UnitProjectileData.h"
 #include "src/data/instances/UnitInstance.h"
 #include "src/data/stats/UnitStatsState.h"
 

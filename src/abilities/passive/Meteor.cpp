@@ -13,8 +13,8 @@
 #include "src/battle/BattleBus.h"
 #include "src/battle/MainGameplaySystem.h"
 #include "src/battle/units/UnitController.h"
-#include "src/battle_effects/VFXObject.h"
-#include "src/battle_effects/VFXSetupData.h"
+#include "src/battle/effects/VFXObject.h"
+#include "src/battle/effects/VFXSetupData.h"
 #include "src/core/events/ProjectileEvents.h"
 
 namespace Code::Gameplay::Units::PassiveAbilities {

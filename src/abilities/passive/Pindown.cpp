@@ -6,7 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "src/battle/MainGameplaySystem.h"
 #include "src/battle/units/UnitController.h"
-#include "src/battle_effects/VFXSetupData.h"
+#include "src/battle/effects/VFXSetupData.h"
 
 namespace Code::Gameplay::Units::PassiveAbilities {
 

@@ -6,8 +6,8 @@
 #include "src/battle/BattleBus.h"
 #include "src/battle/MainGameplaySystem.h"
 #include "src/battle/units/UnitController.h"
-#include "src/battle_effects/UnitProjectileData.h"
-#include "src/battle_effects/VFXSetupData.h"
+#include "src/battle/effects/UnitProjectileData.h"
+#include "src/battle/effects/VFXSetupData.h"
 #include "src/core/events/StatusEvents.h"
 #include "src/data/stats/UnitStatsState.h"
 

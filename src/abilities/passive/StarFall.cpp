@@ -10,8 +10,8 @@
 #include "engine/platform/Random.h"
 #include "src/battle/MainGameplaySystem.h"
 #include "src/battle/units/UnitController.h"
-#include "src/battle_effects/VFXObject.h"
-#include "src/battle_effects/VFXSetupData.h"
+#include "src/battle/effects/VFXObject.h"
+#include "src/battle/effects/VFXSetupData.h"
 
 namespace Code::Gameplay::Units::PassiveAbilities {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "src/battle/MainGameplaySystem.h"
 #include "src/battle/units/UnitController.h"
-#include "src/battle_effects/UnitProjectileData.h"
+#include "src/battle/effects/UnitProjectileData.h"
 #include "src/data/stats/UnitStatsState.h"
 
 namespace Code::Gameplay::Units::PassiveAbilities {

@@ -11,7 +11,7 @@
 #include "src/battle/states/UnitAttackData.h"
 #include "src/battle/units/UnitController.h"
 #include "src/battle/units/UnitVisualController.h"
-#include "src/battle_effects/UnitProjectileData.h"
+#include "src/battle/effects/UnitProjectileData.h"
 #include "src/core/events/AbilityEvents.h"
 #include "src/core/events/ProjectileEvents.h"
 #include "src/core/events/StatusEvents.h"

@@ -7,8 +7,8 @@
 #include "src/battle/MainGameplaySystem.h"
 #include "src/battle/systems/CombatSystem.h"
 #include "src/battle/units/UnitController.h"
-#include "src/battle_effects/VFXSetupData.h"
-#include "src/battle_effects/VFXSystem.h"
+#include "src/battle/effects/VFXSetupData.h"
+#include "src/battle/effects/VFXSystem.h"
 #include "src/data/stats/UnitStatsState.h"
 
 namespace Code::Gameplay::Units {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "src/battle/BattleBus.h"
-#include "src/battle_effects/UnitProjectile.h"
+#include "src/battle/effects/UnitProjectile.h"
 #include "src/core/events/ApplicationEvents.h"
 #include "src/core/events/ProjectileEvents.h"
 

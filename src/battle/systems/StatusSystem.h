@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "src/battle/BaseSystem.h"
-#include "src/battle_effects/StatusData.h"
+#include "src/battle/effects/StatusData.h"
 #include "src/core/IBaseEventReceiver.h"
 #include "src/data/enums/StatusType.h"
 

@@ -10,7 +10,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Graphics.h"
-#include "src/battle_effects/WorldText.h"
+#include "src/battle/effects/WorldText.h"
 #include "src/data/Rounding.h"
 
 namespace Code::Gameplay::Units {

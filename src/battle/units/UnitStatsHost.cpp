@@ -5,7 +5,7 @@
 #include "src/battle/IBattleServices.h"
 #include "src/battle/MainGameplaySystem.h"
 #include "src/battle/units/UnitController.h"
-#include "src/battle_effects/VFXSystem.h"
+#include "src/battle/effects/VFXSystem.h"
 #include "src/core/events/ProjectileEvents.h"
 
 namespace Code::Gameplay::Units {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "src/battle/units/UnitInitData.h"
-#include "src/battle_effects/SpawnSystem.h"
+#include "src/battle/effects/SpawnSystem.h"
 #include "tests/src/battle/BattleFixture.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "src/battle/systems/StatsSystem.h"
 #include "src/battle/systems/StatusSystem.h"
 #include "src/battle/systems/UnitStateSystem.h"
-#include "src/battle_effects/SpawnSystem.h"
-#include "src/battle_effects/VFXSystem.h"
+#include "src/battle/effects/SpawnSystem.h"
+#include "src/battle/effects/VFXSystem.h"
 #include "tests/src/battle/BattleFixture.h"
 
 namespace {

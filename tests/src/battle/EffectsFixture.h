@@ -11,7 +11,7 @@
 #include "engine/core/Transform.h"
 #include "src/battle/systems/StatusSystem.h"
 #include "src/battle/units/UnitInitData.h"
-#include "src/battle_effects/SpawnSystem.h"
+#include "src/battle/effects/SpawnSystem.h"
 #include "src/core/events/StatusEvents.h"
 #include "src/core/events/UnitEvents.h"
 #include "tests/src/battle/BattleFixture.h"

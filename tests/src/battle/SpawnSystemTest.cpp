@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "src/battle/BattleScene.h"
 #include "src/battle/units/UnitInitData.h"
-#include "src/battle_effects/SpawnSystem.h"
+#include "src/battle/effects/SpawnSystem.h"
 #include "src/core/events/ProjectileEvents.h"
 #include "tests/src/battle/BattleFixture.h"
 #include "tests/src/core/DeliveryOrder.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SortingGroup.h"
-#include "src/battle_effects/VFXSystem.h"
+#include "src/battle/effects/VFXSystem.h"
 #include "tests/src/battle/BattleFixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "src/battle_effects/FloatingTextPopUp.h"
+#include "src/battle/effects/FloatingTextPopUp.h"
 
 #include "engine/core/FrameTime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/motion/Tweens.h"
-#include "src/battle_effects/WorldText.h"
+#include "src/battle/effects/WorldText.h"
 
 namespace Code::Gameplay {
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "src/battle_effects/IUnitStatus.h"
-#include "src/battle_effects/StatusData.h"
-#include "src/battle_effects/VFXObject.h"
+#include "src/battle/effects/IUnitStatus.h"
+#include "src/battle/effects/StatusData.h"
+#include "src/battle/effects/VFXObject.h"
 
 namespace Code::Gameplay::Units {
 class UnitVisualController;

@@ -1,4 +1,4 @@
-#include "src/battle_effects/VFXObject.h"
+#include "src/battle/effects/VFXObject.h"
 
 #include <stdexcept>
 
@@ -8,8 +8,8 @@
 #include "engine/core/FrameTime.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SortingGroup.h"
-#include "src/battle_effects/VFXData.h"
-#include "src/battle_effects/VFXSystem.h"
+#include "src/battle/effects/VFXData.h"
+#include "src/battle/effects/VFXSystem.h"
 
 namespace Code::Systems {
 

@@ -1,4 +1,4 @@
-#include "src/battle_effects/VFXSetupData.h"
+#include "src/battle/effects/VFXSetupData.h"
 
 namespace Code::Systems {
 

@@ -1,4 +1,4 @@
-#include "src/battle_effects/UnitProjectile.h"
+#include "src/battle/effects/UnitProjectile.h"
 
 #include <cmath>
 
@@ -19,10 +19,10 @@
 #include "src/battle/BattleBus.h"
 #include "src/battle/MainGameplaySystem.h"
 #include "src/battle/units/UnitController.h"
-#include "src/battle_effects/ProjectileKind.h"
-#include "src/battle_effects/UnitProjectileData.h"
-#include "src/battle_effects/VFXSetupData.h"
-#include "src/battle_effects/VFXSystem.h"
+#include "src/battle/effects/ProjectileKind.h"
+#include "src/battle/effects/UnitProjectileData.h"
+#include "src/battle/effects/VFXSetupData.h"
+#include "src/battle/effects/VFXSystem.h"
 #include "src/core/events/ProjectileEvents.h"
 #include "src/core/events/UnitEvents.h"
 #include "src/data/enums/VFXType.h"

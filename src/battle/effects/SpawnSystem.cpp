@@ -1,4 +1,4 @@
-#include "src/battle_effects/SpawnSystem.h"
+#include "src/battle/effects/SpawnSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 #include "src/battle/IBattleServices.h"
 #include "src/battle/MainGameplaySystem.h"
 #include "src/battle/units/UnitInitData.h"
-#include "src/battle_effects/UnitProjectileData.h"
+#include "src/battle/effects/UnitProjectileData.h"
 #include "src/core/events/ApplicationEvents.h"
 #include "src/core/events/ProjectileEvents.h"
 #include "src/core/events/UnitEvents.h"

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <nlohmann/json.hpp>
 
-#include "tools/validator/GameDataValidator.h"
+#include "src/data/validation/GameDataValidator.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "src/battle_effects/StunStatus.h"
+#include "src/battle/effects/StunStatus.h"
 
 #include "engine/motion/Tweens.h"
 #include "engine/render/SpriteRenderer.h"

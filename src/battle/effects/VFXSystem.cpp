@@ -1,4 +1,4 @@
-#include "src/battle_effects/VFXSystem.h"
+#include "src/battle/effects/VFXSystem.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -11,7 +11,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SortingGroup.h"
 #include "engine/json/EnumNames.h"
-#include "src/battle_effects/VFXData.h"
+#include "src/battle/effects/VFXData.h"
 
 namespace Code::Systems {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/battle_effects/BaseUnitStatus.h"
+#include "src/battle/effects/BaseUnitStatus.h"
 
 namespace Code::Systems {
 

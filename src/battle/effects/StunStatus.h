@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/motion/Tween.h"
-#include "src/battle_effects/BaseUnitStatus.h"
+#include "src/battle/effects/BaseUnitStatus.h"
 
 namespace Code::Systems {
 

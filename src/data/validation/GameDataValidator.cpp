@@ -1,4 +1,4 @@
-#include "tools/validator/GameDataValidator.h"
+#include "src/data/validation/GameDataValidator.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "src/battle_effects/BurnStatus.h"
+#include "src/battle/effects/BurnStatus.h"
 
 #include "engine/core/FrameTime.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,4 +1,4 @@
-#include "src/battle_effects/PushStatus.h"
+#include "src/battle/effects/PushStatus.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/battle_effects/BaseUnitStatus.h"
+#include "src/battle/effects/BaseUnitStatus.h"
 
 namespace Code::Systems {
 

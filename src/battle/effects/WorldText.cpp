@@ -1,4 +1,4 @@
-#include "src/battle_effects/WorldText.h"
+#include "src/battle/effects/WorldText.h"
 
 #include <cmath>
 

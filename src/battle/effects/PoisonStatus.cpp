@@ -1,4 +1,4 @@
-#include "src/battle_effects/PoisonStatus.h"
+#include "src/battle/effects/PoisonStatus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "engine/core/FrameTime.h"
 #include "engine/core/SceneObject.h"
 #include "src/battle/units/UnitController.h"
-#include "src/battle_effects/StatusLog.h"
+#include "src/battle/effects/StatusLog.h"
 #include "src/data/enums/VFXType.h"
 #include "src/data/stats/UnitStatsState.h"
 

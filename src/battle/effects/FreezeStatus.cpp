@@ -1,4 +1,4 @@
-#include "src/battle_effects/FreezeStatus.h"
+#include "src/battle/effects/FreezeStatus.h"
 
 #include "src/battle/BattleBus.h"
 #include "src/battle/MainGameplaySystem.h"

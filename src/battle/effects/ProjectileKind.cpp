@@ -1,4 +1,4 @@
-#include "src/battle_effects/ProjectileKind.h"
+#include "src/battle/effects/ProjectileKind.h"
 
 namespace Code::Gameplay::Units {
 

@@ -1,4 +1,4 @@
-#include "src/battle_effects/BaseUnitStatus.h"
+#include "src/battle/effects/BaseUnitStatus.h"
 
 #include "engine/core/FrameTime.h"
 #include "engine/core/Transform.h"
@@ -6,8 +6,8 @@
 #include "src/battle/MainGameplaySystem.h"
 #include "src/battle/units/UnitController.h"
 #include "src/battle/units/UnitVisualController.h"
-#include "src/battle_effects/VFXSetupData.h"
-#include "src/battle_effects/VFXSystem.h"
+#include "src/battle/effects/VFXSetupData.h"
+#include "src/battle/effects/VFXSystem.h"
 #include "src/data/stats/UnitStatsState.h"
 
 namespace Code::Systems {

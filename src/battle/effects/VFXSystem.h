@@ -11,8 +11,8 @@
 #include "engine/pool/ObjectPool.h"
 #include "src/battle/BaseSystem.h"
 #include "src/battle/BattleParents.h"
-#include "src/battle_effects/VFXObject.h"
-#include "src/battle_effects/VFXSetupData.h"
+#include "src/battle/effects/VFXObject.h"
+#include "src/battle/effects/VFXSetupData.h"
 #include "src/data/collections/VFXSystemSettings.h"
 #include "src/data/enums/VFXType.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/motion/Tween.h"
-#include "src/battle_effects/BaseUnitStatus.h"
+#include "src/battle/effects/BaseUnitStatus.h"
 
 namespace Code::Systems {
 
