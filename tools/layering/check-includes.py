@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Fails on any include in src/ that points up the order of the game's layers.
+"""Fails on any include or library link in src/ that points up the order of the game's layers.
 
 The order is read from src/README.md (the numbered list under "Layers"); a folder may include
 its own files and those of folders below it. Engine headers and system headers are always fine;
@@ -17,6 +17,8 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 def read_order(readme):
     order = []
     in_layers = False
+    if not readme.is_file():
+        return order
     for line in readme.read_text().splitlines():
         if line.startswith('## '):
             in_layers = line.strip() == '## Layers'
@@ -78,10 +80,27 @@ def main():
             if m and m.group(1).startswith(('src/', 'tools/')):
                 faults.append(f'{rel}:{number}: the engine includes {m.group(1)}')
 
+    # The libraries' CMake dependencies follow the same order: a folder's CMakeLists.txt names
+    # only game libraries of its own layer's folder or below ("game_<folder>").
+    for cmake in sorted((root / 'src').rglob('CMakeLists.txt')):
+        rel = cmake.relative_to(root).as_posix()
+        own = folder_of(rel)
+        if own not in rank:
+            continue
+        for number, line in enumerate(cmake.read_text().splitlines(), 1):
+            code = line.split('#', 1)[0]
+            for other in re.findall(r'\bgame_(\w+)', code):
+                if other == own or other not in rank:
+                    continue
+                if rank[other] > rank[own]:
+                    faults.append(f'{rel}:{number}: links game_{other}: src/{other} is above src/{own}')
+                elif rank[other] == rank[own]:
+                    faults.append(f'{rel}:{number}: links game_{other}: src/{other} and src/{own} are side by side')
+
     for fault in faults:
         print(fault)
     if faults:
-        print(f'check-includes: {len(faults)} include(s) point up the layers', file=sys.stderr)
+        print(f'check-includes: {len(faults)} include(s) or link(s) point up the layers', file=sys.stderr)
         return 1
     return 0
 
