@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "src/abilities/PassiveAbilitySystem.h"
+#include "src/app/GameMain.h"
 #include "src/app/MainBattleFlowServices.h"
 #include "src/app/MainBattleServices.h"
 #include "src/battle/BattleScene.h"
@@ -27,7 +28,6 @@
 #include "src/battle/battlefield/BattlefieldController.h"
 #include "src/core/Main.h"
 #include "src/core/RoutineRunner.h"
-#include "src/core/UIHelper.h"
 #include "src/data/collections/EnemyProjectileCollection.h"
 #include "src/data/collections/UnitCollection.h"
 #include "src/data/collections/VFXSystemSettings.h"
@@ -54,6 +54,7 @@
 #include "src/screens/windows/SettingsWindowStateController.h"
 #include "src/screens/windows/SummonUpgradeWindowStateController.h"
 #include "src/screens/windows/UnlockWindowStateController.h"
+#include "src/widgets/UIHelper.h"
 
 namespace Code::App {
 
@@ -178,7 +179,7 @@ Code::Managers::SoundManager* BuildSoundPlayer() {
 void BuildFirstScene(engine::Scene) {
     engine::SceneObject* mainObject = engine::CreateObject("Main");
     auto* runner = mainObject->AddComponent<Code::Core::RoutineRunner>();
-    auto* main = mainObject->AddComponent<Code::Core::Main>();
+    auto* main = mainObject->AddComponent<Code::App::GameMain>();
     main->RoutineRunner = engine::Ref<Code::Core::RoutineRunner>(runner);
     Code::Core::UIHelper* ui = BuildInterfaceRoot();
     Code::StateManagement::MainScreenLayout::BuildInterfaceWidgets(*ui);

@@ -3,7 +3,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "src/core/Main.h"
-#include "src/core/UIHelper.h"
 #include "src/data/instances/RewardPack.h"
 #include "src/data/instances/StageInstance.h"
 #include "src/data/instances/WaveInstance.h"
@@ -12,6 +11,7 @@
 #include "src/progression/StageManager.h"
 #include "src/screens/GameAction.h"
 #include "src/screens/GameStateManager.h"
+#include "src/widgets/UIHelper.h"
 
 namespace Code::App {
 

@@ -8,26 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/Prefs.h"
-#include "src/core/UIHelper.h"
 #include "src/core/events/ApplicationEvents.h"
-#include "src/progression/AltarManager.h"
-#include "src/progression/AnalyticsManager.h"
-#include "src/progression/IdleRewardManager.h"
-#include "src/progression/CurrencyManager.h"
-#include "src/progression/DungeonManager.h"
-#include "src/progression/HeroManager.h"
-#include "src/progression/ItemManager.h"
-#include "src/progression/RewardManager.h"
-#include "src/progression/SettingsManager.h"
-#include "src/progression/PopUpManager.h"
-#include "src/progression/SoundManager.h"
-#include "src/progression/StageManager.h"
-#include "src/progression/TalentManager.h"
-#include "src/progression/TutorialManager.h"
-#include "src/progression/UnitManager.h"
-#include "src/progression/UnlockManager.h"
-#include "src/screens/GameStateManager.h"
-#include "src/screens/WindowStateManager.h"
 
 namespace Code::Core {
 
@@ -75,91 +56,25 @@ void Main::OnFirstFrame() {
     EnterFirstPage();
 }
 
-void Main::EnterFirstPage() { GameStateManager->ChangeState(Code::StateManagement::GameStateType::MainGameplay); }
-
 void Main::CreateObjects() {
     engine::Log::Info("Creating objects");
-    WindowStateManager = std::make_unique<Code::StateManagement::WindowStateManager>();
     // The page machine loads scenes on the first scene's runner; one beside Main stands in for it.
     if (!RoutineRunner)
         RoutineRunner = engine::Ref<Code::Core::RoutineRunner>(GetObject().AddComponent<Code::Core::RoutineRunner>());
-    GameStateManager = std::make_unique<Code::StateManagement::GameStateManager>(*RoutineRunner);
+    CreateStateMachines();
     AppTiming = std::make_unique<Code::Core::AppTiming>();
-    // Registers on the bus as it is made.
-    if (EventBus) AnalyticsManager = std::make_unique<Code::Managers::AnalyticsManager>(*EventBus);
     CreateManagers();
 }
 
-void Main::CreateManagers() {
-    settingsManager = std::make_unique<Code::Managers::SettingsManager>();
-    currencyManager = std::make_unique<Code::Managers::CurrencyManager>();
-    unitManager = std::make_unique<Code::Managers::UnitManager>();
-    stageManager = std::make_unique<Code::Managers::StageManager>();
-    rewardManager = std::make_unique<Code::Managers::RewardManager>();
-    unlockManager = std::make_unique<Code::Managers::UnlockManager>();
-    popUpManager = std::make_unique<Code::Managers::PopUpManager>();
-    // Loads its flags as it is made.
-    tutorialManager = std::make_unique<Code::Managers::TutorialManager>();
-    itemManager = std::make_unique<Code::Managers::ItemManager>();
-    altarManager = std::make_unique<Code::Managers::AltarManager>();
-    idleRewardManager = std::make_unique<Code::Managers::IdleRewardManager>();
-    dungeonManager = std::make_unique<Code::Managers::DungeonManager>();
-    heroManager = std::make_unique<Code::Managers::HeroManager>();
-    talentManager = std::make_unique<Code::Managers::TalentManager>();
-    ConnectManagers();
-}
-
-void Main::ConnectManagers() {
-    Code::Core::EventBus* bus = EventBus.get();
-    currencyManager->SetDependencies(bus, settingsManager.get(), heroManager.get());
-    unitManager->SetDependencies(unlockManager.get());
-    stageManager->SetDependencies(bus, rewardManager.get());
-    rewardManager->SetDependencies(bus, currencyManager.get(), unitManager.get(), unlockManager.get());
-    unlockManager->SetDependencies(stageManager.get());
-    itemManager->SetDependencies(settingsManager.get(), unitManager.get(), unlockManager.get());
-    altarManager->SetDependencies(bus, settingsManager.get(), currencyManager.get(), stageManager.get());
-    idleRewardManager->SetDependencies(bus, settingsManager.get(), currencyManager.get(), stageManager.get(),
-                                       unlockManager.get());
-    heroManager->SetDependencies(currencyManager.get(), unitManager.get(), unlockManager.get());
-    popUpManager->SetDependencies(WindowStateManager.get(), RoutineRunner.Get());
-    talentManager->SetDependencies(currencyManager.get());
-    dungeonManager->SetDependencies(bus, settingsManager.get(), rewardManager.get());
-}
-
 void Main::InitObjects() {
-    WindowStateManager->Init();
-    GameStateManager->Init();
-    if (Code::Managers::SoundManager* sound = SoundManager.Get()) sound->Init();
+    InitStateMachines();
     InitManagers();
-    if (UIHelper* ui = MainUI.Get()) ui->Init();
+    InitInterface();
     AppTiming->Init(BaseGameSpeed());
     _initialised = true;
 }
 
-float Main::BaseGameSpeed() const {
-    if (!settingsManager) return 1.f;
-    const float speed = settingsManager->BaseGameSpeed();
-    if (speed > 0.f) return speed;
-    engine::Log::Error("Main: the settings' base game speed " + std::to_string(speed) +
-                       " would stop the game; it runs at speed 1");
-    return 1.f;
-}
-
-void Main::InitManagers() {
-    InitManager(*settingsManager);
-    InitManager(*currencyManager);
-    InitManager(*unlockManager);
-    InitManager(*unitManager);
-    InitManager(*rewardManager);
-    InitManager(*stageManager);
-    InitManager(*popUpManager);
-    InitManager(*itemManager);
-    InitManager(*altarManager);
-    InitManager(*idleRewardManager);
-    InitManager(*dungeonManager);
-    InitManager(*heroManager);
-    InitManager(*talentManager);
-}
+void Main::WalkStateMachine(Code::Core::IStateMachineWalk& machine) { stateMachines.push_back(&machine); }
 
 void Main::InitManager(Code::Managers::BaseManager& manager) {
     manager.Init();
@@ -184,19 +99,12 @@ void Main::OnEndOfFrame() { FrameWalk(Walk::LateUpdate); }
 
 void Main::FrameWalk(Walk walk) {
     if (!_initialised) return;
-    switch (walk) {
-        case Walk::Update:
-            GameStateManager->OnUpdate();
-            WindowStateManager->OnUpdate();
-            break;
-        case Walk::FixedUpdate:
-            GameStateManager->OnFixedUpdate();
-            WindowStateManager->OnFixedUpdate();
-            break;
-        case Walk::LateUpdate:
-            GameStateManager->OnLateUpdate();
-            WindowStateManager->OnLateUpdate();
-            break;
+    for (Code::Core::IStateMachineWalk* machine : stateMachines) {
+        switch (walk) {
+            case Walk::Update: machine->OnUpdate(); break;
+            case Walk::FixedUpdate: machine->OnFixedUpdate(); break;
+            case Walk::LateUpdate: machine->OnLateUpdate(); break;
+        }
     }
     if (IBattleHost* host = MainGameplaySystem.Get()) {
         switch (walk) {
@@ -216,15 +124,13 @@ void Main::FrameWalk(Walk walk) {
 }
 
 void Main::PauseWalk() {
-    GameStateManager->OnAppPause();
-    WindowStateManager->OnAppPause();
+    for (Code::Core::IStateMachineWalk* machine : stateMachines) machine->OnAppPause();
     AppTiming->OnAppPaused();
     for (size_t i = 0; i < managers.size(); ++i) managers[i]->OnAppPaused();
 }
 
 void Main::ResumeWalk() {
-    GameStateManager->OnAppResume();
-    WindowStateManager->OnAppResume();
+    for (Code::Core::IStateMachineWalk* machine : stateMachines) machine->OnAppResume();
     AppTiming->ResumeGame(0);
     for (size_t i = 0; i < managers.size(); ++i) managers[i]->OnAppResumed();
 }
@@ -249,7 +155,7 @@ void Main::OnQuit() {
     engine::Log::Info("On App Quit");
     if (EventBus) {
         int32_t sessionLenght = static_cast<int32_t>(AppTiming::SessionTime().count());
-        int32_t lastWaveID = stageManager ? stageManager->LastFinishedWaveID() : 0;
+        int32_t lastWaveID = LastFinishedWaveID();
         EventBus->Raise(Code::Events::OnGameExit(sessionLenght, lastWaveID));
     }
     if (AppTiming) AppTiming->QuitGame();

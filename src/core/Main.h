@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "src/core/BaseManager.h"
 #include "src/core/EventBus.h"
 #include "src/core/IBattleHost.h"
+#include "src/core/IStateMachineWalk.h"
 #include "src/core/Notification.h"
 #include "src/core/RoutineRunner.h"
 
@@ -43,9 +45,12 @@ class TalentManager;
 
 namespace Code::Core {
 
-// The entry component of the first scene and the owner of every long-lived object: it builds
-// the bus, the state machines, the clocks and the managers on its first frame, walks them each
-// frame, fixed step and end of frame, and hands them the application's focus, pause and quit.
+// The entry component of the first scene, as every part of the game reaches it: the bus, the
+// clocks and the routine runner it makes on its first frame, the managers and state machines,
+// and the walks over them each frame, fixed step and end of frame, with the application's
+// focus, pause and quit. The game's own entry component, at the top of the game, makes and owns
+// the state machines and the managers through the protected steps below; on its own, Main makes
+// only the bus, the clocks and the runner.
 class Main : public engine::Component {
 public:
     // The one entry component; empty once it is gone.
@@ -60,12 +65,13 @@ public:
     engine::Ref<Code::Core::IBattleHost> MainGameplaySystem;
 
     std::unique_ptr<Code::Core::EventBus> EventBus;
-    std::unique_ptr<Code::StateManagement::WindowStateManager> WindowStateManager;
-    std::unique_ptr<Code::StateManagement::GameStateManager> GameStateManager;
+    // The window and page machines, made and owned by the game's entry component; null without.
+    Code::StateManagement::WindowStateManager* WindowStateManager = nullptr;
+    Code::StateManagement::GameStateManager* GameStateManager = nullptr;
     engine::Ref<Code::Core::RoutineRunner> RoutineRunner;
     std::unique_ptr<Code::Core::AppTiming> AppTiming;
     // The analytics reporter, made right after the clocks; it lives until Main ends.
-    std::unique_ptr<Code::Managers::AnalyticsManager> AnalyticsManager;
+    Code::Managers::AnalyticsManager* AnalyticsManager = nullptr;
     // The sound player of the first scene, set by the scene that carries it.
     engine::Ref<Code::Managers::SoundManager> SoundManager;
 
@@ -87,20 +93,20 @@ public:
     bool IsInitialised() const { return _initialised; }
 
     // The game-wide managers; each is there from creation to the end of the run.
-    Code::Managers::SettingsManager* SettingsManager() const { return settingsManager.get(); }
-    Code::Managers::CurrencyManager* CurrencyManager() const { return currencyManager.get(); }
-    Code::Managers::UnitManager* UnitManager() const { return unitManager.get(); }
-    Code::Managers::StageManager* StageManager() const { return stageManager.get(); }
-    Code::Managers::RewardManager* RewardManager() const { return rewardManager.get(); }
-    Code::Managers::UnlockManager* UnlockManager() const { return unlockManager.get(); }
-    Code::Managers::TutorialManager* TutorialManager() const { return tutorialManager.get(); }
-    Code::Managers::ItemManager* ItemManager() const { return itemManager.get(); }
-    Code::Managers::AltarManager* AltarManager() const { return altarManager.get(); }
-    Code::Managers::IdleRewardManager* IdleRewardManager() const { return idleRewardManager.get(); }
-    Code::Managers::PopUpManager* PopUpManager() const { return popUpManager.get(); }
-    Code::Managers::HeroManager* HeroManager() const { return heroManager.get(); }
-    Code::Managers::TalentManager* TalentManager() const { return talentManager.get(); }
-    Code::Managers::DungeonManager* DungeonManager() const { return dungeonManager.get(); }
+    Code::Managers::SettingsManager* SettingsManager() const { return settingsManager; }
+    Code::Managers::CurrencyManager* CurrencyManager() const { return currencyManager; }
+    Code::Managers::UnitManager* UnitManager() const { return unitManager; }
+    Code::Managers::StageManager* StageManager() const { return stageManager; }
+    Code::Managers::RewardManager* RewardManager() const { return rewardManager; }
+    Code::Managers::UnlockManager* UnlockManager() const { return unlockManager; }
+    Code::Managers::TutorialManager* TutorialManager() const { return tutorialManager; }
+    Code::Managers::ItemManager* ItemManager() const { return itemManager; }
+    Code::Managers::AltarManager* AltarManager() const { return altarManager; }
+    Code::Managers::IdleRewardManager* IdleRewardManager() const { return idleRewardManager; }
+    Code::Managers::PopUpManager* PopUpManager() const { return popUpManager; }
+    Code::Managers::HeroManager* HeroManager() const { return heroManager; }
+    Code::Managers::TalentManager* TalentManager() const { return talentManager; }
+    Code::Managers::DungeonManager* DungeonManager() const { return dungeonManager; }
 
     // The managers that take part in the walks, in initialisation order.
     const std::vector<Code::Managers::BaseManager*>& Managers() const { return managers; }
@@ -115,35 +121,45 @@ public:
     void OnQuit() override;
 
 protected:
-    // The managers' part of the creation and initialisation orders; a test build of Main puts
-    // its own managers in their place.
-    virtual void CreateManagers();
-    virtual void InitManagers();
-    // The settings' base game speed, or 1 without settings or for one that would stop the game.
-    float BaseGameSpeed() const;
+    // The steps of start-up that the game adds, each in its place of the fixed orders; a test
+    // build of Main puts its own managers in their place or leaves a step out.
+    // Makes the state machines, once the routine runner is there and before the clocks.
+    virtual void CreateStateMachines() {}
+    // Makes the managers, after the clocks.
+    virtual void CreateManagers() {}
+    // Initialises the state machines and the sound player, before the managers.
+    virtual void InitStateMachines() {}
+    virtual void InitManagers() {}
+    // Initialises the interface root, after the managers and before the clocks.
+    virtual void InitInterface() {}
+    // The speed the clocks start at; 1 unless the game's settings say otherwise.
+    virtual float BaseGameSpeed() const { return 1.f; }
     // The last step of start-up: the main page opens and the battle starts. A test build whose
     // managers are stand-ins, which cannot back a real page, leaves it out.
-    virtual void EnterFirstPage();
+    virtual void EnterFirstPage() {}
+    // The last wave the player finished, announced with the end of the session.
+    virtual int32_t LastFinishedWaveID() const { return 0; }
+
     // Initialises one manager and appends it to the walk list.
     void InitManager(Code::Managers::BaseManager& manager);
+    // Appends a state machine to the walks; the page machine comes first, then the windows.
+    void WalkStateMachine(Code::Core::IStateMachineWalk& machine);
 
-    // Hands each manager the bus and the managers it works with; all of them exist by then.
-    void ConnectManagers();
-
-    std::unique_ptr<Code::Managers::SettingsManager> settingsManager;
-    std::unique_ptr<Code::Managers::CurrencyManager> currencyManager;
-    std::unique_ptr<Code::Managers::UnitManager> unitManager;
-    std::unique_ptr<Code::Managers::StageManager> stageManager;
-    std::unique_ptr<Code::Managers::RewardManager> rewardManager;
-    std::unique_ptr<Code::Managers::UnlockManager> unlockManager;
-    std::unique_ptr<Code::Managers::TutorialManager> tutorialManager;
-    std::unique_ptr<Code::Managers::ItemManager> itemManager;
-    std::unique_ptr<Code::Managers::AltarManager> altarManager;
-    std::unique_ptr<Code::Managers::IdleRewardManager> idleRewardManager;
-    std::unique_ptr<Code::Managers::PopUpManager> popUpManager;
-    std::unique_ptr<Code::Managers::HeroManager> heroManager;
-    std::unique_ptr<Code::Managers::TalentManager> talentManager;
-    std::unique_ptr<Code::Managers::DungeonManager> dungeonManager;
+    // The managers, owned by whoever made them; null until then.
+    Code::Managers::SettingsManager* settingsManager = nullptr;
+    Code::Managers::CurrencyManager* currencyManager = nullptr;
+    Code::Managers::UnitManager* unitManager = nullptr;
+    Code::Managers::StageManager* stageManager = nullptr;
+    Code::Managers::RewardManager* rewardManager = nullptr;
+    Code::Managers::UnlockManager* unlockManager = nullptr;
+    Code::Managers::TutorialManager* tutorialManager = nullptr;
+    Code::Managers::ItemManager* itemManager = nullptr;
+    Code::Managers::AltarManager* altarManager = nullptr;
+    Code::Managers::IdleRewardManager* idleRewardManager = nullptr;
+    Code::Managers::PopUpManager* popUpManager = nullptr;
+    Code::Managers::HeroManager* heroManager = nullptr;
+    Code::Managers::TalentManager* talentManager = nullptr;
+    Code::Managers::DungeonManager* dungeonManager = nullptr;
 
 private:
     enum class Walk { Update, FixedUpdate, LateUpdate };
@@ -153,6 +169,7 @@ private:
     void ResumeWalk();
 
     bool _initialised = false;
+    std::vector<Code::Core::IStateMachineWalk*> stateMachines;
     std::vector<Code::Managers::BaseManager*> managers;
 };
 

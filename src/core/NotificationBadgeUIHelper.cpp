@@ -5,13 +5,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
-#include "src/screens/BaseGameState.h"
-#include "src/screens/BaseWindowState.h"
+#include "src/core/PageNotifications.h"
 
 namespace Code::Core {
-
-using Code::StateManagement::GameStateMachine;
-using Code::StateManagement::WindowStateMachine;
 
 NotificationBadgeUIHelper::NotificationBadgeUIHelper() = default;
 
@@ -21,15 +17,13 @@ void NotificationBadgeUIHelper::Init(const std::any& data, engine::Transform* pa
     redDotTemplate = data.has_value() ? std::any_cast<std::string>(data) : std::string();
     redDotParent = engine::Ref<engine::Transform>(parent);
     Dispose();
-    stateExitSubscription_ =
-        GameStateMachine::OnStateExit.Subscribe([this](auto*) { ClearNotificationsOnStateExit(); });
-    windowExitSubscription_ =
-        WindowStateMachine::OnStateExit.Subscribe([this](auto*) { ClearNotificationOnWindowChange(); });
+    stateExitSubscription_ = PageNotifications::OnPageExit.Subscribe([this] { ClearNotificationsOnStateExit(); });
+    windowExitSubscription_ = PageNotifications::OnWindowExit.Subscribe([this] { ClearNotificationOnWindowChange(); });
 }
 
 void NotificationBadgeUIHelper::Dispose() {
-    if (stateExitSubscription_) GameStateMachine::OnStateExit.Unsubscribe(stateExitSubscription_);
-    if (windowExitSubscription_) WindowStateMachine::OnStateExit.Unsubscribe(windowExitSubscription_);
+    if (stateExitSubscription_) PageNotifications::OnPageExit.Unsubscribe(stateExitSubscription_);
+    if (windowExitSubscription_) PageNotifications::OnWindowExit.Unsubscribe(windowExitSubscription_);
     stateExitSubscription_ = windowExitSubscription_ = 0;
 }
 

@@ -6,8 +6,8 @@
 
 #include "engine/json/OrderedMap.h"
 #include "src/core/BaseManager.h"
+#include "src/core/GameStateType.h"
 #include "src/progression/PopupSaveData.h"
-#include "src/screens/GameStateType.h"
 #include "src/screens/WindowStateType.h"
 
 namespace Code::Core {

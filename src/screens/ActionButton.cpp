@@ -6,12 +6,12 @@
 #include "engine/ui/Label.h"
 #include "src/core/Main.h"
 #include "src/core/NotificationBadgeUIHelper.h"
-#include "src/core/UIHelper.h"
 #include "src/progression/SoundManager.h"
 #include "src/screens/GameActionButton.h"
 #include "src/screens/GameStateManager.h"
 #include "src/screens/WindowActionButton.h"
 #include "src/screens/WindowStateManager.h"
+#include "src/widgets/UIHelper.h"
 
 namespace Code::StateManagement {
 

@@ -1,7 +1,7 @@
 #include "src/screens/BaseGameState.h"
 
-#include "src/core/UIHelper.h"
 #include "src/screens/GameStateManager.h"
+#include "src/widgets/UIHelper.h"
 
 namespace Code::StateManagement {
 

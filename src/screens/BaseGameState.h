@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "src/core/GameStateType.h"
 #include "src/screens/BaseStateManager.h"
 #include "src/screens/GameAction.h"
-#include "src/screens/GameStateType.h"
 
 namespace Code::StateManagement {
 

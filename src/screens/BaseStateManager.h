@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/EnumNames.h"
+#include "src/core/IStateMachineWalk.h"
 #include "src/core/Notification.h"
 #include "src/screens/Payload.h"
 
@@ -15,9 +16,9 @@ namespace Code::StateManagement {
 template <class S = void, class E = void, class A = void>
 class BaseStateManager;
 
-// The common root of every state machine.
+// The common root of every state machine; the entry component walks each through it.
 template <>
-class BaseStateManager<void, void, void> {
+class BaseStateManager<void, void, void> : public Code::Core::IStateMachineWalk {
 public:
     virtual ~BaseStateManager() = default;
 };
@@ -70,19 +71,19 @@ public:
 
     virtual void SetupStates() {}
     virtual void Init() {}
-    virtual void OnAppResume() {
+    void OnAppResume() override {
         if (CurrentState) CurrentState->OnAppResume();
     }
-    virtual void OnAppPause() {
+    void OnAppPause() override {
         if (CurrentState) CurrentState->OnAppPause();
     }
-    virtual void OnUpdate() {
+    void OnUpdate() override {
         if (CurrentState) CurrentState->OnUpdate();
     }
-    virtual void OnFixedUpdate() {
+    void OnFixedUpdate() override {
         if (CurrentState) CurrentState->OnFixedUpdate();
     }
-    virtual void OnLateUpdate() {
+    void OnLateUpdate() override {
         if (CurrentState) CurrentState->OnLateUpdate();
     }
 
@@ -92,6 +93,7 @@ public:
         if (S* leaving = CurrentState) {
             PreviousState = leaving;
             leaving->OnExit(state, data);
+            AnnounceExit(PreviousState);
             OnStateExit.Publish(PreviousState);
         }
         if (state) {
@@ -99,6 +101,7 @@ public:
             StartChangingState(state, data);
         } else {
             CurrentState = nullptr;
+            AnnounceChange(nullptr);
             OnStateChanged.Publish(nullptr);
         }
         return true;
@@ -132,8 +135,13 @@ protected:
         CurrentState->OnEnter(PreviousState, data);
         // Read again: the entry may itself have changed the state.
         OnStateEnter.Publish(CurrentState);
+        AnnounceChange(CurrentState);
         OnStateChanged.Publish(CurrentState);
     }
+    // Called just before this kind of machine announces that a state was left, and that the
+    // current state changed; a concrete machine passes the news on to the layers below it.
+    virtual void AnnounceExit(S*) {}
+    virtual void AnnounceChange(S*) {}
 
     // Builds the registry around the concrete machine's SetupStates.
     void BuildStates() {

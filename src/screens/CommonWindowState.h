@@ -5,8 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
-#include "src/core/UIHelper.h"
 #include "src/screens/BaseWindowState.h"
+#include "src/widgets/UIHelper.h"
 
 namespace Code::StateManagement {
 

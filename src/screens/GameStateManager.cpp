@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "src/core/Main.h"
-#include "src/core/UIHelper.h"
+#include "src/core/PageNotifications.h"
 #include "src/screens/debug/DebugMenu.h"
 #include "src/progression/UnlockMetaFeature.h"
 #include "src/screens/states/DungeonState.h"
@@ -11,6 +11,7 @@
 #include "src/screens/states/GameplayState.h"
 #include "src/screens/states/HeroState.h"
 #include "src/screens/states/TalentsState.h"
+#include "src/widgets/UIHelper.h"
 
 namespace Code::StateManagement {
 
@@ -35,7 +36,7 @@ GameStateManager::~GameStateManager() {
 
 GameStateManager* GameStateManager::Active() {
     if (Code::Core::Main* main = Code::Core::Main::Instance.Get())
-        if (main->GameStateManager) return main->GameStateManager.get();
+        if (main->GameStateManager) return main->GameStateManager;
     return g_lastMade;
 }
 
@@ -86,6 +87,13 @@ void GameStateManager::StartChangingState(BaseGameState* state, const Payload& d
 void GameStateManager::OnStateHasChanged(const Payload& data) {
     if (CurrentState) CurrentState->entered_ = true;
     GameStateMachine::OnStateHasChanged(data);
+}
+
+void GameStateManager::AnnounceExit(BaseGameState*) { Code::Core::PageNotifications::OnPageExit.Publish(); }
+
+void GameStateManager::AnnounceChange(BaseGameState* current) {
+    Code::Core::PageNotifications::OnPageChanged.Publish(current ? std::optional<GameStateType>(current->Type)
+                                                                 : std::nullopt);
 }
 
 void GameStateManager::HandleGameAction(Code::StateManagement::GameAction action, const Payload& data) {

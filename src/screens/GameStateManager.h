@@ -55,6 +55,9 @@ public:
 protected:
     void StartChangingState(BaseGameState* state, const Payload& data) override;
     void OnStateHasChanged(const Payload& data) override;
+    // Tells the layers below the pages that a page was left, and which page is current.
+    void AnnounceExit(BaseGameState* left) override;
+    void AnnounceChange(BaseGameState* current) override;
 
 private:
     void LoadScene(const std::string& sceneName, std::function<void()> onLoadFinished);

@@ -3,7 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "src/core/UIHelper.h"
+#include "src/core/PageNotifications.h"
 #include "src/screens/windows/UnlockWindowState.h"
 #include "src/screens/windows/SettingsWindowState.h"
 #include "src/screens/windows/ItemInfoWindowState.h"
@@ -15,6 +15,7 @@
 #include "src/screens/windows/DungeonEndWindowState.h"
 #include "src/screens/windows/HeroInfoWindowState.h"
 #include "src/screens/windows/InventoryItemInfoWindowState.h"
+#include "src/widgets/UIHelper.h"
 
 namespace Code::StateManagement {
 
@@ -44,6 +45,8 @@ void WindowStateManager::OnUpdate() {
         if (engine::SceneObject* darken = ui->TutorialDarken.Get(); darken && darken->IsActiveSelf()) return;
     HandleAction(WindowAction::Exit);
 }
+
+void WindowStateManager::AnnounceExit(BaseWindowState*) { Code::Core::PageNotifications::OnWindowExit.Publish(); }
 
 void WindowStateManager::Init() {
     for (BaseWindowState* window : registered_) window->SetDependencies();

@@ -22,6 +22,10 @@ public:
     // The windows in registration order.
     const std::vector<BaseWindowState*>& Registered() const { return registered_; }
 
+protected:
+    // Tells the layers below the windows that a window closed or gave way to another.
+    void AnnounceExit(BaseWindowState* left) override;
+
 private:
     template <class T>
     void Register(std::unique_ptr<T> window) {

@@ -6,7 +6,7 @@
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "src/core/UIHelper.h"
+#include "src/widgets/UIHelper.h"
 
 namespace Code::UI {
 

@@ -14,11 +14,11 @@
 #include "engine/ui/Slider.h"
 #include "src/core/Main.h"
 #include "src/core/TextPrettifier.h"
-#include "src/core/UIHelper.h"
 #include "src/data/enums/SoundClipType.h"
 #include "src/progression/UnitManager.h"
 #include "src/screens/GameActionButton.h"
 #include "src/widgets/RarityColors.h"
+#include "src/widgets/UIHelper.h"
 
 namespace Code::UI {
 

@@ -28,6 +28,7 @@
 #include "src/abilities/InventorySaveData.h"
 #include "src/abilities/InventorySystem.h"
 #include "src/abilities/StatsSystem.h"
+#include "src/app/GameMain.h"
 #include "src/app/MainBattleFlowServices.h"
 #include "src/app/MainBattleServices.h"
 #include "src/battle/BattleScene.h"
@@ -87,7 +88,7 @@ using UnitRef = engine::Ref<UnitController>;
 
 // The entry component's start-up, with every manager, short of opening the main page: the
 // scenario raises the battle's start record itself, as the main page does on entry.
-class ScenarioMain : public Main {
+class ScenarioMain : public Code::App::GameMain {
 public:
     void OnFirstFrame() override {
         EventBus = std::make_unique<Code::Core::EventBus>();

@@ -32,7 +32,6 @@
 #include "src/battle/IBattleFlowServices.h"
 #include "src/core/AppTiming.h"
 #include "src/core/Main.h"
-#include "src/core/UIHelper.h"
 #include "src/progression/AltarManager.h"
 #include "src/progression/CurrencyManager.h"
 #include "src/progression/CurrencyType.h"
@@ -49,6 +48,7 @@
 #include "src/screens/debug/DebugMenu.h"
 #include "src/screens/windows/SettingsWindowState.h"
 #include "src/progression/TutorialManager.h"
+#include "src/widgets/UIHelper.h"
 #include "tests/scenario/PlayerInput.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "src/core/Main.h"
-#include "src/core/UIHelper.h"
 #include "src/progression/UnlockManager.h"
+#include "src/widgets/UIHelper.h"
 
 namespace Code::DebugTools {
 

@@ -13,7 +13,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "src/core/UIHelper.h"
 #include "src/data/enums/DungeonType.h"
 #include "src/screens/GameActionButton.h"
 #include "src/screens/WindowActionButton.h"
@@ -24,6 +23,7 @@
 #include "src/screens/views/DungeonsSelectionController.h"
 #include "src/screens/windows/DungeonEndWindowController.h"
 #include "src/screens/windows/DungeonInfoWindowController.h"
+#include "src/widgets/UIHelper.h"
 #include "src/widgets/items/RewardItemUI.h"
 
 namespace Code::StateManagement {

@@ -14,7 +14,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "src/core/UIHelper.h"
 #include "src/screens/GameActionButton.h"
 #include "src/screens/WindowActionButton.h"
 #include "src/screens/layout/UiBuilder.h"
@@ -22,6 +21,7 @@
 #include "src/screens/views/HeroController.h"
 #include "src/screens/windows/HeroInfoWindowStateController.h"
 #include "src/widgets/HeroSlotController.h"
+#include "src/widgets/UIHelper.h"
 #include "src/widgets/UnitCardItemUI.h"
 #include "src/widgets/items/HeroSlotItemUI.h"
 

@@ -8,9 +8,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Slider.h"
-#include "src/core/UIHelper.h"
 #include "src/screens/BaseWindowStateController.h"
 #include "src/screens/WindowActionButton.h"
+#include "src/widgets/UIHelper.h"
 
 namespace Code::StateManagement {
 

@@ -29,7 +29,7 @@ void DungeonsSelectionState::SetDependencies() {
     Code::Core::Main* main = Code::Core::Main::Instance.Get();
     if (!main) return;
     dungeonManager = main->DungeonManager();
-    windowStateManager = main->WindowStateManager.get();
+    windowStateManager = main->WindowStateManager;
 }
 
 void DungeonsSelectionState::OnEnter(BaseGameState* previousState, const Payload& data) {

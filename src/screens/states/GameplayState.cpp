@@ -14,7 +14,6 @@
 #include "src/battle/MainGameplaySystem.h"
 #include "src/core/EventBus.h"
 #include "src/core/Main.h"
-#include "src/core/UIHelper.h"
 #include "src/core/events/AnalyticsEvents.h"
 #include "src/core/events/ApplicationEvents.h"
 #include "src/core/events/ProgressionEvents.h"
@@ -44,6 +43,7 @@
 #include "src/widgets/InfoTextPopup.h"
 #include "src/widgets/RarityColors.h"
 #include "src/widgets/TutorialHandController.h"
+#include "src/widgets/UIHelper.h"
 
 namespace Code::StateManagement {
 
@@ -119,7 +119,7 @@ void GameplayState::SetDependencies() {
     altarManager = main->AltarManager();
     tutorialManager = main->TutorialManager();
     popUpManager = main->PopUpManager();
-    windowStateManager = main->WindowStateManager.get();
+    windowStateManager = main->WindowStateManager;
     eventBus = main->EventBus.get();
     projectColorCollection = Code::Data::GameplayData::ProjectColorCollection::Load();
 }

@@ -7,10 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/motion/Sequence.h"
+#include "src/core/GameStateType.h"
 #include "src/core/IBaseEventReceiver.h"
 #include "src/core/IBottomPanel.h"
 #include "src/progression/CurrencyType.h"
-#include "src/screens/GameStateType.h"
 
 namespace engine {
 class Image;

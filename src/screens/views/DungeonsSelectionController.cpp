@@ -7,12 +7,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/Main.h"
-#include "src/core/UIHelper.h"
 #include "src/progression/TutorialManager.h"
 #include "src/progression/UnlockManager.h"
 #include "src/screens/views/DungeonItemUI.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/TutorialHandController.h"
+#include "src/widgets/UIHelper.h"
 
 namespace Code::StateManagement {
 

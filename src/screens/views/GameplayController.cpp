@@ -24,7 +24,6 @@
 #include "src/core/EventBus.h"
 #include "src/core/Main.h"
 #include "src/core/TextPrettifier.h"
-#include "src/core/UIHelper.h"
 #include "src/core/events/ProjectileEvents.h"
 #include "src/core/events/StageEvents.h"
 #include "src/core/events/UnitEvents.h"
@@ -50,6 +49,7 @@
 #include "src/widgets/SwitchSlider.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/TweenHelper.h"
+#include "src/widgets/UIHelper.h"
 #include "src/widgets/WaveProgressBarUI.h"
 
 namespace Code::StateManagement {

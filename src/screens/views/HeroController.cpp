@@ -8,13 +8,13 @@
 #include "engine/ui/Label.h"
 #include "src/core/Main.h"
 #include "src/core/TextPrettifier.h"
-#include "src/core/UIHelper.h"
 #include "src/data/enums/SoundClipType.h"
 #include "src/progression/TutorialManager.h"
 #include "src/screens/GameActionButton.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/TweenHelper.h"
+#include "src/widgets/UIHelper.h"
 #include "src/widgets/UnitCardItemUI.h"
 
 namespace Code::StateManagement {

@@ -16,7 +16,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "src/core/FormatText.h"
 #include "src/core/Main.h"
-#include "src/core/UIHelper.h"
 #include "src/data/enums/ButtonType.h"
 #include "src/data/instances/TalentInstance.h"
 #include "src/progression/CurrencyManager.h"
@@ -25,6 +24,7 @@
 #include "src/screens/GameActionButton.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/TutorialHandController.h"
+#include "src/widgets/UIHelper.h"
 
 namespace Code::StateManagement {
 

@@ -6,9 +6,9 @@
 #include "engine/json/EnumNames.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "src/core/UIHelper.h"
 #include "src/screens/WindowActionButton.h"
 #include "src/screens/windows/RewardCells.h"
+#include "src/widgets/UIHelper.h"
 
 namespace Code::StateManagement {
 

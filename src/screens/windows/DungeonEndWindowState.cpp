@@ -31,7 +31,7 @@ void DungeonEndWindowState::OnEnter(BaseWindowState* previousState, const Payloa
 void DungeonEndWindowState::OnAction(WindowAction action, const Payload& data) {
     BaseWindowState::OnAction(action, data);
     Code::Core::Main* main = Code::Core::Main::Instance.Get();
-    GameStateManager* pages = main ? main->GameStateManager.get() : nullptr;
+    GameStateManager* pages = main ? main->GameStateManager : nullptr;
     if (!pages) return;
     switch (action) {
         case WindowAction::Restart: {

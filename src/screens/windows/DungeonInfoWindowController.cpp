@@ -7,7 +7,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/Main.h"
-#include "src/core/UIHelper.h"
 #include "src/data/collections/ProjectColorCollection.h"
 #include "src/progression/TutorialManager.h"
 #include "src/progression/UnlockManager.h"
@@ -15,6 +14,7 @@
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/screens/windows/RewardCells.h"
 #include "src/widgets/TutorialHandController.h"
+#include "src/widgets/UIHelper.h"
 
 namespace Code::StateManagement {
 

@@ -41,7 +41,7 @@ void DungeonInfoWindowState::SetDependencies() {
     if (!main) return;
     dungeonManager = main->DungeonManager();
     rewardManager = main->RewardManager();
-    gameStateManager = main->GameStateManager.get();
+    gameStateManager = main->GameStateManager;
 }
 
 void DungeonInfoWindowState::OnEnter(BaseWindowState* previousState, const Payload& data) {

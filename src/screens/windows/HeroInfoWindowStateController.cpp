@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "src/core/Main.h"
 #include "src/core/TextHelper.h"
-#include "src/core/UIHelper.h"
 #include "src/data/enums/ButtonType.h"
 #include "src/data/enums/SoundClipType.h"
 #include "src/progression/RewardManager.h"
@@ -18,6 +17,7 @@
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/RarityColors.h"
 #include "src/widgets/TutorialHandController.h"
+#include "src/widgets/UIHelper.h"
 #include "src/widgets/UnitCardItemUI.h"
 
 namespace Code::StateManagement {

@@ -4,7 +4,6 @@
 
 #include "src/core/EventBus.h"
 #include "src/core/Main.h"
-#include "src/core/UIHelper.h"
 #include "src/core/events/ProgressionEvents.h"
 #include "src/data/enums/RewardType.h"
 #include "src/data/instances/Reward.h"
@@ -18,6 +17,7 @@
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/CurrencyPanelController.h"
+#include "src/widgets/UIHelper.h"
 
 namespace Code::StateManagement {
 

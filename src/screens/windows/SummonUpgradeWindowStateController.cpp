@@ -6,7 +6,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "src/core/Main.h"
-#include "src/core/UIHelper.h"
 #include "src/data/instances/AltarStatsInstance.h"
 #include "src/progression/AltarManager.h"
 #include "src/progression/CurrencyManager.h"
@@ -14,6 +13,7 @@
 #include "src/screens/WindowActionButton.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/TutorialHandController.h"
+#include "src/widgets/UIHelper.h"
 #include "src/widgets/items/SummonProbabilityItemUI.h"
 
 namespace Code::StateManagement {

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "src/core/GameStateType.h"
 #include "src/progression/UnlockMetaFeature.h"
-#include "src/screens/GameStateType.h"
 
 namespace Code::StateManagement {
 

@@ -10,9 +10,9 @@
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "src/core/UIHelper.h"
 #include "engine/ui/RectTransform.h"
 #include "src/widgets/RarityColors.h"
+#include "src/widgets/UIHelper.h"
 #include "src/widgets/UiPlacement.h"
 
 namespace Code::UI::Items {

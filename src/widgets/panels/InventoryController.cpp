@@ -19,7 +19,6 @@
 #include "src/core/EventBus.h"
 #include "src/core/Main.h"
 #include "src/core/TextPrettifier.h"
-#include "src/core/UIHelper.h"
 #include "src/core/events/ProgressionEvents.h"
 #include "src/data/enums/SoundClipType.h"
 #include "src/data/records/AltarVisualData.h"
@@ -34,6 +33,7 @@
 #include "src/widgets/InventoryItemUI.h"
 #include "src/widgets/InventorySlotItemUI.h"
 #include "src/widgets/TutorialHandController.h"
+#include "src/widgets/UIHelper.h"
 
 namespace Code::UI::Panels {
 

@@ -45,14 +45,38 @@ private:
     bool failInit_;
 };
 
+// A state machine that writes each walk call into the journal.
+class JournalMachine : public Code::Core::IStateMachineWalk {
+public:
+    JournalMachine(std::vector<std::string>*& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+    void OnUpdate() override { Note("OnUpdate"); }
+    void OnFixedUpdate() override { Note("OnFixedUpdate"); }
+    void OnLateUpdate() override { Note("OnLateUpdate"); }
+    void OnAppPause() override { Note("OnAppPause"); }
+    void OnAppResume() override { Note("OnAppResume"); }
+
+private:
+    void Note(const char* hook) { journal_->push_back(name_ + "." + hook); }
+    std::vector<std::string>*& journal_;
+    std::string name_;
+};
+
 // Main with three journal managers in place of the game's, created as A, B, C and initialised
-// as B, A, C, so the walks must follow the initialisation order.
+// as B, A, C, so the walks must follow the initialisation order; on request with a page and a
+// window machine too.
 class TestMain : public Main {
 public:
     static inline std::vector<std::string>* journal = nullptr;
     static inline bool failSecondInit = false;
+    static inline bool withMachines = false;
 
 protected:
+    void CreateStateMachines() override {
+        if (!withMachines) return;
+        journal->push_back("machines");
+        WalkStateMachine(pages_);
+        WalkStateMachine(windows_);
+    }
     void CreateManagers() override {
         a_ = std::make_unique<JournalManager>(*journal, "A");
         b_ = std::make_unique<JournalManager>(*journal, "B");
@@ -69,6 +93,8 @@ protected:
 
 private:
     std::unique_ptr<JournalManager> a_, b_, c_;
+    JournalMachine pages_{journal, "pages"};
+    JournalMachine windows_{journal, "windows"};
 };
 
 class ExitReceiver : public Code::Core::IBaseEventReceiver {
@@ -85,6 +111,7 @@ protected:
         coretest::CoreTest::SetUp();
         TestMain::journal = &journal_;
         TestMain::failSecondInit = false;
+        TestMain::withMachines = false;
         engine::App::SetVersion("1.2.3");
     }
     void TearDown() override {
@@ -170,6 +197,28 @@ TEST_F(MainTest, FrameWalksVisitTheManagersInInitialisationOrder) {
     engine_->RunFrame();
     ASSERT_FALSE(journal_.empty());
     EXPECT_EQ(journal_.back(), "A.OnLateUpdate");
+}
+
+TEST_F(MainTest, EveryWalkGoesThroughThePagesThenTheWindowsThenTheManagers) {
+    TestMain::withMachines = true;
+    Create();
+    engine_->RunFrame();
+    EXPECT_EQ(std::vector<std::string>(journal_.begin(), journal_.begin() + 2), (Names{"machines", "created"}));
+    journal_.clear();
+    engine_->RunFrame();
+    EXPECT_EQ(Calls("OnUpdate"), (Names{"pages.OnUpdate", "windows.OnUpdate", "B.OnUpdate", "C.OnUpdate", "A.OnUpdate"}));
+    EXPECT_EQ(Calls("OnLateUpdate"),
+              (Names{"pages.OnLateUpdate", "windows.OnLateUpdate", "B.OnLateUpdate", "C.OnLateUpdate", "A.OnLateUpdate"}));
+    auto fixed = Calls("OnFixedUpdate");
+    ASSERT_GE(fixed.size(), 5u);
+    EXPECT_EQ(Names(fixed.begin(), fixed.begin() + 5), (Names{"pages.OnFixedUpdate", "windows.OnFixedUpdate",
+                                                              "B.OnFixedUpdate", "C.OnFixedUpdate", "A.OnFixedUpdate"}));
+    journal_.clear();
+    engine_->NotifyPauseChanged(true);
+    engine_->NotifyPauseChanged(false);
+    EXPECT_EQ(journal_, (Names{"pages.OnAppPause", "windows.OnAppPause", "B.OnAppPaused", "C.OnAppPaused", "A.OnAppPaused",
+                               "pages.OnAppResume", "windows.OnAppResume", "B.OnAppResumed", "C.OnAppResumed",
+                               "A.OnAppResumed"}));
 }
 
 TEST_F(MainTest, NotificationsBeforeStartUpAreOnlyLoggedAndPublished) {

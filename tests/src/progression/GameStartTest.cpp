@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/SceneObject.h"
+#include "src/app/GameMain.h"
 #include "src/core/AppTiming.h"
 #include "engine/core/Scenes.h"
 #include "src/core/Main.h"
@@ -51,7 +52,7 @@ protected:
         if (!engine::Scenes::IsRegistered("Gameplay")) engine::Scenes::Register("Gameplay", [](engine::Scene) {});
         engine::SceneObject* object = engine::CreateObject("Main");
         auto* runner = object->AddComponent<Code::Core::RoutineRunner>();
-        Main* main = object->AddComponent<Main>();
+        Main* main = object->AddComponent<Code::App::GameMain>();
         main->RoutineRunner = engine::Ref<Code::Core::RoutineRunner>(runner);
         engine_->RunFrame();
         return *main;

@@ -18,13 +18,13 @@
 #include "engine/ui/RectTransform.h"
 #include "src/core/Main.h"
 #include "src/core/RoutineRunner.h"
-#include "src/core/UIHelper.h"
 #include "src/progression/SoundManager.h"
 #include "src/screens/GameActionButton.h"
 #include "src/screens/GameStateManager.h"
 #include "src/screens/WindowActionButton.h"
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/windows/SettingsWindowStateController.h"
+#include "src/widgets/UIHelper.h"
 
 namespace Code::StateManagement {
 namespace {
@@ -36,6 +36,16 @@ using Code::Data::GameplayData::SoundClipType;
 class MachinesOnlyMain : public Code::Core::Main {
 public:
     void OnFirstFrame() override {}
+    void MakeMachines(Code::Core::IRoutineRunner& runner) {
+        windows_ = std::make_unique<Code::StateManagement::WindowStateManager>();
+        pages_ = std::make_unique<Code::StateManagement::GameStateManager>(runner);
+        WindowStateManager = windows_.get();
+        GameStateManager = pages_.get();
+    }
+
+private:
+    std::unique_ptr<Code::StateManagement::WindowStateManager> windows_;
+    std::unique_ptr<Code::StateManagement::GameStateManager> pages_;
 };
 
 // The two state machines reached through Main, the interface root with the shipped colour
@@ -52,8 +62,7 @@ protected:
         engine::SceneObject* object = engine::CreateObject("Main");
         auto* runner = object->AddComponent<Code::Core::RoutineRunner>();
         main_ = object->AddComponent<MachinesOnlyMain>();
-        main_->WindowStateManager = std::make_unique<WindowStateManager>();
-        main_->GameStateManager = std::make_unique<GameStateManager>(*runner);
+        main_->MakeMachines(*runner);
 
         ids_.push_back(GameStateManager::GameAction.Subscribe(
             [this](Code::StateManagement::GameAction action, const Payload& data) {

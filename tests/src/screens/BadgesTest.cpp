@@ -13,15 +13,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "src/core/NotificationBadgeUIHelper.h"
-#include "src/core/UIHelper.h"
-#include "src/screens/BaseGameState.h"
+#include "src/core/PageNotifications.h"
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/windows/SettingsWindowState.h"
+#include "src/widgets/UIHelper.h"
 
 namespace Code::Core {
 namespace {
 
-using Code::StateManagement::GameStateMachine;
 
 class Badges : public ::testing::Test {
 protected:
@@ -33,7 +32,7 @@ protected:
     }
     void TearDown() override { engine::Log::SetEchoToStderr(true); }
     engine::Transform& Element(const char* name) { return engine::CreateObject(name)->GetTransform(); }
-    void LeavePage() { GameStateMachine::OnStateExit.Publish(nullptr); }
+    void LeavePage() { PageNotifications::OnPageExit.Publish(); }
 
     engine::Engine engine{engine::EngineMode::Headless};
     engine::SceneObject* root = nullptr;
@@ -73,7 +72,7 @@ TEST_F(Badges, LeavingAPageReturnsPageBadgesAndTheLastReturnedIsReusedFirst) {
     LeavePage();
     EXPECT_EQ(badges.PoolSize(), 2u);
     EXPECT_NE(badges.BadgeOf(kept), nullptr);
-    GameStateMachine::OnStateExit.Publish(nullptr);
+    LeavePage();
     EXPECT_NE(badges.BadgeOf(kept), nullptr);
     badges.SetNotification(a, NotificationType::StateNotification);
     EXPECT_EQ(badges.BadgeOf(a), second);
@@ -192,7 +191,7 @@ TEST_F(InterfaceRoot, ASecondRootRemovesItselfAndTheCanvasesFollowTheTaggedCamer
     engine::SceneObject* cam = engine::CreateObject("Cam");
     cam->SetTag("UICamera");
     engine::Camera* camera = cam->AddComponent<engine::Camera>();
-    GameStateMachine::OnStateChanged.Publish(nullptr);
+    PageNotifications::OnPageChanged.Publish(std::nullopt);
     EXPECT_EQ(ui->WindowCanvas->EventCamera(), camera);
 }
 

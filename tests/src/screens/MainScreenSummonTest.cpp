@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Random.h"
 #include "engine/store/Prefs.h"
+#include "src/app/GameMain.h"
 #include "src/core/Main.h"
 #include "src/core/RoutineRunner.h"
 #include "src/progression/AltarManager.h"
@@ -57,7 +58,7 @@ protected:
         });
         engine::SceneObject* object = engine::CreateObject("Main");
         auto* runner = object->AddComponent<Code::Core::RoutineRunner>();
-        main = object->AddComponent<Main>();
+        main = object->AddComponent<Code::App::GameMain>();
         main->RoutineRunner = engine::Ref<Code::Core::RoutineRunner>(runner);
         for (int i = 0; i < 10; ++i) eng->RunFrame();
         state = static_cast<GameplayState*>(main->GameStateManager->GetState(GameStateType::MainGameplay));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Templates.h"
+#include "src/core/PageNotifications.h"
 #include "src/core/RoutineRunner.h"
 #include "src/screens/GameStateManager.h"
 #include "src/screens/WindowStateManager.h"
@@ -114,6 +116,22 @@ TEST_F(PageMachine, TheOldPageLeavesBeforeTheLoadAndRequestsDuringItAreRefused) 
     EXPECT_EQ(machine->CurrentState->Type, GameStateType::Talents);
     auto* hero = dynamic_cast<HeroState*>(machine->GetState(GameStateType::Hero));
     EXPECT_FALSE(hero->Controller);
+}
+
+TEST_F(PageMachine, TheLayersBelowThePagesHearEachExitAndChangeJustBeforeTheMachinesOwnNews) {
+    using Code::Core::PageNotifications;
+    const uint64_t exitId = PageNotifications::OnPageExit.Subscribe([this] { log.push_back("below: exit"); });
+    const uint64_t changeId = PageNotifications::OnPageChanged.Subscribe([this](std::optional<GameStateType> page) {
+        log.push_back("below: changed " + (page ? std::to_string(static_cast<int>(*page)) : std::string("none")));
+    });
+    machine->ChangeState(GameStateType::Hero);
+    RunUntilLoaded();
+    machine->ChangeState(static_cast<BaseGameState*>(nullptr));
+    PageNotifications::OnPageExit.Unsubscribe(exitId);
+    PageNotifications::OnPageChanged.Unsubscribe(changeId);
+    EXPECT_EQ(log, (std::vector<std::string>{"Heroes built", "hero view made", "enter HeroState with view",
+                                             "below: changed 30", "changed HeroState", "below: exit", "exit HeroState",
+                                             "below: changed none", "changed none"}));
 }
 
 TEST_F(PageMachine, RefusesPagesWithoutAStateAndTheCurrentPage) {

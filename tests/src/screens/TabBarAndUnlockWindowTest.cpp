@@ -13,7 +13,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Label.h"
-#include "src/core/UIHelper.h"
 #include "src/core/events/ProgressionEvents.h"
 #include "src/data/enums/DungeonType.h"
 #include "src/data/enums/HeroType.h"
@@ -34,6 +33,7 @@
 #include "src/screens/views/BottomPanelUIController.h"
 #include "src/screens/views/TabItem.h"
 #include "src/screens/windows/UnlockWindowState.h"
+#include "src/widgets/UIHelper.h"
 #include "tests/src/widgets/WidgetFixture.h"
 
 namespace {

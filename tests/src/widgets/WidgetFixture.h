@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "src/app/GameMain.h"
 #include "src/core/Main.h"
 #include "src/core/RoutineRunner.h"
 
@@ -52,7 +53,7 @@ protected:
         engine::Scenes::Register("Gameplay", [](engine::Scene) {});
         engine::SceneObject* object = engine::CreateObject("Main");
         auto* runner = object->AddComponent<Code::Core::RoutineRunner>();
-        main_ = object->AddComponent<Code::Core::Main>();
+        main_ = object->AddComponent<Code::App::GameMain>();
         main_->RoutineRunner = engine::Ref<Code::Core::RoutineRunner>(runner);
         engine_->RunFrame();
         Run(0.1f);

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "src/core/IBottomPanel.h"
+#include "src/core/NotificationBadgeUIHelper.h"
 #include "src/data/collections/DungeonEndBackgroundCollection.h"
 #include "src/data/collections/ProjectColorCollection.h"
 #include "src/data/collections/ProjectTextCollection.h"
-#include "src/core/IBottomPanel.h"
-#include "src/core/NotificationBadgeUIHelper.h"
 
 namespace engine {
 class Canvas;
@@ -30,7 +31,6 @@ class DebugMenu;
 }  // namespace Code::DebugTools
 
 namespace Code::StateManagement {
-class BaseGameState;
 enum class GameStateType : int32_t;
 }  // namespace Code::StateManagement
 
@@ -109,7 +109,8 @@ public:
     // Draws the window, persistent and tutorial canvases through the camera tagged "UICamera"
     // (when there is one) and the floating-text canvas through the main camera.
     void InitCamera();
-    void HandleGameStateChanged(Code::StateManagement::BaseGameState* state);
+    // After a page change: the new page's type, or nothing when no page is current.
+    void HandleGameStateChanged(std::optional<Code::StateManagement::GameStateType> page);
 
     void OnCreated() override;
     void OnDestroyed() override;

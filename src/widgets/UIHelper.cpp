@@ -1,4 +1,4 @@
-#include "src/core/UIHelper.h"
+#include "src/widgets/UIHelper.h"
 
 #include <stdexcept>
 
@@ -8,9 +8,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
-#include "src/widgets/CurrencyPanelController.h"
 #include "engine/ui/RectTransform.h"
-#include "src/screens/BaseGameState.h"
+#include "src/core/GameStateType.h"
+#include "src/core/PageNotifications.h"
+#include "src/widgets/CurrencyPanelController.h"
 
 namespace Code::Core {
 
@@ -32,13 +33,13 @@ void UIHelper::OnCreated() {
     allowedGamesStates = {GameStateType::MainGameplay, GameStateType::DungeonsSelection, GameStateType::Hero};
     statesToEnableBaseHpBar = {GameStateType::Battle};
     statesToEnableProgressBar = {GameStateType::Battle};
-    stateChangedSubscription_ = Code::StateManagement::GameStateMachine::OnStateChanged.Subscribe(
-        [this](Code::StateManagement::BaseGameState* state) { HandleGameStateChanged(state); });
+    stateChangedSubscription_ = PageNotifications::OnPageChanged.Subscribe(
+        [this](std::optional<GameStateType> page) { HandleGameStateChanged(page); });
 }
 
 void UIHelper::OnDestroyed() {
     if (stateChangedSubscription_)
-        Code::StateManagement::GameStateMachine::OnStateChanged.Unsubscribe(stateChangedSubscription_);
+        PageNotifications::OnPageChanged.Unsubscribe(stateChangedSubscription_);
     stateChangedSubscription_ = 0;
     if (Instance.Get() == this) Instance.Reset();
 }
@@ -68,9 +69,9 @@ void UIHelper::InitCamera() {
     }
 }
 
-void UIHelper::HandleGameStateChanged(Code::StateManagement::BaseGameState* state) {
+void UIHelper::HandleGameStateChanged(std::optional<GameStateType> page) {
     InitCamera();
-    if (IBottomPanel* bar = BottomPanel(); bar && state) bar->SwitchTab(state->Type);
+    if (IBottomPanel* bar = BottomPanel(); bar && page) bar->SwitchTab(*page);
 }
 
 void UIHelper::SetTutorialText(const std::string& text, TutorialTextType textType) {
