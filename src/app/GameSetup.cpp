@@ -15,7 +15,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "src/abilities/InventorySystem.h"
 #include "src/abilities/PassiveAbilitySystem.h"
+#include "src/abilities/StatsSystem.h"
 #include "src/app/MainBattleFlowServices.h"
 #include "src/app/MainBattleServices.h"
 #include "src/battle/BattleScene.h"
@@ -188,7 +190,9 @@ void BuildFirstScene(engine::Scene) {
 
     Code::Systems::BattleFlow::SetServices(std::make_shared<MainBattleFlowServices>());
     Code::Systems::MainGameplaySystem* host = Code::Systems::BattleScene::Build(std::make_shared<MainBattleServices>());
+    Code::Systems::StatsSystem::Install(host->factory);
     Code::Systems::PassiveAbilitySystem::Install(host->factory);
+    Code::Systems::InventorySystem::Install(host->factory);
     main->MainGameplaySystem = engine::Ref<Code::Systems::MainGameplaySystem>(host);
 }
 

@@ -176,8 +176,9 @@ protected:
     // A deck hero fighting on the field.
     static Code::Gameplay::Units::UnitController* FieldedHero(UnitType hero) {
         auto* battle = Code::Systems::MainGameplaySystem::Instance.Get();
-        if (!battle || !battle->InventorySystem) return nullptr;
-        const auto* list = battle->InventorySystem->GetSpawnedUnits().Find(UnitCategory::Hero);
+        auto* inventory = battle ? Code::Systems::InventorySystem::Of(*battle) : nullptr;
+        if (!inventory) return nullptr;
+        const auto* list = inventory->GetSpawnedUnits().Find(UnitCategory::Hero);
         if (!list) return nullptr;
         for (const auto& ref : *list)
             if (auto* unit = ref.Get(); unit && unit->UnitData && unit->UnitData->type == hero && unit->IsAlive()) return unit;

@@ -146,7 +146,7 @@ protected:
     }
     Main& TheMain() const { return *Main::Instance.Get(); }
     Code::Systems::MainGameplaySystem& Host() const { return *Code::Systems::MainGameplaySystem::Instance.Get(); }
-    Code::Systems::InventorySystem& Inventory() const { return *Host().InventorySystem; }
+    Code::Systems::InventorySystem& Inventory() const { return *Code::Systems::InventorySystem::Of(Host()); }
     // The unit rows of the allies on the field.
     std::multiset<int32_t> AllyUnitIds() const {
         std::multiset<int32_t> ids;
