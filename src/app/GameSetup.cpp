@@ -36,6 +36,7 @@
 #include "src/data/instances/UnitInstance.h"
 #include "src/progression/SoundClipsCollection.h"
 #include "src/progression/SoundManager.h"
+#include "src/screens/WindowStateManager.h"
 #include "src/screens/layout/DungeonLayout.h"
 #include "src/screens/layout/HeroPageLayout.h"
 #include "src/screens/layout/MainScreenLayout.h"
@@ -169,6 +170,10 @@ Code::Managers::SoundManager* BuildSoundPlayer() {
     // Music and effects go on across page changes.
     object->SetKeepAlive();
     auto* player = object->AddComponent<Code::Managers::SoundManager>();
+    player->isWindowOpen = [] {
+        Code::Core::Main* main = Code::Core::Main::Instance.Get();
+        return main && main->WindowStateManager && main->WindowStateManager->CurrentState != nullptr;
+    };
     engine::AudioSystem& audio = engine::AudioSystem::Get();
     player->backgroundSource = audio.GetMusicSource();
     for (int i = 0; i < GameSetup::kEffectSources; ++i) player->availableSFXPool.push_back(audio.CreateEffectSource());

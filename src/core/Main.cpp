@@ -19,7 +19,7 @@
 #include "src/progression/ItemManager.h"
 #include "src/progression/RewardManager.h"
 #include "src/progression/SettingsManager.h"
-#include "src/progression/PopUpManager.h"
+#include "src/screens/PopUpManager.h"
 #include "src/progression/SoundManager.h"
 #include "src/progression/StageManager.h"
 #include "src/progression/TalentManager.h"

@@ -30,7 +30,7 @@
 #include "src/progression/IdleRewardManager.h"
 #include "src/progression/ItemManager.h"
 #include "src/progression/MetaFeatureType.h"
-#include "src/progression/PopUpManager.h"
+#include "src/screens/PopUpManager.h"
 #include "src/progression/SoundManager.h"
 #include "src/progression/StageManager.h"
 #include "src/progression/TutorialManager.h"

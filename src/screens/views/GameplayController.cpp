@@ -34,7 +34,7 @@
 #include "src/progression/CurrencyManager.h"
 #include "src/progression/IdleRewardManager.h"
 #include "src/progression/MetaFeatureType.h"
-#include "src/progression/PopUpManager.h"
+#include "src/screens/PopUpManager.h"
 #include "src/progression/RewardManager.h"
 #include "src/progression/TutorialManager.h"
 #include "src/progression/UnlockManager.h"

@@ -21,7 +21,7 @@
 #include "src/progression/DungeonManager.h"
 #include "src/progression/HeroManager.h"
 #include "src/progression/MetaFeatureType.h"
-#include "src/progression/PopUpManager.h"
+#include "src/screens/PopUpManager.h"
 #include "src/progression/StageManager.h"
 #include "src/progression/UnlockManager.h"
 #include "src/progression/UnlockMetaFeature.h"
