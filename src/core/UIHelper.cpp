@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
-#include "src/widgets/CurrencyPanelController.h"
+#include "src/screens/views/CurrencyPanelController.h"
 #include "engine/ui/RectTransform.h"
 #include "src/screens/BaseGameState.h"
 

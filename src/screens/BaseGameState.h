@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "src/screens/BaseStateManager.h"
-#include "src/screens/GameAction.h"
+#include "src/widgets/GameAction.h"
 #include "src/screens/GameStateType.h"
 
 namespace Code::StateManagement {

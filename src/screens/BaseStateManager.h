@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/EnumNames.h"
 #include "src/core/Notification.h"
-#include "src/screens/Payload.h"
+#include "src/widgets/Payload.h"
 
 namespace Code::StateManagement {
 

@@ -17,7 +17,7 @@
 #include "src/core/UIHelper.h"
 #include "src/data/enums/SoundClipType.h"
 #include "src/progression/UnitManager.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameActionButton.h"
 #include "src/widgets/RarityColors.h"
 
 namespace Code::UI {

@@ -52,9 +52,9 @@
 #include "src/progression/StageManager.h"
 #include "src/screens/BaseGameState.h"
 #include "src/screens/BaseWindowState.h"
-#include "src/screens/GameAction.h"
+#include "src/widgets/GameAction.h"
 #include "src/screens/GameStateManager.h"
-#include "src/screens/WindowAction.h"
+#include "src/widgets/WindowAction.h"
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/WindowStateType.h"
 

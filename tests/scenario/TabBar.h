@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/core/UIHelper.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameActionButton.h"
 #include "src/screens/GameStateType.h"
 #include "src/screens/views/BottomPanelUIController.h"
 #include "src/screens/views/TabItem.h"

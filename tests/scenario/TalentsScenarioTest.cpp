@@ -46,7 +46,7 @@
 #include "src/progression/TalentManager.h"
 #include "src/progression/TutorialManager.h"
 #include "src/progression/TutorialSaveState.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameActionButton.h"
 #include "src/screens/GameStateManager.h"
 #include "src/screens/states/GameplayState.h"
 #include "src/screens/states/TalentsState.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/UIHelper.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameActionButton.h"
 #include "src/screens/layout/UiBuilder.h"
 #include "src/screens/layout/UiPalette.h"
 #include "src/screens/views/BottomPanelUIController.h"

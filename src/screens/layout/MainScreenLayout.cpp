@@ -21,8 +21,8 @@
 #include "src/battle/battlefield/BattleCameraController.h"
 #include "src/core/UIHelper.h"
 #include "src/data/enums/ItemType.h"
-#include "src/screens/GameActionButton.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/GameActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/screens/layout/MainScreenWindows.h"
 #include "src/screens/layout/Palette.h"
 #include "src/screens/layout/BottomPanelLayout.h"
@@ -35,7 +35,7 @@
 #include "src/widgets/AltarLevelButtonVisualController.h"
 #include "src/widgets/AltarVisualsController.h"
 #include "src/widgets/CombatPowerFloatingInfoLine.h"
-#include "src/widgets/CurrencyPanelController.h"
+#include "src/screens/views/CurrencyPanelController.h"
 #include "src/widgets/GameSpeedController.h"
 #include "src/widgets/HeroSlotController.h"
 #include "src/widgets/InfoTextPopup.h"
@@ -45,7 +45,7 @@
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/WaveProgressBarUI.h"
 #include "src/widgets/layout/UIDynamicScaler.h"
-#include "src/widgets/panels/InventoryController.h"
+#include "src/screens/views/InventoryController.h"
 
 namespace Code::StateManagement {
 

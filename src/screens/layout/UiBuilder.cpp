@@ -10,7 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "src/core/UIHelper.h"
 #include "src/screens/BaseWindowStateController.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 
 namespace Code::StateManagement {
 

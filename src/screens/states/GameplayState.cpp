@@ -36,7 +36,7 @@
 #include "src/progression/TutorialManager.h"
 #include "src/progression/UnitManager.h"
 #include "src/progression/UnlockManager.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameActionButton.h"
 #include "src/screens/GameStateManager.h"
 #include "src/screens/WindowCloseMarker.h"
 #include "src/screens/WindowStateManager.h"

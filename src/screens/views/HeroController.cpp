@@ -11,7 +11,7 @@
 #include "src/core/UIHelper.h"
 #include "src/data/enums/SoundClipType.h"
 #include "src/progression/TutorialManager.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameActionButton.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/TweenHelper.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "src/core/UIHelper.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/screens/windows/RewardCells.h"
 
 namespace Code::StateManagement {

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "src/core/UIHelper.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/widgets/RewardBurst.h"
 #include "src/widgets/items/IdleRewardDisplay.h"
 #include "src/widgets/items/IdleRuleDisplay.h"

@@ -17,7 +17,7 @@
 #include "src/screens/WindowCloseMarker.h"
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
-#include "src/widgets/CurrencyPanelController.h"
+#include "src/screens/views/CurrencyPanelController.h"
 
 namespace Code::StateManagement {
 

@@ -11,7 +11,7 @@
 #include "src/progression/AltarManager.h"
 #include "src/progression/CurrencyManager.h"
 #include "src/progression/TutorialManager.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/items/SummonProbabilityItemUI.h"
