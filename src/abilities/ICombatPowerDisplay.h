@@ -15,7 +15,8 @@ public:
     inline static engine::Ref<ICombatPowerDisplay> Current;
 
     // Shows the change from currentPower to nextCombatPower.
-    virtual void OnCombatPowerUpgraded(int32_t currentPower, int32_t nextCombatPower, bool powerIncreased) = 0;
+    virtual void OnCombatPowerUpgraded(int32_t currentPower, int32_t nextCombatPower,
+                                       bool powerIncreased) = 0;
 };
 
 }  // namespace Code::Systems

@@ -78,7 +78,9 @@ void InventorySystem::Install(BattleSystemFactory& factory) {
     factory.InventorySystem = [] { return std::make_unique<InventorySystem>(); };
 }
 
-InventorySystem* InventorySystem::Of(const MainGameplaySystem& host) { return dynamic_cast<InventorySystem*>(host.InventorySystem); }
+InventorySystem* InventorySystem::Of(const MainGameplaySystem& host) {
+    return dynamic_cast<InventorySystem*>(host.InventorySystem);
+}
 
 void InventorySystem::Init(InventorySystemData initializer) {
     statsSystem = initializer.statsSystem;

@@ -75,7 +75,9 @@ void StatsSystem::Install(BattleSystemFactory& factory) {
     factory.StatsSystem = [] { return std::make_unique<StatsSystem>(); };
 }
 
-StatsSystem* StatsSystem::Of(const MainGameplaySystem& host) { return dynamic_cast<StatsSystem*>(host.StatsSystem); }
+StatsSystem* StatsSystem::Of(const MainGameplaySystem& host) {
+    return dynamic_cast<StatsSystem*>(host.StatsSystem);
+}
 
 void StatsSystem::Init(StatsSystemData) {
     allyStats.clear();

@@ -29,7 +29,8 @@ namespace Code::Systems {
 // host's factory.
 class IInventorySystem : public BaseSystem, public BaseSystemInitializer<InventorySystemData> {
 public:
-    using Inventory = engine::OrderedMap<Code::Data::GameplayData::ItemType, Code::Data::GameplayData::ItemInstance>;
+    using Inventory =
+        engine::OrderedMap<Code::Data::GameplayData::ItemType, Code::Data::GameplayData::ItemInstance>;
     using UnitControllerRef = engine::Ref<Code::Gameplay::Units::UnitController>;
 
     using BaseSystem::Init;
@@ -44,7 +45,9 @@ public:
     // The equipped cards by slot.
     virtual const Inventory& GetInventory() const;
     // The card of a summon, or nothing.
-    virtual std::shared_ptr<Code::Data::GameplayData::ItemInstance> GetRandomItemInstance() { return nullptr; }
+    virtual std::shared_ptr<Code::Data::GameplayData::ItemInstance> GetRandomItemInstance() {
+        return nullptr;
+    }
     // Forces the next roll's item type when the announced feature is an item type.
     virtual void OnOtemUnlocked(const std::string&) {}
     virtual float GetCombatPower() const { return 0.f; }

@@ -20,7 +20,8 @@ namespace Code::Systems {
 // the army's abilities put the real system in its place on the host's factory.
 class IStatsSystem : public BaseSystem, public BaseSystemInitializer<StatsSystemData> {
 public:
-    using Inventory = engine::OrderedMap<Code::Data::GameplayData::ItemType, Code::Data::GameplayData::ItemInstance>;
+    using Inventory =
+        engine::OrderedMap<Code::Data::GameplayData::ItemType, Code::Data::GameplayData::ItemInstance>;
     using UnitControllerRef = engine::Ref<Code::Gameplay::Units::UnitController>;
 
     using BaseSystem::Init;
