@@ -31,7 +31,9 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/store/Prefs.h"
+#include "src/abilities/InventorySystem.h"
 #include "src/abilities/PassiveAbilitySystem.h"
+#include "src/abilities/StatsSystem.h"
 #include "src/battle/BattleScene.h"
 #include "src/battle/BattleTemplates.h"
 #include "src/battle/IBattleFlowServices.h"
@@ -253,7 +255,10 @@ public:
         cameraObject->AddComponent<engine::Camera>()->orthographicSize = 50.f;
         main_ = engine::CreateObject("Main")->AddComponent<BenchMain>();
         host_ = Code::Systems::BattleScene::Build(services_);
+        // The real stats and inventory always; the abilities only where the run asks for them.
+        Code::Systems::StatsSystem::Install(host_->factory);
         if (abilities) Code::Systems::PassiveAbilitySystem::Install(host_->factory);
+        Code::Systems::InventorySystem::Install(host_->factory);
         main_->MainGameplaySystem = engine::Ref<Code::Systems::MainGameplaySystem>(host_);
         engine_->RunFrame();
         Code::Core::EventBus& bus = *main_->EventBus;

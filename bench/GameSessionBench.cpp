@@ -47,9 +47,9 @@
 #include "src/battle/MainGameplaySystem.h"
 #include "src/core/Main.h"
 #include "src/screens/BaseGameState.h"
-#include "src/screens/GameAction.h"
+#include "src/widgets/GameAction.h"
 #include "src/screens/GameStateManager.h"
-#include "src/screens/WindowAction.h"
+#include "src/widgets/WindowAction.h"
 #include "src/screens/WindowStateManager.h"
 #include "src/data/validation/GameDataValidator.h"
 

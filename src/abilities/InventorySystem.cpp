@@ -14,8 +14,9 @@
 #include "engine/platform/Random.h"
 #include "engine/store/Prefs.h"
 #include "src/abilities/IArmyServices.h"
+#include "src/abilities/ICombatPowerDisplay.h"
 #include "src/abilities/MainArmyServices.h"
-#include "src/abilities/StatsSystem.h"
+#include "src/battle/systems/IStatsSystem.h"
 #include "src/battle/BattleBus.h"
 #include "src/battle/MainGameplaySystem.h"
 #include "src/core/EventBus.h"
@@ -36,7 +37,6 @@
 #include "src/data/enums/VFXType.h"
 #include "src/data/stats/ITalentValueSource.h"
 #include "src/data/stats/UnitStatsState.h"
-#include "src/widgets/CombatPowerFloatingInfoLine.h"
 
 namespace Code::Systems {
 
@@ -73,6 +73,14 @@ InventorySystem::InventorySystem(IArmyServices* services)
       }) {}
 
 InventorySystem::~InventorySystem() { KillPendingSteps(); }
+
+void InventorySystem::Install(BattleSystemFactory& factory) {
+    factory.InventorySystem = [] { return std::make_unique<InventorySystem>(); };
+}
+
+InventorySystem* InventorySystem::Of(const MainGameplaySystem& host) {
+    return dynamic_cast<InventorySystem*>(host.InventorySystem);
+}
 
 void InventorySystem::Init(InventorySystemData initializer) {
     statsSystem = initializer.statsSystem;
@@ -247,7 +255,7 @@ void InventorySystem::OnItemEquipped(ItemType itemType, const ItemInstance& card
 }
 
 void InventorySystem::ShowCombatPowerChange(float oldPower, float newPower) {
-    if (auto* line = Code::UI::CombatPowerFloatingInfoLine::Instance.Get())
+    if (ICombatPowerDisplay* line = ICombatPowerDisplay::Current.Get())
         line->OnCombatPowerUpgraded(static_cast<int32_t>(std::lround(oldPower)), static_cast<int32_t>(std::lround(newPower)),
                                     oldPower < newPower);
 }
@@ -496,19 +504,6 @@ engine::Vector2 InventorySystem::GetAveragePosition() const {
                 y += p.y;
                 ++count;
             }
-    return count == 0 ? engine::Vector2(0.f, 0.f) : engine::Vector2(x / count, y / count);
-}
-
-engine::Vector2 InventorySystem::GetAveragePosition(const std::vector<UnitControllerRef>& units) {
-    float x = 0.f, y = 0.f;
-    int count = 0;
-    for (const UnitControllerRef& unit : units) {
-        if (!unit) continue;
-        const engine::Vector3 p = unit->UnitTransform().GetPosition();
-        x += p.x;
-        y += p.y;
-        ++count;
-    }
     return count == 0 ? engine::Vector2(0.f, 0.f) : engine::Vector2(x / count, y / count);
 }
 

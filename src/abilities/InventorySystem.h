@@ -13,8 +13,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/platform/RandomGenerator.h"
 #include "src/abilities/InventorySaveData.h"
-#include "src/abilities/InventorySystemData.h"
-#include "src/battle/BaseSystem.h"
+#include "src/battle/systems/IInventorySystem.h"
 #include "src/core/IBaseEventReceiver.h"
 #include "src/data/enums/ActionType.h"
 #include "src/data/enums/ItemType.h"
@@ -39,16 +38,16 @@ class UnitInstance;
 namespace Code::Systems {
 
 class IArmyServices;
-class StatsSystem;
+class IStatsSystem;
+struct BattleSystemFactory;
+class MainGameplaySystem;
 
 // The player's equipped item cards, one per slot, kept between runs under
 // "InventorySaveData". Fields the army from the unit cards (with the gem copies and talent
 // extras), swaps a category's units when its unit card is replaced, hands the other cards to
 // the stats system, respawns and revives the army, lines it up in its formation, reckons its
 // combat power and rolls the card a summon produces.
-class InventorySystem : public BaseSystem,
-                        public BaseSystemInitializer<InventorySystemData>,
-                        public Code::Core::IBaseEventReceiver {
+class InventorySystem : public IInventorySystem, public Code::Core::IBaseEventReceiver {
 public:
     using UnitController = Code::Gameplay::Units::UnitController;
     using UnitControllerRef = engine::Ref<UnitController>;
@@ -57,7 +56,6 @@ public:
     using UnitCategory = Code::Data::GameplayData::UnitCategory;
     using ActionType = Code::Data::GameplayData::ActionType;
     using RarityType = Code::Data::GameplayData::RarityType;
-    using Inventory = engine::OrderedMap<ItemType, ItemInstance>;
     using SpawnedUnits = engine::OrderedMap<UnitCategory, std::vector<UnitControllerRef>>;
 
     // The seconds between a stage or dungeon start and the army's respawn, on real time.
@@ -66,6 +64,11 @@ public:
     // Without services of its own it reads the managers of Main.Instance.
     explicit InventorySystem(IArmyServices* services = nullptr);
     ~InventorySystem() override;
+
+    // Puts this inventory in place of the battle's stand-in that holds no cards.
+    static void Install(BattleSystemFactory& factory);
+    // The host's inventory when it is this one, else nullptr.
+    static InventorySystem* Of(const MainGameplaySystem& host);
 
     using BaseSystem::Init;
     void Init(InventorySystemData initializer) override;
@@ -80,13 +83,13 @@ public:
     void LoadSaveData();
     // Writes the equipped cards under "InventorySaveData" and flushes the store.
     void SaveData();
-    const Inventory& GetInventory() const { return inventory; }
+    const Inventory& GetInventory() const override { return inventory; }
 
     // The card of a summon, or nothing when no item type has an unlocked card at the rolled
     // rarity (the summon is then refused before anything is spent).
-    std::shared_ptr<ItemInstance> GetRandomItemInstance();
+    std::shared_ptr<ItemInstance> GetRandomItemInstance() override;
     // Forces the next roll's item type when the announced feature is an item type.
-    void OnOtemUnlocked(const std::string& unlockedItem);
+    void OnOtemUnlocked(const std::string& unlockedItem) override;
     bool IsTypeSuitable(ItemType itemType) const;
 
     void SetStatsInventory(UnitCategory changedTarget, ActionType actionType);
@@ -95,7 +98,7 @@ public:
 
     // Fielding the army. Battle start: the non-unit cards, then each unit card's group and the
     // deck heroes, then the formation; a test of other systems may field nothing instead.
-    virtual void ExecuteCards();
+    void ExecuteCards() override;
     void SwapUnits(const ItemInstance& itemInstance, bool isInitialCard);
     void SpawnUnitsWithGems(const ItemInstance& itemInstance, bool idleMoving,
                             std::optional<engine::Vector2> position = std::nullopt);
@@ -103,14 +106,15 @@ public:
     void SpawnInventoryUnits();
     void DestroyAllUnits();
     bool HasAliveUnits() const;
+    // The mean position of the living fielded units, (0, 0) for none.
     engine::Vector2 GetAveragePosition() const;
-    static engine::Vector2 GetAveragePosition(const std::vector<UnitControllerRef>& units);
+    using IInventorySystem::GetAveragePosition;
     void PlaceAllyUnits();
-    bool HasUnitsToRevive() const;
-    void Revive(int32_t reviveCount, float remainingHpPercentage);
-    std::shared_ptr<Code::Data::GameplayData::UnitInstance> GetCurrentlyEquippedMeleeUnit() const;
+    bool HasUnitsToRevive() const override;
+    void Revive(int32_t reviveCount, float remainingHpPercentage) override;
+    std::shared_ptr<Code::Data::GameplayData::UnitInstance> GetCurrentlyEquippedMeleeUnit() const override;
     void SetCombatPower();
-    float GetCombatPower() const { return combatPower; }
+    float GetCombatPower() const override { return combatPower; }
 
     // 1 + the gem value + the talent extra of a unit card.
     int32_t GetUnitCount(const ItemInstance& unitCard) const;
@@ -131,7 +135,7 @@ public:
     InventorySaveData inventorySaveData;
     Inventory inventory;
     SpawnedUnits spawnedUnits;
-    StatsSystem* statsSystem = nullptr;
+    IStatsSystem* statsSystem = nullptr;
     std::optional<Code::Data::GameplayData::AltarStatsInstance> currentAltarStatsInstance;
     RarityType unlockRarity = RarityType::None;
     ItemType lastUnlockedItem = ItemType::None;

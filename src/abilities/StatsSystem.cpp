@@ -71,6 +71,14 @@ StatsSystem::StatsSystem(IArmyServices* services)
 
 StatsSystem::~StatsSystem() { OnDestroy(); }
 
+void StatsSystem::Install(BattleSystemFactory& factory) {
+    factory.StatsSystem = [] { return std::make_unique<StatsSystem>(); };
+}
+
+StatsSystem* StatsSystem::Of(const MainGameplaySystem& host) {
+    return dynamic_cast<StatsSystem*>(host.StatsSystem);
+}
+
 void StatsSystem::Init(StatsSystemData) {
     allyStats.clear();
     enemyStats.clear();

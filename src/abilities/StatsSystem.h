@@ -5,8 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/json/OrderedMap.h"
-#include "src/abilities/StatsSystemData.h"
-#include "src/battle/BaseSystem.h"
+#include "src/battle/systems/IStatsSystem.h"
 #include "src/core/IBaseEventReceiver.h"
 #include "src/data/enums/ActionType.h"
 #include "src/data/enums/ItemType.h"
@@ -23,14 +22,14 @@ namespace Code::Systems {
 
 class IArmyServices;
 class StatsBattleLink;
+struct BattleSystemFactory;
+class MainGameplaySystem;
 
 // Gives every unit that spawns its numbers, keeps the living allies' and enemies' numbers, and
 // applies the equipped stat cards: each category's buff and gem to its units, the blessing to
 // every ally or, when it weakens, to every enemy. Also finds the ally most in need of healing
 // and restores the allies after a won stage.
-class StatsSystem : public BaseSystem,
-                    public BaseSystemInitializer<StatsSystemData>,
-                    public Code::Core::IBaseEventReceiver {
+class StatsSystem : public IStatsSystem, public Code::Core::IBaseEventReceiver {
 public:
     using UnitController = Code::Gameplay::Units::UnitController;
     using UnitControllerRef = engine::Ref<UnitController>;
@@ -39,12 +38,16 @@ public:
     using ItemInstance = Code::Data::GameplayData::ItemInstance;
     using UnitCategory = Code::Data::GameplayData::UnitCategory;
     using ActionType = Code::Data::GameplayData::ActionType;
-    using Inventory = engine::OrderedMap<ItemType, ItemInstance>;
     using StatsTable = engine::OrderedMap<UnitControllerRef, std::shared_ptr<UnitStatsState>>;
 
     // Without services of its own it reads the managers of Main.Instance.
     explicit StatsSystem(IArmyServices* services = nullptr);
     ~StatsSystem() override;
+
+    // Puts this system in place of the battle's stand-in that changes no numbers.
+    static void Install(BattleSystemFactory& factory);
+    // The host's stats system when it is this one, else nullptr.
+    static StatsSystem* Of(const MainGameplaySystem& host);
 
     using BaseSystem::Init;
     void Init(StatsSystemData initializer) override;
@@ -56,9 +59,9 @@ public:
 
     // Stores a copy of the equipped non-unit cards and applies the change to the living units it
     // concerns; changedCategory None (a battle start) applies nothing now.
-    void SetInventory(const Inventory& inventory, UnitCategory changedCategory, ActionType changedAction);
+    void SetInventory(const Inventory& inventory, UnitCategory changedCategory, ActionType changedAction) override;
     // Heals the ally (other than the healer) with the lowest health share.
-    void HealNeedUnit(int healingAmount, const UnitControllerRef& healerUnit);
+    void HealNeedUnit(int healingAmount, const UnitControllerRef& healerUnit) override;
     // The card slots whose cards apply to a unit of that kind.
     static const std::vector<ItemType>& GetUtilityCards(Code::Data::GameplayData::UnitType unitType);
     const std::vector<ItemType>& GetUtilityCards(const UnitController& unitController) const;

@@ -11,7 +11,7 @@
 #include "src/progression/HeroManager.h"
 #include "src/progression/IdleRewardManager.h"
 #include "src/progression/ItemManager.h"
-#include "src/progression/PopUpManager.h"
+#include "src/screens/PopUpManager.h"
 #include "src/progression/RewardManager.h"
 #include "src/progression/SettingsManager.h"
 #include "src/progression/SoundManager.h"

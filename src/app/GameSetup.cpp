@@ -15,8 +15,10 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "src/abilities/InventorySystem.h"
 #include "src/abilities/PassiveAbilitySystem.h"
 #include "src/app/GameMain.h"
+#include "src/abilities/StatsSystem.h"
 #include "src/app/MainBattleFlowServices.h"
 #include "src/app/MainBattleServices.h"
 #include "src/battle/BattleScene.h"
@@ -34,6 +36,7 @@
 #include "src/data/instances/UnitInstance.h"
 #include "src/progression/SoundClipsCollection.h"
 #include "src/progression/SoundManager.h"
+#include "src/screens/WindowStateManager.h"
 #include "src/screens/layout/DungeonLayout.h"
 #include "src/screens/layout/HeroPageLayout.h"
 #include "src/screens/layout/MainScreenLayout.h"
@@ -168,6 +171,10 @@ Code::Managers::SoundManager* BuildSoundPlayer() {
     // Music and effects go on across page changes.
     object->SetKeepAlive();
     auto* player = object->AddComponent<Code::Managers::SoundManager>();
+    player->isWindowOpen = [] {
+        Code::Core::Main* main = Code::Core::Main::Instance.Get();
+        return main && main->WindowStateManager && main->WindowStateManager->CurrentState != nullptr;
+    };
     engine::AudioSystem& audio = engine::AudioSystem::Get();
     player->backgroundSource = audio.GetMusicSource();
     for (int i = 0; i < GameSetup::kEffectSources; ++i) player->availableSFXPool.push_back(audio.CreateEffectSource());
@@ -189,7 +196,9 @@ void BuildFirstScene(engine::Scene) {
 
     Code::Systems::BattleFlow::SetServices(std::make_shared<MainBattleFlowServices>());
     Code::Systems::MainGameplaySystem* host = Code::Systems::BattleScene::Build(std::make_shared<MainBattleServices>());
+    Code::Systems::StatsSystem::Install(host->factory);
     Code::Systems::PassiveAbilitySystem::Install(host->factory);
+    Code::Systems::InventorySystem::Install(host->factory);
     main->MainGameplaySystem = engine::Ref<Code::Systems::MainGameplaySystem>(host);
 }
 

@@ -9,7 +9,7 @@
 #include "src/progression/RewardManager.h"
 #include "src/progression/SettingsManager.h"
 #include "src/progression/StageManager.h"
-#include "src/screens/GameAction.h"
+#include "src/widgets/GameAction.h"
 #include "src/screens/GameStateManager.h"
 #include "src/widgets/UIHelper.h"
 

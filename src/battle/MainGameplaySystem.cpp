@@ -11,11 +11,11 @@
 #include "src/battle/systems/CollisionSystem.h"
 #include "src/battle/systems/CombatSystem.h"
 #include "src/battle/systems/EnemySystem.h"
-#include "src/battle/systems/InventorySystem.h"
+#include "src/battle/systems/IInventorySystem.h"
 #include "src/battle/systems/IPassiveAbilitySystem.h"
+#include "src/battle/systems/IStatsSystem.h"
 #include "src/battle/systems/ProjectileSystem.h"
 #include "src/battle/systems/SceneTransitionSystem.h"
-#include "src/battle/systems/StatsSystem.h"
 #include "src/battle/systems/StatusSystem.h"
 #include "src/battle/systems/UnitStateSystem.h"
 #include "src/battle/units/UnitController.h"
@@ -49,9 +49,9 @@ BattleSystemFactory BattleSystemFactory::Default() {
     f.StatusSystem = [] { return std::make_unique<Code::Systems::StatusSystem>(); };
     f.ProjectileSystem = [] { return std::make_unique<Code::Systems::ProjectileSystem>(); };
     f.CombatSystem = [] { return std::make_unique<Code::Systems::CombatSystem>(); };
-    f.StatsSystem = [] { return std::make_unique<Code::Systems::StatsSystem>(); };
+    f.StatsSystem = [] { return std::make_unique<Code::Systems::IStatsSystem>(); };
     f.PassiveAbilitySystem = [] { return std::make_unique<Code::Systems::IPassiveAbilitySystem>(); };
-    f.InventorySystem = [] { return std::make_unique<Code::Systems::InventorySystem>(); };
+    f.InventorySystem = [] { return std::make_unique<Code::Systems::IInventorySystem>(); };
     f.SceneTransitionSystem = [] { return std::make_unique<Code::Systems::SceneTransitionSystem>(); };
     return f;
 }
@@ -235,7 +235,7 @@ void AppendUnits(const CombatSystem::DamageableList& side, std::vector<MainGamep
 engine::Vector3 AveragePosition(const CombatSystem::DamageableList& side) {
     std::vector<MainGameplaySystem::UnitRef> units;
     AppendUnits(side, units);
-    const engine::Vector2 mean = Code::Systems::InventorySystem::GetAveragePosition(units);
+    const engine::Vector2 mean = IInventorySystem::GetAveragePosition(units);
     return {mean.x, mean.y, 0.f};
 }
 }  // namespace

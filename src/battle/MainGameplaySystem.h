@@ -39,12 +39,12 @@ class CollisionSystem;
 class CombatSystem;
 class EnemySystem;
 class IBattleServices;
-class InventorySystem;
+class IInventorySystem;
 class IPassiveAbilitySystem;
+class IStatsSystem;
 class ProjectileSystem;
 class SceneTransitionSystem;
 class SpawnSystem;
-class StatsSystem;
 class StatusSystem;
 class UnitStateSystem;
 class VFXSystem;
@@ -59,12 +59,13 @@ struct BattleSystemFactory {
     std::function<std::unique_ptr<Code::Systems::StatusSystem>()> StatusSystem;
     std::function<std::unique_ptr<Code::Systems::ProjectileSystem>()> ProjectileSystem;
     std::function<std::unique_ptr<Code::Systems::CombatSystem>()> CombatSystem;
-    std::function<std::unique_ptr<Code::Systems::StatsSystem>()> StatsSystem;
+    std::function<std::unique_ptr<Code::Systems::IStatsSystem>()> StatsSystem;
     std::function<std::unique_ptr<Code::Systems::IPassiveAbilitySystem>()> PassiveAbilitySystem;
-    std::function<std::unique_ptr<Code::Systems::InventorySystem>()> InventorySystem;
+    std::function<std::unique_ptr<Code::Systems::IInventorySystem>()> InventorySystem;
     std::function<std::unique_ptr<Code::Systems::SceneTransitionSystem>()> SceneTransitionSystem;
 
-    // Plain systems of every kind.
+    // Plain systems of every kind; the stats, ability and inventory systems are the battle's
+    // stand-ins until the army's abilities install their own.
     static BattleSystemFactory Default();
 };
 
@@ -88,9 +89,9 @@ public:
     Code::Systems::StatusSystem* StatusSystem = nullptr;
     Code::Systems::ProjectileSystem* ProjectileSystem = nullptr;
     Code::Systems::SceneTransitionSystem* SceneTransitionSystem = nullptr;
-    Code::Systems::StatsSystem* StatsSystem = nullptr;
+    Code::Systems::IStatsSystem* StatsSystem = nullptr;
     Code::Systems::IPassiveAbilitySystem* PassiveAbilitySystem = nullptr;
-    Code::Systems::InventorySystem* InventorySystem = nullptr;
+    Code::Systems::IInventorySystem* InventorySystem = nullptr;
     // In creation order: the tick, pause, resume, subscription and destruction order.
     std::vector<std::unique_ptr<BaseSystem>> Systems;
 

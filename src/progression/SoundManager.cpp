@@ -6,8 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/store/Prefs.h"
-#include "src/core/Main.h"
-#include "src/screens/WindowStateManager.h"
 
 namespace Code::Managers {
 
@@ -28,12 +26,6 @@ void SoundManager::Init() {
     Instance = engine::Ref<SoundManager>(this);
     _collection.InitSounds();
     LoadMuteFlags();
-    if (!isWindowOpen) {
-        isWindowOpen = [] {
-            Code::Core::Main* main = Code::Core::Main::Instance.Get();
-            return main && main->WindowStateManager && main->WindowStateManager->CurrentState != nullptr;
-        };
-    }
     playId = OnPlaySound.Subscribe([this](SoundClipType type, std::optional<float> factor) { PlaySound(type, factor); });
     musicId = OnPlayBackgroundMusic.Subscribe([this](SoundClipType type) { PlayBackgroundMusic(type); });
     stopMusicId = OnStopBackgroundMusic.Subscribe([this] { StopBackgroundMusic(); });

@@ -55,8 +55,9 @@ public:
     int32_t limitPerType = 5;
     float delayPerSoundType = 0.2f;
     engine::AnimationCurve volumeAttenuationCurve = engine::AnimationCurve::EaseInOut(0.f, 1.f, 1.f, 0.f);
-    // Tells whether a window is open; looping effects are silent while it answers true. Init
-    // points it at the window machine of Main unless it was set before.
+    // Tells whether a window is open; looping effects are silent while it answers true. Set by
+    // whoever builds the player (the first scene asks the window machine); unset, no window is
+    // open.
     std::function<bool()> isWindowOpen;
 
     ~SoundManager() override;

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "src/core/GameStateType.h"
 #include "src/screens/BaseStateManager.h"
-#include "src/screens/GameAction.h"
+#include "src/widgets/GameAction.h"
 
 namespace Code::StateManagement {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "src/screens/Payload.h"
+#include "src/widgets/Payload.h"
 
 namespace Code::StateManagement {
 

@@ -9,7 +9,7 @@
 #include "engine/json/EnumNames.h"
 #include "src/core/IStateMachineWalk.h"
 #include "src/core/Notification.h"
-#include "src/screens/Payload.h"
+#include "src/widgets/Payload.h"
 
 namespace Code::StateManagement {
 

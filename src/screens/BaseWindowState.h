@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "src/screens/BaseStateManager.h"
-#include "src/screens/WindowAction.h"
+#include "src/widgets/WindowAction.h"
 #include "src/screens/WindowStateType.h"
 
 namespace Code::StateManagement {

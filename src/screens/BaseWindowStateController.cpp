@@ -1,6 +1,6 @@
 #include "src/screens/BaseWindowStateController.h"
 
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 
 namespace Code::StateManagement {
 

@@ -27,11 +27,13 @@ GameStateManager::GameStateManager(Code::Core::IRoutineRunner& routineRunner)
     BuildStates();
     RoutineRunner = &routineRunner;
     g_lastMade = this;
+    IGameActionHandler::SetCurrent(this);
 }
 
 GameStateManager::~GameStateManager() {
     *self_ = nullptr;
     if (g_lastMade == this) g_lastMade = nullptr;
+    if (IGameActionHandler::Current() == this) IGameActionHandler::SetCurrent(nullptr);
 }
 
 GameStateManager* GameStateManager::Active() {

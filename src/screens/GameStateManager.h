@@ -11,6 +11,7 @@
 #include "src/core/IRoutineRunner.h"
 #include "src/core/Notification.h"
 #include "src/screens/BaseGameState.h"
+#include "src/widgets/IGameActionHandler.h"
 
 #include "src/progression/UnlockMetaFeature.h"
 
@@ -19,8 +20,8 @@ namespace Code::StateManagement {
 // The page machine: each page owns a scene, loaded by name in single mode between the old page's
 // exit and the new page's entry. The new page is current from the start of the load, its entry
 // runs once the scene is active and its view attached, and every change asked for while a scene
-// loads is refused.
-class GameStateManager : public GameStateMachine {
+// loads is refused. The machine made last takes the presses of the game action buttons.
+class GameStateManager : public GameStateMachine, public IGameActionHandler {
 public:
     // Raised first for every game action.
     inline static Code::Core::Notification<Code::StateManagement::GameAction, const Payload&> GameAction;
@@ -46,7 +47,7 @@ public:
     bool ChangeState(BaseGameState* state, const Payload& data = {}) override;
 
     // The entry point of game actions: the notification, then the current page.
-    void HandleGameAction(Code::StateManagement::GameAction action, const Payload& data = {});
+    void HandleGameAction(Code::StateManagement::GameAction action, const Payload& data = {}) override;
     // Opens the page of a newly unlocked feature, when it has one.
     void TryChangeState(Code::Managers::UnlockMetaFeature metaFeature);
 

@@ -19,7 +19,14 @@
 
 namespace Code::StateManagement {
 
-WindowStateManager::WindowStateManager() { BuildStates(); }
+WindowStateManager::WindowStateManager() {
+    BuildStates();
+    IWindowActionHandler::SetCurrent(this);
+}
+
+WindowStateManager::~WindowStateManager() {
+    if (IWindowActionHandler::Current() == this) IWindowActionHandler::SetCurrent(nullptr);
+}
 
 void WindowStateManager::SetupStates() {
     engine::Log::Info("Setting up states...");

@@ -4,14 +4,19 @@
 #include <vector>
 
 #include "src/screens/BaseWindowState.h"
+#include "src/widgets/IWindowActionHandler.h"
 
 namespace Code::StateManagement {
 
 // The window machine: one modal window at a time above the current page, each made from its
-// view template when opened and destroyed when closed.
-class WindowStateManager : public WindowStateMachine {
+// view template when opened and destroyed when closed. The machine made last takes the presses
+// of the window action buttons.
+class WindowStateManager : public WindowStateMachine, public IWindowActionHandler {
 public:
     WindowStateManager();
+    ~WindowStateManager() override;
+
+    void HandleWindowAction(WindowAction action, const Payload& data) override { HandleAction(action, data); }
 
     void SetupStates() override;
     // The open window's frame; the back key (Escape) closes it as its close buttons do.

@@ -12,6 +12,7 @@ namespace Code::UI {
 
 void CombatPowerFloatingInfoLine::OnCreated() {
     Instance = engine::Ref<CombatPowerFloatingInfoLine>(this);
+    Current = engine::Ref<Code::Systems::ICombatPowerDisplay>(this);
     if (engine::CanvasGroup* group = canvasGroup.Get()) group->alpha = 0.f;
 }
 

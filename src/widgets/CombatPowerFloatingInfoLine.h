@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/motion/Tween.h"
+#include "src/abilities/ICombatPowerDisplay.h"
 
 namespace engine {
 class CanvasGroup;
@@ -15,8 +15,9 @@ class SceneObject;
 namespace Code::UI {
 
 // The line that shows a change of the army's combat power: rising or falling arrows and the
-// number counting from the old to the new value, then a fade-out.
-class CombatPowerFloatingInfoLine : public engine::Component {
+// number counting from the old to the new value, then a fade-out. The inventory reaches it as
+// the current combat power display.
+class CombatPowerFloatingInfoLine : public Code::Systems::ICombatPowerDisplay {
 public:
     // The line of the interface, or empty.
     inline static engine::Ref<CombatPowerFloatingInfoLine> Instance;
@@ -28,9 +29,8 @@ public:
 
     void OnCreated() override;
 
-    // Shows the change from currentPower, counting the text to nextCombatPower. Virtual so that
-    // callers reach it through the instance without linking the interface.
-    virtual void OnCombatPowerUpgraded(int32_t currentPower, int32_t nextCombatPower, bool powerIncreased);
+    // Shows the change from currentPower, counting the text to nextCombatPower.
+    void OnCombatPowerUpgraded(int32_t currentPower, int32_t nextCombatPower, bool powerIncreased) override;
 
 private:
     engine::Tween fadeTween;

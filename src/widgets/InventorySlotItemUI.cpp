@@ -7,7 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "src/data/enums/SoundClipType.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameActionButton.h"
 #include "src/widgets/InventoryItemUI.h"
 
 namespace Code::UI {

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/core/GameStateType.h"
 #include "src/core/PageNotifications.h"
-#include "src/widgets/CurrencyPanelController.h"
+#include "src/widgets/ICurrencyPanel.h"
 
 namespace Code::Core {
 
@@ -51,7 +51,7 @@ void UIHelper::Init() {
     TextCollection = Code::Data::GameplayData::ProjectTextCollection::Load();
     ColorCollection = Code::Data::GameplayData::ProjectColorCollection::Load();
     DungeonEndBackgroundCollection = Code::Data::GameplayData::DungeonEndBackgroundCollection::Load();
-    if (auto* panel = currencyPanel.Get()) panel->Init();
+    if (auto* panel = dynamic_cast<Code::UI::ICurrencyPanel*>(CurrencyPanelComponent.Get())) panel->Init();
     if (IBottomPanel* bar = BottomPanel()) bar->Init();
 }
 

@@ -56,8 +56,10 @@ public:
     // The bottom tab bar: its object, and the component on it that answers as the bar.
     engine::Ref<engine::SceneObject> BottomPanelObject;
     engine::Ref<engine::Component> BottomPanelComponent;
-    // The top coin and soul counters; initialised here at start.
+    // The top coin and soul counters, and the component on them that answers as the panel the
+    // root initialises at start.
     engine::Ref<Code::UI::CurrencyPanelController> currencyPanel;
+    engine::Ref<engine::Component> CurrencyPanelComponent;
     // The developer overlay; set by the first scene.
     engine::Ref<Code::DebugTools::DebugMenu> debugMenu;
     // The view template path of a red-dot badge.

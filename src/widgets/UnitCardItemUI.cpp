@@ -16,7 +16,7 @@
 #include "src/core/TextPrettifier.h"
 #include "src/data/enums/SoundClipType.h"
 #include "src/progression/UnitManager.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameActionButton.h"
 #include "src/widgets/RarityColors.h"
 #include "src/widgets/UIHelper.h"
 

@@ -152,7 +152,9 @@ protected:
         main_->RoutineRunner = engine::Ref<Code::Core::RoutineRunner>(runner);
         auto services = std::make_shared<Code::App::MainBattleServices>();
         host_ = Code::Systems::BattleScene::Build(services);
+        Code::Systems::StatsSystem::Install(host_->factory);
         Code::Systems::PassiveAbilitySystem::Install(host_->factory);
+        Code::Systems::InventorySystem::Install(host_->factory);
         main_->MainGameplaySystem = engine::Ref<MainGameplaySystem>(host_);
         line_ = engine::CreateObject("CombatPowerLine")->AddComponent<NotedPowerLine>();
         engine_->RunFrame();
@@ -181,7 +183,7 @@ protected:
     }
 
     Code::Core::EventBus& Bus() { return *main_->EventBus; }
-    InventorySystem& Inventory() { return *host_->InventorySystem; }
+    InventorySystem& Inventory() { return *InventorySystem::Of(*host_); }
     void StartBattle() {
         Bus().Raise(Code::Events::OnGameplayStarted(static_cast<Code::Events::GameStateType>(10)));
     }

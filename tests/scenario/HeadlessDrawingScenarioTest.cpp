@@ -28,9 +28,9 @@
 #include "src/core/IBaseEventReceiver.h"
 #include "src/core/Main.h"
 #include "src/screens/BaseGameState.h"
-#include "src/screens/GameAction.h"
+#include "src/widgets/GameAction.h"
 #include "src/screens/GameStateManager.h"
-#include "src/screens/WindowAction.h"
+#include "src/widgets/WindowAction.h"
 #include "src/screens/WindowStateManager.h"
 
 namespace {

@@ -45,9 +45,9 @@
 #include "src/progression/HeroManager.h"
 #include "src/progression/TutorialManager.h"
 #include "src/progression/UnitManager.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameActionButton.h"
 #include "src/screens/GameStateManager.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/states/GameplayState.h"
 #include "src/screens/states/HeroState.h"
@@ -176,8 +176,9 @@ protected:
     // A deck hero fighting on the field.
     static Code::Gameplay::Units::UnitController* FieldedHero(UnitType hero) {
         auto* battle = Code::Systems::MainGameplaySystem::Instance.Get();
-        if (!battle || !battle->InventorySystem) return nullptr;
-        const auto* list = battle->InventorySystem->GetSpawnedUnits().Find(UnitCategory::Hero);
+        auto* inventory = battle ? Code::Systems::InventorySystem::Of(*battle) : nullptr;
+        if (!inventory) return nullptr;
+        const auto* list = inventory->GetSpawnedUnits().Find(UnitCategory::Hero);
         if (!list) return nullptr;
         for (const auto& ref : *list)
             if (auto* unit = ref.Get(); unit && unit->UnitData && unit->UnitData->type == hero && unit->IsAlive()) return unit;

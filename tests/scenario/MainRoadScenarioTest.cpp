@@ -52,9 +52,9 @@
 #include "src/progression/StageManager.h"
 #include "src/screens/BaseGameState.h"
 #include "src/screens/BaseWindowState.h"
-#include "src/screens/GameAction.h"
+#include "src/widgets/GameAction.h"
 #include "src/screens/GameStateManager.h"
-#include "src/screens/WindowAction.h"
+#include "src/widgets/WindowAction.h"
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/WindowStateType.h"
 
@@ -146,7 +146,7 @@ protected:
     }
     Main& TheMain() const { return *Main::Instance.Get(); }
     Code::Systems::MainGameplaySystem& Host() const { return *Code::Systems::MainGameplaySystem::Instance.Get(); }
-    Code::Systems::InventorySystem& Inventory() const { return *Host().InventorySystem; }
+    Code::Systems::InventorySystem& Inventory() const { return *Code::Systems::InventorySystem::Of(Host()); }
     // The unit rows of the allies on the field.
     std::multiset<int32_t> AllyUnitIds() const {
         std::multiset<int32_t> ids;

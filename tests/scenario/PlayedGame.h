@@ -35,7 +35,7 @@
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/states/GameplayState.h"
 #include "src/screens/views/GameplayController.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/screens/windows/UnlockWindowState.h"
 
 namespace scenario {

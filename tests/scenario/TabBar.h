@@ -1,10 +1,10 @@
 #pragma once
 
 #include "src/core/GameStateType.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameActionButton.h"
+#include "src/widgets/UIHelper.h"
 #include "src/screens/views/BottomPanelUIController.h"
 #include "src/screens/views/TabItem.h"
-#include "src/widgets/UIHelper.h"
 
 namespace scenario {
 

@@ -45,7 +45,7 @@
 #include "src/progression/TalentManager.h"
 #include "src/progression/TutorialManager.h"
 #include "src/progression/TutorialSaveState.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameActionButton.h"
 #include "src/screens/GameStateManager.h"
 #include "src/screens/states/GameplayState.h"
 #include "src/screens/states/TalentsState.h"
@@ -159,8 +159,9 @@ protected:
     static std::vector<engine::Ref<Code::Gameplay::Units::UnitController>> Fielded() {
         std::vector<engine::Ref<Code::Gameplay::Units::UnitController>> units;
         auto* host = Code::Systems::MainGameplaySystem::Instance.Get();
-        if (!host || !host->InventorySystem) return units;
-        for (const auto& [category, list] : host->InventorySystem->GetSpawnedUnits())
+        auto* inventory = host ? Code::Systems::InventorySystem::Of(*host) : nullptr;
+        if (!inventory) return units;
+        for (const auto& [category, list] : inventory->GetSpawnedUnits())
             for (const auto& unit : list)
                 if (unit && unit->IsAlive()) units.push_back(unit);
         return units;

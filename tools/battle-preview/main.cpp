@@ -37,11 +37,11 @@
 #include "src/battle/systems/CollisionSystem.h"
 #include "src/battle/systems/CombatSystem.h"
 #include "src/battle/systems/EnemySystem.h"
-#include "src/battle/systems/InventorySystem.h"
+#include "src/battle/systems/IInventorySystem.h"
 #include "src/battle/systems/IPassiveAbilitySystem.h"
 #include "src/battle/systems/ProjectileSystem.h"
 #include "src/battle/systems/SceneTransitionSystem.h"
-#include "src/battle/systems/StatsSystem.h"
+#include "src/battle/systems/IStatsSystem.h"
 #include "src/battle/systems/StatusSystem.h"
 #include "src/battle/systems/UnitStateSystem.h"
 #include "src/battle/BattleTemplates.h"
@@ -133,7 +133,7 @@ public:
     void Init(Record) override {}
 };
 
-class QuietInventory : public Quiet<Code::Systems::InventorySystem, Code::Systems::InventorySystemData> {
+class QuietInventory : public Quiet<Code::Systems::IInventorySystem, Code::Systems::InventorySystemData> {
 public:
     void ExecuteCards() override {}
 };
@@ -153,7 +153,7 @@ Code::Systems::BattleSystemFactory PreviewSystems() {
     f.StatusSystem = [] { return std::make_unique<Quiet<StatusSystem>>(); };
     f.ProjectileSystem = [] { return std::make_unique<Quiet<ProjectileSystem>>(); };
     f.CombatSystem = [] { return std::make_unique<Quiet<CombatSystem, CombatSystemInitData>>(); };
-    f.StatsSystem = [] { return std::make_unique<Quiet<StatsSystem, StatsSystemData>>(); };
+    f.StatsSystem = [] { return std::make_unique<Quiet<IStatsSystem, StatsSystemData>>(); };
     f.PassiveAbilitySystem = [] { return std::make_unique<Quiet<IPassiveAbilitySystem>>(); };
     f.InventorySystem = [] { return std::make_unique<QuietInventory>(); };
     f.SceneTransitionSystem = [] {

@@ -34,17 +34,17 @@
 #include "src/progression/StageManager.h"
 #include "src/progression/TutorialManager.h"
 #include "src/progression/UnitManager.h"
-#include "src/screens/GameAction.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameAction.h"
+#include "src/widgets/GameActionButton.h"
 #include "src/screens/GameStateManager.h"
-#include "src/screens/WindowAction.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/WindowAction.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/states/GameplayState.h"
 #include "src/screens/views/GameplayController.h"
 #include "src/screens/windows/ItemInfoCompareWindowState.h"
 #include "src/screens/windows/ItemInfoWindowState.h"
-#include "src/widgets/panels/InventoryController.h"
+#include "src/screens/views/InventoryController.h"
 
 namespace tools {
 

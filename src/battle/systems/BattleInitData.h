@@ -20,7 +20,7 @@ namespace Code::Systems {
 class CollisionSystem;
 class CombatSystem;
 class IPassiveAbilitySystem;
-class StatsSystem;
+class IStatsSystem;
 
 // The unit state system's record: the battle's combat and ability systems and its parents.
 struct UnitStateInitData {
@@ -58,10 +58,10 @@ public:
     engine::Ref<engine::Transform> battleParent;
 };
 
-// The card inventory's record.
+// The card inventory's record: the stats system it hands the non-unit cards to.
 class InventorySystemData {
 public:
-    Code::Systems::StatsSystem* statsSystem = nullptr;
+    Code::Systems::IStatsSystem* statsSystem = nullptr;
 };
 
 }  // namespace Code::Systems

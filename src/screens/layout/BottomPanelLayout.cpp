@@ -10,12 +10,12 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameActionButton.h"
+#include "src/widgets/UIHelper.h"
 #include "src/screens/layout/UiBuilder.h"
 #include "src/screens/layout/UiPalette.h"
 #include "src/screens/views/BottomPanelUIController.h"
 #include "src/screens/views/TabItem.h"
-#include "src/widgets/UIHelper.h"
 
 namespace Code::StateManagement {
 

@@ -20,8 +20,8 @@
 #include "engine/ui/Slider.h"
 #include "src/battle/battlefield/BattleCameraController.h"
 #include "src/data/enums/ItemType.h"
-#include "src/screens/GameActionButton.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/GameActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/screens/layout/MainScreenWindows.h"
 #include "src/screens/layout/Palette.h"
 #include "src/screens/layout/BottomPanelLayout.h"
@@ -34,7 +34,7 @@
 #include "src/widgets/AltarLevelButtonVisualController.h"
 #include "src/widgets/AltarVisualsController.h"
 #include "src/widgets/CombatPowerFloatingInfoLine.h"
-#include "src/widgets/CurrencyPanelController.h"
+#include "src/screens/views/CurrencyPanelController.h"
 #include "src/widgets/GameSpeedController.h"
 #include "src/widgets/HeroSlotController.h"
 #include "src/widgets/InfoTextPopup.h"
@@ -45,7 +45,7 @@
 #include "src/widgets/UIHelper.h"
 #include "src/widgets/WaveProgressBarUI.h"
 #include "src/widgets/layout/UIDynamicScaler.h"
-#include "src/widgets/panels/InventoryController.h"
+#include "src/screens/views/InventoryController.h"
 
 namespace Code::StateManagement {
 
@@ -210,6 +210,7 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
     panel->diamondUIIcon = &coinIcon.GetRectTransform();
     panel->soulUIIcon = &soulIcon.GetRectTransform();
     ui.currencyPanel = panel;
+    ui.CurrencyPanelComponent = panel;
 
     engine::RectTransform& toast = B::Rect("InfoTextPopup", root, {500.f, 60.f}, {0.f, 120.f});
     auto* toastGroup = toast.GetObject().AddComponent<engine::CanvasGroup>();

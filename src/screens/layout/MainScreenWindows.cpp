@@ -11,7 +11,7 @@
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/screens/layout/MainScreenLayout.h"
 #include "src/screens/layout/Palette.h"
 #include "src/screens/layout/UiBuilder.h"

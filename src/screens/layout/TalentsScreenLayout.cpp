@@ -12,7 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "src/data/enums/SoundClipType.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameActionButton.h"
 #include "src/screens/layout/UiBuilder.h"
 #include "src/screens/views/TalentsController.h"
 #include "src/widgets/NodeConnectionLineUI.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Slider.h"
 #include "src/screens/BaseWindowStateController.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/widgets/UIHelper.h"
 
 namespace Code::StateManagement {

@@ -3,7 +3,7 @@
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
 #include "engine/json/EnumNames.h"
-#include "src/abilities/InventorySystem.h"
+#include "src/battle/systems/IInventorySystem.h"
 #include "src/battle/MainGameplaySystem.h"
 #include "src/core/EventBus.h"
 #include "src/core/Main.h"

@@ -17,7 +17,7 @@
 #include "src/progression/HeroManager.h"
 #include "src/progression/TalentManager.h"
 #include "src/progression/UnlockManager.h"
-#include "src/screens/GameAction.h"
+#include "src/widgets/GameAction.h"
 #include "src/screens/views/TabItem.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/UiPlacement.h"

@@ -3,7 +3,7 @@
 #include "engine/motion/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameActionButton.h"
 
 namespace Code::StateManagement {
 

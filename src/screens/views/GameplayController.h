@@ -11,12 +11,12 @@
 #include "src/data/enums/RewardType.h"
 #include "src/progression/CurrencyType.h"
 #include "src/screens/GameStateController.h"
-#include "src/screens/Payload.h"
+#include "src/widgets/Payload.h"
 #include "src/screens/states/GameplayStateData.h"
 #include "src/screens/states/GameplayStateInitData.h"
 #include "src/widgets/items/InventoryItemData.h"
 #include "src/widgets/panels/HeroSlotData.h"
-#include "src/widgets/panels/InventoryController.h"
+#include "src/screens/views/InventoryController.h"
 #include "src/widgets/panels/InventoryData.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include "src/core/TextPrettifier.h"
 #include "src/data/enums/SoundClipType.h"
 #include "src/progression/TutorialManager.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameActionButton.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/TweenHelper.h"

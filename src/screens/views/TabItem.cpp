@@ -13,7 +13,7 @@
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "src/data/enums/SoundClipType.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameActionButton.h"
 
 namespace Code::UI {
 

@@ -7,8 +7,8 @@
 #include "engine/core/Math.h"
 #include "engine/motion/Ease.h"
 #include "engine/motion/Sequence.h"
-#include "src/screens/GameAction.h"
-#include "src/screens/Payload.h"
+#include "src/widgets/GameAction.h"
+#include "src/widgets/Payload.h"
 #include "src/screens/views/TabData.h"
 
 namespace engine {

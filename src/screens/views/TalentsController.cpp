@@ -21,7 +21,7 @@
 #include "src/progression/CurrencyManager.h"
 #include "src/progression/TalentManager.h"
 #include "src/progression/TutorialManager.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameActionButton.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/UIHelper.h"

@@ -6,9 +6,9 @@
 #include "engine/json/EnumNames.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "src/screens/WindowActionButton.h"
-#include "src/screens/windows/RewardCells.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/widgets/UIHelper.h"
+#include "src/screens/windows/RewardCells.h"
 
 namespace Code::StateManagement {
 

@@ -10,7 +10,7 @@
 #include "src/data/collections/ProjectColorCollection.h"
 #include "src/progression/TutorialManager.h"
 #include "src/progression/UnlockManager.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/screens/windows/RewardCells.h"
 #include "src/widgets/TutorialHandController.h"

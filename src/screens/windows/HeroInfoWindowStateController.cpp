@@ -13,7 +13,7 @@
 #include "src/progression/RewardManager.h"
 #include "src/progression/TutorialManager.h"
 #include "src/progression/UnitManager.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/RarityColors.h"
 #include "src/widgets/TutorialHandController.h"

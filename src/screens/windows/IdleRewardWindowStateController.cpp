@@ -6,9 +6,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "src/screens/WindowActionButton.h"
-#include "src/widgets/RewardBurst.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/widgets/UIHelper.h"
+#include "src/widgets/RewardBurst.h"
 #include "src/widgets/items/IdleRewardDisplay.h"
 #include "src/widgets/items/IdleRuleDisplay.h"
 

@@ -16,7 +16,7 @@
 #include "src/screens/WindowCloseMarker.h"
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
-#include "src/widgets/CurrencyPanelController.h"
+#include "src/screens/views/CurrencyPanelController.h"
 #include "src/widgets/UIHelper.h"
 
 namespace Code::StateManagement {

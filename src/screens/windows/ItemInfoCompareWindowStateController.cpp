@@ -15,7 +15,7 @@
 #include "src/core/TextHelper.h"
 #include "src/core/events/ProgressionEvents.h"
 #include "src/progression/TutorialManager.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/InventoryItemUI.h"
 #include "src/widgets/ItemInfoUI.h"

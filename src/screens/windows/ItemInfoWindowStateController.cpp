@@ -10,7 +10,7 @@
 #include "src/core/events/ProgressionEvents.h"
 #include "src/data/enums/ItemType.h"
 #include "src/progression/TutorialManager.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/ItemInfoUI.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "src/data/enums/SoundClipType.h"
 #include "src/progression/SoundManager.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 
 namespace Code::StateManagement {
 

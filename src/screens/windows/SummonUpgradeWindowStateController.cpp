@@ -10,7 +10,7 @@
 #include "src/progression/AltarManager.h"
 #include "src/progression/CurrencyManager.h"
 #include "src/progression/TutorialManager.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/UIHelper.h"

@@ -20,7 +20,7 @@
 #include "src/data/instances/UnitInstance.h"
 #include "src/progression/SoundManager.h"
 #include "src/progression/UnitManager.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 
 namespace Code::StateManagement {
 

@@ -172,8 +172,8 @@ protected:
     }
 
     Code::Core::EventBus& Bus() { return *main_->EventBus; }
-    Code::Systems::StatsSystem& Stats() { return *host_->StatsSystem; }
-    Code::Systems::InventorySystem& Inventory() { return *host_->InventorySystem; }
+    Code::Systems::StatsSystem& Stats() { return *Code::Systems::StatsSystem::Of(*host_); }
+    Code::Systems::InventorySystem& Inventory() { return *Code::Systems::InventorySystem::Of(*host_); }
 
     // The main screen's start of a battle.
     void StartBattle() {

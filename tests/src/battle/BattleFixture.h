@@ -28,11 +28,11 @@
 #include "src/battle/systems/CollisionSystem.h"
 #include "src/battle/systems/CombatSystem.h"
 #include "src/battle/systems/EnemySystem.h"
-#include "src/battle/systems/InventorySystem.h"
+#include "src/battle/systems/IInventorySystem.h"
 #include "src/battle/systems/IPassiveAbilitySystem.h"
 #include "src/battle/systems/ProjectileSystem.h"
 #include "src/battle/systems/SceneTransitionSystem.h"
-#include "src/battle/systems/StatsSystem.h"
+#include "src/battle/systems/IStatsSystem.h"
 #include "src/battle/systems/StatusSystem.h"
 #include "src/battle/systems/UnitStateSystem.h"
 #include "src/battle/units/UnitController.h"
@@ -151,7 +151,7 @@ public:
     void Init(Record) override {}
 };
 
-class InertInventory : public Inert<Code::Systems::InventorySystem, Code::Systems::InventorySystemData> {
+class InertInventory : public Inert<Code::Systems::IInventorySystem, Code::Systems::InventorySystemData> {
 public:
     void ExecuteCards() override {}
 };
@@ -175,7 +175,7 @@ inline Code::Systems::BattleSystemFactory SpawnAndEffectsOnly() {
     f.StatusSystem = [] { return std::make_unique<Inert<StatusSystem>>(); };
     f.ProjectileSystem = [] { return std::make_unique<Inert<ProjectileSystem>>(); };
     f.CombatSystem = [] { return std::make_unique<Inert<CombatSystem, CombatSystemInitData>>(); };
-    f.StatsSystem = [] { return std::make_unique<Inert<StatsSystem, StatsSystemData>>(); };
+    f.StatsSystem = [] { return std::make_unique<Inert<IStatsSystem, StatsSystemData>>(); };
     f.PassiveAbilitySystem = [] { return std::make_unique<Inert<IPassiveAbilitySystem>>(); };
     f.InventorySystem = [] { return std::make_unique<InertInventory>(); };
     f.SceneTransitionSystem = [] {

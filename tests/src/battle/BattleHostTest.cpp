@@ -9,11 +9,11 @@
 #include "src/battle/systems/CollisionSystem.h"
 #include "src/battle/systems/CombatSystem.h"
 #include "src/battle/systems/EnemySystem.h"
-#include "src/battle/systems/InventorySystem.h"
+#include "src/battle/systems/IInventorySystem.h"
 #include "src/battle/systems/IPassiveAbilitySystem.h"
 #include "src/battle/systems/ProjectileSystem.h"
 #include "src/battle/systems/SceneTransitionSystem.h"
-#include "src/battle/systems/StatsSystem.h"
+#include "src/battle/systems/IStatsSystem.h"
 #include "src/battle/systems/StatusSystem.h"
 #include "src/battle/systems/UnitStateSystem.h"
 #include "src/battle/effects/SpawnSystem.h"
@@ -83,7 +83,7 @@ public:
     }
 };
 
-class JournaledInventory : public Journaled<battletest::Inert<InventorySystem, InventorySystemData>, InventorySystemData> {
+class JournaledInventory : public Journaled<battletest::Inert<IInventorySystem, InventorySystemData>, InventorySystemData> {
 public:
     using Journaled::Journaled;
     void ExecuteCards() override { Note(name_, "ExecuteCards"); }
@@ -111,7 +111,7 @@ protected:
         f.StatusSystem = [] { return std::make_unique<Journaled<battletest::Inert<StatusSystem>>>("Status"); };
         f.ProjectileSystem = [] { return std::make_unique<Journaled<battletest::Inert<ProjectileSystem>>>("Projectile"); };
         f.CombatSystem = [] { return std::make_unique<Journaled<battletest::Inert<CombatSystem, CombatSystemInitData>, CombatSystemInitData>>("Combat"); };
-        f.StatsSystem = [] { return std::make_unique<Journaled<battletest::Inert<StatsSystem, StatsSystemData>, StatsSystemData>>("Stats"); };
+        f.StatsSystem = [] { return std::make_unique<Journaled<battletest::Inert<IStatsSystem, StatsSystemData>, StatsSystemData>>("Stats"); };
         f.PassiveAbilitySystem = [] { return std::make_unique<Journaled<battletest::Inert<IPassiveAbilitySystem>>>("Passive"); };
         f.InventorySystem = [] { return std::make_unique<JournaledInventory>("Inventory"); };
         f.SceneTransitionSystem = [] {

@@ -19,9 +19,9 @@
 #include "src/core/Main.h"
 #include "src/core/RoutineRunner.h"
 #include "src/progression/SoundManager.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameActionButton.h"
 #include "src/screens/GameStateManager.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/windows/SettingsWindowStateController.h"
 #include "src/widgets/UIHelper.h"
@@ -42,6 +42,13 @@ public:
         WindowStateManager = windows_.get();
         GameStateManager = pages_.get();
     }
+    // Destroys both machines, pages first, as the game's end does.
+    void DropMachines() {
+        GameStateManager = nullptr;
+        WindowStateManager = nullptr;
+        pages_.reset();
+        windows_.reset();
+    }
 
 private:
     std::unique_ptr<Code::StateManagement::WindowStateManager> windows_;
@@ -60,9 +67,9 @@ protected:
         engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
 
         engine::SceneObject* object = engine::CreateObject("Main");
-        auto* runner = object->AddComponent<Code::Core::RoutineRunner>();
+        runner_ = object->AddComponent<Code::Core::RoutineRunner>();
         main_ = object->AddComponent<MachinesOnlyMain>();
-        main_->MakeMachines(*runner);
+        main_->MakeMachines(*runner_);
 
         ids_.push_back(GameStateManager::GameAction.Subscribe(
             [this](Code::StateManagement::GameAction action, const Payload& data) {
@@ -119,6 +126,7 @@ protected:
     std::filesystem::path folder_;
     std::unique_ptr<engine::Prefs> previousStore_;
     MachinesOnlyMain* main_ = nullptr;
+    Code::Core::RoutineRunner* runner_ = nullptr;
     std::vector<std::string> log_;
     std::vector<uint64_t> ids_, windowIds_;
     uint64_t soundId_ = 0;
@@ -146,6 +154,28 @@ TEST_F(ActionButtonTest, PressesSendTheLastRegistrationWithItsSoundToTheirMachin
     EXPECT_EQ(log_, (std::vector<std::string>{"sound 101", "game 36 7", "sound 101", "window 2"}));
     EXPECT_EQ(main_->WindowStateManager->CurrentState, nullptr) << "Exit closes the window";
     EXPECT_EQ(notified, 2);
+}
+
+// A machine that is gone takes no more presses; a newer one takes them from then on.
+TEST_F(ActionButtonTest, PressesGoToTheMachinesThatAreStillThere) {
+    auto* game = MakeButton<GameActionButton>();
+    auto* window = MakeButton<WindowActionButton>();
+    game->RegisterClick(GameAction::Summon, {}, SoundClipType::Btn_Click);
+    window->RegisterClick(WindowAction::Exit, {}, SoundClipType::Btn_Click);
+
+    main_->DropMachines();
+    Press(*game);
+    Press(*window);
+    EXPECT_EQ(log_, (std::vector<std::string>{"sound 100", "sound 100"}));
+
+    log_.clear();
+    main_->MakeMachines(*runner_);
+    engine::Templates::Register("UI/Windows/win_Settings",
+                                [](engine::SceneObject& root) { root.AddComponent<SettingsWindowStateController>(); });
+    ASSERT_TRUE(main_->WindowStateManager->ChangeState(WindowStateType::Settings));
+    Press(*game);
+    Press(*window);
+    EXPECT_EQ(log_, (std::vector<std::string>{"sound 100", "game 29", "sound 100", "window 2"}));
 }
 
 TEST_F(ActionButtonTest, AButtonThatCannotActSendsNothing) {

@@ -11,7 +11,7 @@
 #include "src/progression/ItemManager.h"
 #include "src/progression/TutorialManager.h"
 #include "src/screens/GameStateManager.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/screens/WindowCloseMarker.h"
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/windows/AutoSummonWindowStateController.h"

@@ -23,7 +23,7 @@
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/states/GameplayState.h"
 #include "src/screens/views/GameplayController.h"
-#include "src/widgets/panels/InventoryController.h"
+#include "src/screens/views/InventoryController.h"
 
 namespace {
 

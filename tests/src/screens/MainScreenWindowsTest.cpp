@@ -17,7 +17,7 @@
 #include "src/progression/CurrencyManager.h"
 #include "src/progression/IdleRewardManager.h"
 #include "src/progression/ItemManager.h"
-#include "src/screens/WindowActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/layout/MainScreenLayout.h"
 #include "src/screens/windows/AutoSummonItemUI.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "src/progression/CurrencyManager.h"
 #include "src/progression/TalentManager.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameActionButton.h"
 #include "src/screens/layout/TalentsScreenLayout.h"
 #include "src/screens/views/TalentsController.h"
 #include "tests/src/widgets/WidgetFixture.h"

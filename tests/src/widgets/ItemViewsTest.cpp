@@ -10,7 +10,7 @@
 #include "src/data/enums/ActionType.h"
 #include "src/data/instances/ItemInstance.h"
 #include "src/data/instances/UnitInstance.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameActionButton.h"
 #include "src/widgets/InventoryItemUI.h"
 #include "src/widgets/InventorySlotItemUI.h"
 #include "src/widgets/ItemInfoUI.h"

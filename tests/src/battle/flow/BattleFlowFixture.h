@@ -122,7 +122,7 @@ protected:
         f = Code::Systems::BattleSystemFactory::Default();
         f.InventorySystem = [] { return std::make_unique<InertInventory>(); };
         f.StatsSystem = [] {
-            return std::make_unique<Inert<Code::Systems::StatsSystem, Code::Systems::StatsSystemData>>();
+            return std::make_unique<Inert<Code::Systems::IStatsSystem, Code::Systems::StatsSystemData>>();
         };
         host_->enemyArmy = sceneArmy_;
         flow_ = std::make_shared<FakeFlow>();

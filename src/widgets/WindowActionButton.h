@@ -4,8 +4,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "src/screens/ActionButton.h"
-#include "src/screens/WindowAction.h"
+#include "src/widgets/ActionButton.h"
+#include "src/widgets/WindowAction.h"
 
 namespace engine {
 class Image;

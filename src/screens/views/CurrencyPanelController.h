@@ -10,6 +10,7 @@
 #include "engine/motion/AnimationCurve.h"
 #include "src/data/enums/RewardType.h"
 #include "src/progression/CurrencyType.h"
+#include "src/widgets/ICurrencyPanel.h"
 
 namespace engine {
 class Canvas;
@@ -32,7 +33,7 @@ namespace Code::UI {
 
 // The currency panel of the interface root: the top coin and soul counters, which count up or
 // down as the wallet changes, and the reward burst that flies icons to a counter.
-class CurrencyPanelController : public engine::Component {
+class CurrencyPanelController : public engine::Component, public ICurrencyPanel {
 public:
     engine::Ref<engine::SceneObject> coinsCurrencyObject;
     engine::Ref<engine::Canvas> inGameCurrencyCanvas;
@@ -46,9 +47,8 @@ public:
     engine::Ref<engine::RectTransform> diamondUIIcon;
     engine::Ref<engine::RectTransform> soulUIIcon;
 
-    // Shows the counts and starts following the wallet and the pages. Virtual so that the
-    // interface root reaches it without linking the widgets.
-    virtual void Init();
+    // Shows the counts and starts following the wallet and the pages.
+    void Init() override;
     void OnStateChanged(Code::StateManagement::BaseGameState* gameState);
     void OnCurrencyChanged(Code::Data::GameplayData::CurrencyType currencyType,
                            std::pair<int32_t, int32_t> prevAndCurrentCurrencyCount);

@@ -1,17 +1,16 @@
-#include "src/screens/ActionButton.h"
+#include "src/widgets/ActionButton.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "src/core/Main.h"
 #include "src/core/NotificationBadgeUIHelper.h"
 #include "src/progression/SoundManager.h"
-#include "src/screens/GameActionButton.h"
-#include "src/screens/GameStateManager.h"
-#include "src/screens/WindowActionButton.h"
-#include "src/screens/WindowStateManager.h"
+#include "src/widgets/GameActionButton.h"
+#include "src/widgets/WindowActionButton.h"
 #include "src/widgets/UIHelper.h"
+#include "src/widgets/IGameActionHandler.h"
+#include "src/widgets/IWindowActionHandler.h"
 
 namespace Code::StateManagement {
 
@@ -97,8 +96,7 @@ void GameActionButton::RegisterClick(GameAction action, const Payload& data,
 }
 
 void GameActionButton::InvokeAction(GameAction action, const Payload& data) {
-    Code::Core::Main* main = Code::Core::Main::Instance.Get();
-    if (main && main->GameStateManager) main->GameStateManager->HandleGameAction(action, data);
+    if (IGameActionHandler* handler = IGameActionHandler::Current()) handler->HandleGameAction(action, data);
 }
 
 void WindowActionButton::RegisterClick(WindowAction action, const Payload& data,
@@ -110,8 +108,7 @@ void WindowActionButton::RegisterClick(WindowAction action, const Payload& data,
 }
 
 void WindowActionButton::InvokeAction(WindowAction action, const Payload& data) {
-    Code::Core::Main* main = Code::Core::Main::Instance.Get();
-    if (main && main->WindowStateManager) main->WindowStateManager->HandleAction(action, data);
+    if (IWindowActionHandler* handler = IWindowActionHandler::Current()) handler->HandleWindowAction(action, data);
 }
 
 void WindowActionButton::UpdateButtonDisableVisual(bool isActive) {

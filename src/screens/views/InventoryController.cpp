@@ -1,4 +1,4 @@
-#include "src/widgets/panels/InventoryController.h"
+#include "src/screens/views/InventoryController.h"
 
 #include <algorithm>
 #include <string>
@@ -25,8 +25,8 @@
 #include "src/progression/AltarManager.h"
 #include "src/progression/CurrencyManager.h"
 #include "src/progression/TutorialManager.h"
-#include "src/screens/GameAction.h"
-#include "src/screens/GameActionButton.h"
+#include "src/widgets/GameAction.h"
+#include "src/widgets/GameActionButton.h"
 #include "src/screens/GameStateManager.h"
 #include "src/screens/windows/ItemInfoCompareWindowStateController.h"
 #include "src/screens/windows/ItemInfoWindowStateController.h"

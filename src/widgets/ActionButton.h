@@ -6,7 +6,7 @@
 #include "src/core/NotificationType.h"
 #include "src/data/enums/ButtonType.h"
 #include "src/data/enums/SoundClipType.h"
-#include "src/screens/Payload.h"
+#include "src/widgets/Payload.h"
 
 namespace Code::StateManagement {
 

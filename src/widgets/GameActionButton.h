@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/screens/ActionButton.h"
-#include "src/screens/GameAction.h"
+#include "src/widgets/ActionButton.h"
+#include "src/widgets/GameAction.h"
 
 namespace Code::StateManagement {
 

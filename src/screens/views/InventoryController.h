@@ -13,7 +13,7 @@
 #include "engine/motion/Tween.h"
 #include "src/core/IBaseEventReceiver.h"
 #include "src/data/enums/ItemType.h"
-#include "src/screens/Payload.h"
+#include "src/widgets/Payload.h"
 #include "src/widgets/items/InventoryItemData.h"
 #include "src/widgets/panels/InventoryData.h"
 

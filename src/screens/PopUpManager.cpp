@@ -1,4 +1,4 @@
-#include "src/progression/PopUpManager.h"
+#include "src/screens/PopUpManager.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -12,7 +12,7 @@
 #include "engine/core/Templates.h"
 #include "engine/store/Prefs.h"
 #include "src/core/RoutineRunner.h"
-#include "src/progression/PopUpManager.h"
+#include "src/screens/PopUpManager.h"
 #include "src/screens/GameStateManager.h"
 #include "src/screens/IQueueablePopUpState.h"
 #include "src/screens/WindowStateManager.h"

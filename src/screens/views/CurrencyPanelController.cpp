@@ -1,4 +1,4 @@
-#include "src/widgets/CurrencyPanelController.h"
+#include "src/screens/views/CurrencyPanelController.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
