@@ -13,7 +13,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/platform/RandomGenerator.h"
 #include "src/abilities/InventorySaveData.h"
-#include "src/abilities/InventorySystemData.h"
+#include "src/battle/systems/BattleInitData.h"
 #include "src/battle/BaseSystem.h"
 #include "src/core/IBaseEventReceiver.h"
 #include "src/data/enums/ActionType.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/json/OrderedMap.h"
-#include "src/abilities/StatsSystemData.h"
+#include "src/battle/systems/BattleInitData.h"
 #include "src/battle/BaseSystem.h"
 #include "src/core/IBaseEventReceiver.h"
 #include "src/data/enums/ActionType.h"
