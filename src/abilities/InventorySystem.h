@@ -14,6 +14,8 @@
 #include "engine/platform/RandomGenerator.h"
 #include "src/abilities/InventorySaveData.h"
 #include "src/battle/systems/IInventorySystem.h"
+#include "src/battle/systems/BattleInitData.h"
+#include "src/battle/BaseSystem.h"
 #include "src/core/IBaseEventReceiver.h"
 #include "src/data/enums/ActionType.h"
 #include "src/data/enums/ItemType.h"

@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/json/OrderedMap.h"
 #include "src/battle/systems/IStatsSystem.h"
+#include "src/battle/systems/BattleInitData.h"
+#include "src/battle/BaseSystem.h"
 #include "src/core/IBaseEventReceiver.h"
 #include "src/data/enums/ActionType.h"
 #include "src/data/enums/ItemType.h"

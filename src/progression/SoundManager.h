@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/motion/AnimationCurve.h"
 #include "src/core/Notification.h"
-#include "src/progression/SoundClipsCollection.h"
+#include "src/data/collections/SoundClipsCollection.h"
 
 namespace Code::Managers {
 

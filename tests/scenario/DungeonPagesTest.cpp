@@ -126,6 +126,9 @@ struct InfoRow {
     ButtonType sweepColour;
 };
 
+// Names the row in test listings.
+void PrintTo(const InfoRow& c, std::ostream* out) { *out << c.name; }
+
 class InfoButtons : public DungeonPages, public ::testing::WithParamInterface<InfoRow> {};
 
 TEST_P(InfoButtons, FollowTheKeysAndWhetherTheLineWasCleared) {

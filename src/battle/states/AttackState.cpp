@@ -1,8 +1,6 @@
 #include "src/battle/states/AttackState.h"
 
 #include "engine/core/FrameTime.h"
-#include "engine/core/Transform.h"
-#include "engine/platform/Random.h"
 #include "src/battle/BattleBus.h"
 #include "src/battle/states/StateServices.h"
 #include "src/battle/states/UnitAttackData.h"
@@ -18,30 +16,16 @@ namespace Code::Gameplay::Units {
 using Code::Data::GameplayData::SoundClipType;
 using Code::Data::GameplayData::UnitType;
 
-float AttackState::Cooldown() const { return 1.f / statsState->AttackSpeed(); }
-
-void AttackState::TakeTarget(const UnitStateData& data) {
-    targetEnemy = data.targetEnemy;
-    UnitController* unit = Unit().Get();
-    if (IDamageable* target = targetEnemy.Get()) {
-        targetPosition = target->DamageableTransform().GetLocalPosition();
-        if (unit) FaceTowards(targetPosition.x, unit->UnitTransform().GetLocalPosition().x);
-    }
-}
-
 void AttackState::OnEnter(const UnitStateData& data) {
     BaseUnitState::OnEnter(data);
-    targetEnemy = data.targetEnemy;
-    if (IDamageable* target = targetEnemy.Get()) targetPosition = target->DamageableTransform().GetLocalPosition();
     if (UnitController* unit = Unit().Get()) unit->SetAnimation(UnitAnimationType::Idle);
-    const float cooldown = Cooldown();
-    attackTimer = Now() - UnitAttackData->lastAttackTime <= cooldown ? cooldown : engine::Random::Range(0.f, 0.1f);
-    TakeTarget(data);
+    attackTimer = EntryTimer(Cooldown());
+    TakeTarget(target, data.targetEnemy);
 }
 
 void AttackState::RefreshState(const UnitStateData& data) {
     BaseUnitState::RefreshState(data);
-    TakeTarget(data);
+    TakeTarget(target, data.targetEnemy);
 }
 
 void AttackState::OnUpdateBehaviour(const AttackUpdateData&) {
@@ -51,7 +35,7 @@ void AttackState::OnUpdateBehaviour(const AttackUpdateData&) {
         return;
     }
     UnitController* unit = Unit().Get();
-    if (targetEnemy.Get() && unit && !UnitDead())
+    if (target.unit.Get() && unit && !UnitDead())
         unit->SetAnimation(UnitAnimationType::Attack, Callback(&AttackState::OnAttackAnimDone));
     attackTimer = Cooldown();
     UnitAttackData->lastAttackTime = Now();
@@ -63,8 +47,8 @@ void AttackState::OnAttackAnimDone() {
     UnitController* unit = Unit().Get();
     const bool isCrit = Roll(statsState->CritChance());
     Code::Systems::BattleBus::Raise(Code::Events::OnUnitHit(
-        unit->GetUnitRef(), targetEnemy, statsState->Attack(), statsState->AreaOfEffect(),
-        statsState->AOEDamageMultiplier(), unit->IsEnemy(), isCrit, 0, targetPosition.XY()));
+        unit->GetUnitRef(), target.unit, statsState->Attack(), statsState->AreaOfEffect(),
+        statsState->AOEDamageMultiplier(), unit->IsEnemy(), isCrit, 0, target.position.XY()));
     Code::Systems::BattleBus::Raise(Code::Events::OnUnitAttackDone(unit->GetUnitRef()));
     if (unit->UnitData) {
         const auto& row = *unit->UnitData;
@@ -72,16 +56,9 @@ void AttackState::OnAttackAnimDone() {
                                row.type == UnitType::EnemyMelee;
         if (swordUnit && IsStateValid()) StateServices::PlaySound(SoundClipType::SwordHit);
     }
-    if (Roll(statsState->DoubleAttackChance()) && targetEnemy.Get() && !UnitDead()) attackTimer = Cooldown() / 5.f;
+    if (Roll(statsState->DoubleAttackChance()) && target.unit.Get() && !UnitDead()) attackTimer = Cooldown() / 5.f;
 }
 
-bool AttackState::IsStateValid() {
-    IDamageable* target = targetEnemy.Get();
-    UnitController* unit = Unit().Get();
-    if (!target || !unit || target->IsDead() || UnitDead()) return false;
-    return statsState->Range() >= EdgeDistance(unit->UnitTransform().GetLocalPosition(),
-                                               target->DamageableTransform().GetLocalPosition(),
-                                               target->DamageableSize());
-}
+bool AttackState::IsStateValid() { return TargetInReach(target.unit); }
 
 }  // namespace Code::Gameplay::Units

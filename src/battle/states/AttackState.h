@@ -16,13 +16,8 @@ public:
     void OnAttackAnimDone();
 
     float attackTimer = 0.f;
-    engine::Ref<IDamageable> targetEnemy;
-    // The target's local position when the state was entered or last refreshed.
-    engine::Vector3 targetPosition;
-
-private:
-    float Cooldown() const;
-    void TakeTarget(const UnitStateData& data);
+    // The target, and its position when the state was entered or last refreshed.
+    HeldTarget target;
 };
 
 }  // namespace Code::Gameplay::Units

@@ -50,6 +50,33 @@ float BaseUnitState::EdgeDistance(engine::Vector3 from, engine::Vector3 to, floa
     return engine::Vector2::Distance(from.XY(), to.XY()) - targetSize;
 }
 
+void BaseUnitState::TakeTarget(HeldTarget& held, const engine::Ref<IDamageable>& target) {
+    held.unit = target;
+    IDamageable* taken = Reaim(held);
+    UnitController* unit = unit_.Get();
+    if (taken && unit) FaceTowards(held.position.x, unit->UnitTransform().GetPosition().x);
+}
+
+IDamageable* BaseUnitState::Reaim(HeldTarget& held) {
+    IDamageable* target = held.unit.Get();
+    if (target) held.position = target->DamageableTransform().GetPosition();
+    return target;
+}
+
+bool BaseUnitState::TargetInReach(const engine::Ref<IDamageable>& target) const {
+    IDamageable* other = target.Get();
+    UnitController* unit = unit_.Get();
+    if (!other || !unit || other->IsDead() || UnitDead()) return false;
+    return statsState->Range() >= EdgeDistance(unit->UnitTransform().GetPosition(),
+                                               other->DamageableTransform().GetPosition(), other->DamageableSize());
+}
+
+float BaseUnitState::Cooldown() const { return 1.f / statsState->AttackSpeed(); }
+
+float BaseUnitState::EntryTimer(float cooldown) const {
+    return Now() - UnitAttackData->lastAttackTime <= cooldown ? cooldown : engine::Random::Range(0.f, 0.1f);
+}
+
 bool BaseUnitState::UnitDead() const { return !statsState || statsState->IsDied(); }
 
 void BaseUnitState::ReportAttackDone() {

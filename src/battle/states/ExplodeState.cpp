@@ -6,7 +6,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/platform/Random.h"
 #include "src/battle/BattleBus.h"
 #include "src/battle/states/StateServices.h"
 #include "src/battle/states/UnitAttackData.h"
@@ -22,29 +21,20 @@ using Code::Data::GameplayData::SoundClipType;
 using Code::Data::GameplayData::VFXType;
 using Code::Systems::BattleBus;
 
-void ExplodeState::FaceTarget() {
-    UnitController* unit = Unit().Get();
-    IDamageable* target = targetEnemy.Get();
-    if (unit && target)
-        FaceTowards(target->DamageableTransform().GetLocalPosition().x, unit->UnitTransform().GetLocalPosition().x);
-}
-
 void ExplodeState::OnEnter(const UnitStateData& data) {
     BaseUnitState::OnEnter(data);
-    targetEnemy = data.targetEnemy;
     if (UnitController* unit = Unit().Get()) unit->SetAnimation(UnitAnimationType::Idle);
-    FaceTarget();
+    TakeTarget(target, data.targetEnemy);
 }
 
 void ExplodeState::RefreshState(const UnitStateData& data) {
     BaseUnitState::RefreshState(data);
-    targetEnemy = data.targetEnemy;
-    FaceTarget();
+    TakeTarget(target, data.targetEnemy);
 }
 
 void ExplodeState::OnUpdateBehaviour(const AttackUpdateData&) {
     UnitController* unit = Unit().Get();
-    if (attackRequested_ || !unit || !targetEnemy.Get() || UnitDead()) return;
+    if (attackRequested_ || !unit || !target.unit.Get() || UnitDead()) return;
     attackRequested_ = true;
     unit->SetAnimation(UnitAnimationType::Attack, Callback(&ExplodeState::OnAttackAnimDone));
 }
@@ -56,9 +46,9 @@ void ExplodeState::OnAttackAnimDone() {
     const float damage = statsState->Attack();
     const engine::Vector3 position = unit->UnitTransform().GetPosition();
     const bool isEnemy = unit->IsEnemy();
-    for (const auto& target : StateServices::GetEnemiesInCircle(isEnemy, statsState->AreaOfEffect(), position)) {
+    for (const auto& caught : StateServices::GetEnemiesInCircle(isEnemy, statsState->AreaOfEffect(), position)) {
         const bool isCrit = Roll(statsState->CritChance());
-        BattleBus::Raise(Code::Events::OnUnitHit(unit->GetUnitRef(), target, damage, 0.f, 0.f, isEnemy, isCrit, 0,
+        BattleBus::Raise(Code::Events::OnUnitHit(unit->GetUnitRef(), caught, damage, 0.f, 0.f, isEnemy, isCrit, 0,
                                                  engine::Vector2::Zero()));
     }
     StateServices::SpawnEffect(VFXType::GrenadeExplode, "EnemyPosition", position, statsState->AreaOfEffect());
@@ -70,13 +60,6 @@ void ExplodeState::OnAttackAnimDone() {
     BattleBus::Raise(Code::Events::OnUnitDeath(self, isEnemy, unit->enemyRewardPack, true, false));
 }
 
-bool ExplodeState::IsStateValid() {
-    IDamageable* target = targetEnemy.Get();
-    UnitController* unit = Unit().Get();
-    if (!target || !unit || target->IsDead() || UnitDead()) return false;
-    return statsState->Range() >= EdgeDistance(unit->UnitTransform().GetLocalPosition(),
-                                               target->DamageableTransform().GetLocalPosition(),
-                                               target->DamageableSize());
-}
+bool ExplodeState::IsStateValid() { return TargetInReach(target.unit); }
 
 }  // namespace Code::Gameplay::Units

@@ -15,10 +15,10 @@ public:
     // The explosion.
     void OnAttackAnimDone();
 
-    engine::Ref<IDamageable> targetEnemy;
+    // The opponent it faces; the blast itself strikes everyone around the bomber.
+    HeldTarget target;
 
 private:
-    void FaceTarget();
     // The attack animation was asked for in this state; asking again would restart it and
     // keep it from ever reaching its event.
     bool attackRequested_ = false;

@@ -6,7 +6,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/platform/Random.h"
 #include "src/battle/BattleBus.h"
 #include "src/battle/states/StateServices.h"
 #include "src/battle/states/UnitAttackData.h"
@@ -22,33 +21,27 @@ using Code::Data::GameplayData::SoundClipType;
 using Code::Data::GameplayData::VFXType;
 using Code::Systems::BattleBus;
 
-void HealState::TakeTarget(const UnitStateData& data) {
-    healTarget = data.targetEnemy;
-    UnitController* unit = Unit().Get();
-    if (IDamageable* ally = healTarget.Get()) {
-        healTargetPosition = ally->DamageableTransform().GetPosition();
-        if (unit) FaceTowards(healTargetPosition.x, unit->UnitTransform().GetPosition().x);
-    }
-    attackCooldown = 1.f / statsState->AttackSpeed();
+void HealState::TakeAlly(const UnitStateData& data) {
+    TakeTarget(healTarget, data.targetEnemy);
+    attackCooldown = Cooldown();
 }
 
 void HealState::OnEnter(const UnitStateData& data) {
     BaseUnitState::OnEnter(data);
-    TakeTarget(data);
+    TakeAlly(data);
     if (UnitController* unit = Unit().Get()) unit->SetAnimation(UnitAnimationType::Idle);
-    attackTimer = Now() - UnitAttackData->lastAttackTime <= attackCooldown ? attackCooldown
-                                                                           : engine::Random::Range(0.f, 0.1f);
+    attackTimer = EntryTimer(attackCooldown);
 }
 
 void HealState::RefreshState(const UnitStateData& data) {
     BaseUnitState::RefreshState(data);
-    TakeTarget(data);
+    TakeAlly(data);
 }
 
 void HealState::CastAtTarget() {
     UnitController* unit = Unit().Get();
-    healTargetPosition = healTarget->DamageableTransform().GetPosition();
-    if (auto* visual = unit->UnitVisualController.Get()) visual->UpdateAimDirection(healTargetPosition);
+    Reaim(healTarget);
+    if (auto* visual = unit->UnitVisualController.Get()) visual->UpdateAimDirection(healTarget.position);
     unit->SetAnimation(UnitAnimationType::Attack, Callback(&HealState::OnHealAnimationDone));
 }
 
@@ -58,7 +51,7 @@ void HealState::OnUpdateBehaviour(const AttackUpdateData&) {
         attackTimer -= engine::FrameTime::DeltaTime();
         return;
     }
-    IDamageable* ally = healTarget.Get();
+    IDamageable* ally = healTarget.unit.Get();
     if (ally && Unit().Get() && !UnitDead() && !ally->IsDead()) CastAtTarget();
     attackTimer = attackCooldown;
     UnitAttackData->lastAttackTime = Now();
@@ -71,20 +64,13 @@ void HealState::OnHealAnimationDone() {
     StateServices::HealNeededAllyUnit(static_cast<int32_t>(statsState->Attack()), *unit);
     BattleBus::Raise(Code::Events::OnUnitAttackDone(unit->GetUnitRef()));
     const bool again = Roll(statsState->DoubleAttackChance());
-    IDamageable* ally = healTarget.Get();
+    IDamageable* ally = healTarget.unit.Get();
     if (again && ally && !ally->IsDead() && !UnitDead()) {
         CastAtTarget();
         attackTimer = attackCooldown * 0.5f;
     }
 }
 
-bool HealState::IsStateValid() {
-    IDamageable* ally = healTarget.Get();
-    UnitController* unit = Unit().Get();
-    if (!ally || !unit || UnitDead() || ally->IsDead()) return false;
-    return statsState->Range() >= EdgeDistance(unit->UnitTransform().GetLocalPosition(),
-                                               ally->DamageableTransform().GetLocalPosition(),
-                                               ally->DamageableSize());
-}
+bool HealState::IsStateValid() { return TargetInReach(healTarget.unit); }
 
 }  // namespace Code::Gameplay::Units

@@ -17,11 +17,11 @@ public:
 
     float attackCooldown = 0.f;
     float attackTimer = 0.f;
-    engine::Ref<IDamageable> healTarget;
-    engine::Vector3 healTargetPosition;
+    // The ally, and its position when last taken.
+    HeldTarget healTarget;
 
 private:
-    void TakeTarget(const UnitStateData& data);
+    void TakeAlly(const UnitStateData& data);
     void CastAtTarget();
 };
 

@@ -5,7 +5,6 @@
 
 #include "engine/core/FrameTime.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Random.h"
 #include "src/battle/BattleBus.h"
 #include "src/battle/states/StateServices.h"
 #include "src/battle/states/UnitAttackData.h"
@@ -34,38 +33,22 @@ constexpr float kCannonPush = 4.f;
 constexpr float kCannonRecoil = 2.5f;
 }  // namespace
 
-float RangedAttackState::Cooldown() const { return 1.f / statsState->AttackSpeed(); }
-
-void RangedAttackState::TakeTarget(const UnitStateData& data) {
-    targetEnemy = data.targetEnemy;
-    UnitController* unit = Unit().Get();
-    if (IDamageable* target = targetEnemy.Get()) {
-        targetPosition = target->DamageableTransform().GetPosition();
-        if (unit) FaceTowards(targetPosition.x, unit->UnitTransform().GetPosition().x);
-    }
-}
-
 void RangedAttackState::OnEnter(const UnitStateData& data) {
     BaseUnitState::OnEnter(data);
-    targetEnemy = data.targetEnemy;
-    if (IDamageable* target = targetEnemy.Get()) targetPosition = target->DamageableTransform().GetPosition();
     if (UnitController* unit = Unit().Get()) unit->SetAnimation(UnitAnimationType::Idle);
-    TakeTarget(data);
-    const float cooldown = Cooldown();
-    attackTimer = Now() - UnitAttackData->lastAttackTime <= cooldown ? cooldown : engine::Random::Range(0.f, 0.1f);
+    TakeTarget(target, data.targetEnemy);
+    attackTimer = EntryTimer(Cooldown());
 }
 
 void RangedAttackState::RefreshState(const UnitStateData& data) {
     BaseUnitState::RefreshState(data);
-    TakeTarget(data);
+    TakeTarget(target, data.targetEnemy);
 }
 
 void RangedAttackState::AimAtTarget() {
     UnitController* unit = Unit().Get();
-    IDamageable* target = targetEnemy.Get();
-    if (!unit || !target) return;
-    targetPosition = target->DamageableTransform().GetPosition();
-    if (auto* visual = unit->UnitVisualController.Get()) visual->UpdateAimDirection(targetPosition);
+    if (!unit || !Reaim(target)) return;
+    if (auto* visual = unit->UnitVisualController.Get()) visual->UpdateAimDirection(target.position);
     unit->SetAnimation(UnitAnimationType::Attack, Callback(&RangedAttackState::OnAttackAnimDone));
 }
 
@@ -75,7 +58,7 @@ void RangedAttackState::OnUpdateBehaviour(const AttackUpdateData&) {
         attackTimer -= engine::FrameTime::DeltaTime();
         return;
     }
-    if (targetEnemy.Get() && !UnitDead()) AimAtTarget();
+    if (target.unit.Get() && !UnitDead()) AimAtTarget();
     attackTimer = Cooldown();
     UnitAttackData->lastAttackTime = Now();
     ReportAttackDone();
@@ -85,19 +68,19 @@ void RangedAttackState::OnAttackAnimDone() {
     if (!IsStateValid()) return;
     UnitController* unit = Unit().Get();
     if (Roll(statsState->DoubleProjectileChance())) {
-        for (const auto& target : StateServices::GetMultipleTargets(*unit, 2)) AttackEnemy(target);
+        for (const auto& other : StateServices::GetMultipleTargets(*unit, 2)) AttackEnemy(other);
     } else {
-        AttackEnemy(targetEnemy);
+        AttackEnemy(target.unit);
     }
     BattleBus::Raise(Code::Events::OnUnitAttackDone(unit->GetUnitRef()));
-    if (Roll(statsState->DoubleAttackChance()) && targetEnemy.Get() && !UnitDead()) {
+    if (Roll(statsState->DoubleAttackChance()) && target.unit.Get() && !UnitDead()) {
         AimAtTarget();
         attackTimer = Cooldown() * 0.5f;
     }
     if (unit->UnitData && unit->UnitData->type == UnitType::Catapult) unit->SetCatapultProjectile(std::nullopt);
 }
 
-void RangedAttackState::AttackEnemy(const engine::Ref<IDamageable>& target) {
+void RangedAttackState::AttackEnemy(const engine::Ref<IDamageable>& shotAt) {
     UnitController* unit = Unit().Get();
     if (!unit || !unit->UnitData) return;
     const UnitType type = unit->UnitData->type;
@@ -108,7 +91,7 @@ void RangedAttackState::AttackEnemy(const engine::Ref<IDamageable>& target) {
     }
     const int32_t pierce = Roll(statsState->PierceChance()) ? 1 : 0;
     if (statsState->UnitProjectileType() != UnitProjectileType::None) {
-        IDamageable* aimed = target.Get();
+        IDamageable* aimed = shotAt.Get();
         if (!aimed) return;
         auto data = std::make_shared<UnitProjectileData>();
         data->damage = statsState->Attack();
@@ -120,11 +103,11 @@ void RangedAttackState::AttackEnemy(const engine::Ref<IDamageable>& target) {
         engine::Vector3 spawn = unit->UnitTransform().GetPosition();
         if (auto* visual = unit->UnitVisualController.Get())
             if (engine::Transform* point = visual->GetProjectileSpawnPoint()) spawn = point->GetPosition();
-        BattleBus::Raise(Code::Events::OnSpawnProjectile(statsState->UnitProjectileType(), target, unit->GetUnitRef(),
+        BattleBus::Raise(Code::Events::OnSpawnProjectile(statsState->UnitProjectileType(), shotAt, unit->GetUnitRef(),
                                                          spawn, aimed->DamageableTransform().GetPosition(), data));
         return;
     }
-    IDamageable* own = targetEnemy.Get();
+    IDamageable* own = target.unit.Get();
     if (!own) return;
     const engine::Vector3 targetWorld = own->DamageableTransform().GetPosition();
     if (type == UnitType::Zeus || type == UnitType::LightningMage) {
@@ -141,18 +124,11 @@ void RangedAttackState::AttackEnemy(const engine::Ref<IDamageable>& target) {
         StateServices::PlaySound(SoundClipType::SniperShot);
     }
     const bool isCrit = Roll(statsState->CritChance());
-    BattleBus::Raise(Code::Events::OnUnitHit(unit->GetUnitRef(), targetEnemy, statsState->Attack(),
+    BattleBus::Raise(Code::Events::OnUnitHit(unit->GetUnitRef(), target.unit, statsState->Attack(),
                                              statsState->AreaOfEffect(), statsState->AOEDamageMultiplier(),
-                                             unit->IsEnemy(), isCrit, pierce, targetPosition.XY()));
+                                             unit->IsEnemy(), isCrit, pierce, target.position.XY()));
 }
 
-bool RangedAttackState::IsStateValid() {
-    IDamageable* target = targetEnemy.Get();
-    UnitController* unit = Unit().Get();
-    if (!target || !unit || target->IsDead() || UnitDead()) return false;
-    return statsState->Range() >= EdgeDistance(unit->UnitTransform().GetLocalPosition(),
-                                               target->DamageableTransform().GetLocalPosition(),
-                                               target->DamageableSize());
-}
+bool RangedAttackState::IsStateValid() { return TargetInReach(target.unit); }
 
 }  // namespace Code::Gameplay::Units

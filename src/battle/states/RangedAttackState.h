@@ -17,13 +17,10 @@ public:
     void OnAttackAnimDone();
 
     float attackTimer = 0.f;
-    engine::Ref<IDamageable> targetEnemy;
-    // The target's world position when last taken.
-    engine::Vector3 targetPosition;
+    // The target, and its position when last taken (on entry, refresh and each shot).
+    HeldTarget target;
 
 private:
-    float Cooldown() const;
-    void TakeTarget(const UnitStateData& data);
     void AimAtTarget();
     // One shot at one target.
     void AttackEnemy(const engine::Ref<IDamageable>& target);

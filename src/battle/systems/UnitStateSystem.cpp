@@ -197,7 +197,8 @@ bool UnitStateSystem::TryGetHealableAlly(UnitController& healer, UnitRef& target
     target = {};
     distance = 0.f;
     float lowest = 0.f;
-    const engine::Vector3 from = healer.UnitTransform().GetLocalPosition();
+    // Measured in world positions, as the heal state measures its reach.
+    const engine::Vector3 from = healer.UnitTransform().GetPosition();
     for (const UnitRef& ref : currentUnits) {
         UnitController* unit = ref.Get();
         if (!unit || unit->IsEnemy() != healer.IsEnemy() || unit == &healer || unit->IsDead()) continue;
@@ -207,7 +208,7 @@ bool UnitStateSystem::TryGetHealableAlly(UnitController& healer, UnitRef& target
         if (!target.Get() || fraction <= lowest) {
             lowest = fraction;
             target = ref;
-            distance = engine::Vector2::Distance(from.XY(), unit->UnitTransform().GetLocalPosition().XY()) -
+            distance = engine::Vector2::Distance(from.XY(), unit->UnitTransform().GetPosition().XY()) -
                        unit->DamageableSize();
         }
     }

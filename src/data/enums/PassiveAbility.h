@@ -41,6 +41,20 @@ enum class PassiveAbility : int32_t {
     Revive = 29,
 };
 
+// The chance passives: the abilities folded into a unit's stats at spawn.
+inline constexpr PassiveAbility kChancePassives[] = {
+    PassiveAbility::StunChance,  PassiveAbility::DoubleAttackChance,     PassiveAbility::BlockChance,
+    PassiveAbility::FreezeChance, PassiveAbility::PushChance,            PassiveAbility::BurnChance,
+    PassiveAbility::DoubleProjectileChance, PassiveAbility::CritChance, PassiveAbility::PierceChance,
+    PassiveAbility::ReviveChance,
+};
+
+constexpr bool IsChancePassive(PassiveAbility ability) {
+    for (PassiveAbility chance : kChancePassives)
+        if (chance == ability) return true;
+    return false;
+}
+
 }  // namespace Code::Data::GameplayData
 
 template <>

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -32,6 +33,7 @@
 #include "src/data/collections/ProjectTextCollection.h"
 #include "src/data/collections/RewardCollection.h"
 #include "src/data/collections/RewardIconCollection.h"
+#include "src/data/collections/SoundClipsCollection.h"
 #include "src/data/collections/SettingsCollection.h"
 #include "src/data/collections/StagesCollection.h"
 #include "src/data/collections/TalentCollection.h"
@@ -46,7 +48,11 @@
 #include "src/data/enums/ButtonType.h"
 #include "src/data/enums/EnumText.h"
 #include "src/data/enums/HeroType.h"
+#include "src/data/enums/PassiveAbility.h"
+#include "src/data/enums/RarityType.h"
+#include "src/data/enums/SoundClipType.h"
 #include "src/data/enums/TalentTreeNodeType.h"
+#include "src/data/enums/UnitTypeBlocks.h"
 #include "src/data/enums/VFXType.h"
 
 namespace Code::Tools {
@@ -66,47 +72,29 @@ std::optional<E> MemberNamed(std::string_view name) {
     return engine::EnumFromName<E>(name);
 }
 
-// Files that have no collection class of their own: the sound clip table, the floating-number
-// template and the unit animation sets.
-constexpr const char* kSoundClipsPath = "Data/SO/SoundClipsCollection";
+// Files that have no collection class of their own: the floating-number template and the unit
+// animation sets. The sound clip table is read field by field too, so that every fault is named.
 constexpr const char* kFloatingTextPath = "Prefabs/FloatingText";
 constexpr const char* kUnitAnimationsPath = "Anim/UnitAnimations";
 
-constexpr int kRarityCount = 8;
+// The card rarities, 1 to the highest RarityType (None is not one).
+constexpr int kRarityCount = static_cast<int>(std::size(engine::EnumNames<RarityType>::entries)) - 1;
 constexpr int kMaxWavesPerStage = 5;
 constexpr int kMinChapters = 3;
 constexpr int kMinStagesPerChapter = 10;
 constexpr int kMinAltarLevels = 10;
 constexpr int kMinDungeonsPerLine = 10;
 
-// Every sound the game can ask for, by number.
-const std::map<int, std::string>& SoundClipTypes() {
-    static const std::map<int, std::string> types = [] {
-        std::map<int, std::string> m;
-        const char* low[] = {"None", "Battle", "Menu"};
-        for (int i = 0; i < 3; ++i) m[i] = low[i];
-        const char* ui[] = {"Btn_Click", "Btn_Back", "Lose", "NewSkillCard", "SkillSelect", "SkillShow", "Win", "Unlock_New"};
-        for (int i = 0; i < 8; ++i) m[100 + i] = ui[i];
-        const char* fx[] = {"StoneHit", "GoblinDagger", "Hit", "Station", "GemMined", "MergeCart", "CashIn", "Summon",
-                            "SpinSwing", "Explosion", "SniperShot", "GunnerShot", "Needle", "Heal", "SnowBallHit",
-                            "Throw", "Cannon", "KnightSpin", "Critical", "CrosshairAppearing", "MeteorLanding",
-                            "MeteorHit", "PoisonWave", "CrystalBreak", "LightningStrike", "ThunderCloud", "Freeze",
-                            "Revive", "UnitUpgrade", "TalentUpgrade", "Sell"};
-        for (int i = 0; i < 31; ++i) m[128 + i] = fx[i];
-        const char* fx2[] = {"BowShot", "CatapultHit", "FireballHit", "FireballShot", "HitBlock", "SwordSwing",
-                             "UnitSpawn", "WaveStart", "WaveWin", "SwordHit", "CartSpawn"};
-        for (int i = 0; i < 11; ++i) m[300 + i] = fx2[i];
-        return m;
-    }();
-    return types;
-}
-
 // The effect kinds the battle asks for, each of which needs a setting row.
-const std::vector<int>& RequiredEffectKinds() {
-    static const std::vector<int> kinds = {50,  155, 167, 168, 171, 173, 174, 175, 176, 188, 191, 192, 193,
-                                           200, 300, 301, 302, 406, 409, 410, 411, 414, 415, 416, 417, 418};
-    return kinds;
-}
+constexpr VFXType kRequiredEffectKinds[] = {
+    VFXType::GrenadeExplode,     VFXType::Poison,           VFXType::ThunderStormCloud, VFXType::ThunderStormStrike,
+    VFXType::Slam,               VFXType::HeadshotMark,     VFXType::StarFall,          VFXType::StarFallHit,
+    VFXType::Pindown,            VFXType::NatureShotExplosion, VFXType::GrenaiderExplosion, VFXType::Blizzard,
+    VFXType::ArcaneOrbHit,       VFXType::Heal,             VFXType::CatapultHit,       VFXType::FireballHit,
+    VFXType::UnitUpgrade,        VFXType::BomberExplosion,  VFXType::ArrowRain,         VFXType::ArrowRainLanding,
+    VFXType::Haste,              VFXType::FireballExplosion, VFXType::Freeze,           VFXType::PriestHeal,
+    VFXType::Revive,             VFXType::Meteor,
+};
 
 const std::vector<std::string>& RequiredFeatures() {
     static const std::vector<std::string> f = {"AutoSummon", "IdleRewards", "Dungeons",   "Heroes",      "Talents",
@@ -115,24 +103,19 @@ const std::vector<std::string>& RequiredFeatures() {
     return f;
 }
 
-bool IsAllyKind(UnitType t) {
-    int v = static_cast<int>(t);
-    return v >= 10 && v <= 360 && IsDefined(t);
-}
 bool IsHeroKind(UnitType t) { return IsDefined(static_cast<HeroType>(static_cast<int>(t))); }
+bool IsAllyKind(UnitType t) {
+    const UnitTypeBlock* block = UnitTypeBlockOf(t);
+    return block && block->team == UnitTeam::Ally && block->category != UnitCategory::Hero;
+}
 bool IsEnemyKind(UnitType t) {
-    int v = static_cast<int>(t);
-    return v >= 1000 && v <= 1700 && IsDefined(t);
+    const UnitTypeBlock* block = UnitTypeBlockOf(t);
+    return block && block->team == UnitTeam::Enemy;
 }
 // The fighting category a unit kind belongs to by its number block.
 UnitCategory CategoryOfKind(UnitType t) {
-    int v = static_cast<int>(t);
-    if (v >= 10 && v <= 60) return UnitCategory::Melee;
-    if (v >= 100 && v <= 150) return UnitCategory::Ranged;
-    if (v >= 200 && v <= 250) return UnitCategory::Support;
-    if (v >= 300 && v <= 360) return UnitCategory::Magic;
-    if (IsHeroKind(t)) return UnitCategory::Hero;
-    return UnitCategory::None;
+    const UnitTypeBlock* block = UnitTypeBlockOf(t);
+    return block ? block->category : UnitCategory::None;
 }
 // The category an item slot acts on, and its role (Gem, Unit, Buff; Blessing for all).
 UnitCategory CategoryOfSlot(ItemType t) {
@@ -150,10 +133,6 @@ bool IsUnitSlot(ItemType t) {
 }
 bool IsGemSlot(ItemType t) {
     return t == ItemType::MeleeGem || t == ItemType::RangedGem || t == ItemType::SupportGem || t == ItemType::MagicGem;
-}
-bool IsChancePassive(PassiveAbility a) {
-    int v = static_cast<int>(a);
-    return (v >= 1 && v <= 9) || v == 11;
 }
 bool IsStatusPassive(PassiveAbility a) {
     return a == PassiveAbility::StunChance || a == PassiveAbility::FreezeChance || a == PassiveAbility::PushChance ||
@@ -432,7 +411,7 @@ void Checker::CheckUnits() {
         std::string row = "id " + std::to_string(u.id);
         if (u.id <= 0) Add(c, row, "id", "must be above 0");
         if (!seen.insert(u.id).second) Add(c, row, "id", "repeated unit id");
-        if (!IsDefined(u.type) || u.type == UnitType::None || static_cast<int>(u.type) <= 2) {
+        if (!UnitTypeBlockOf(u.type)) {
             Add(c, row, "type", "names no unit kind");
             continue;
         }
@@ -1149,8 +1128,8 @@ void Checker::CheckEffects() {
             if (p.renderMode == VFXRenderMode::Line && (p.lineVfxObject.empty() || !(p.lineWidth > 0)))
                 Add(c, row, "lineVfxObject", "a line effect needs a line template and width");
         }
-        for (int k : RequiredEffectKinds())
-            if (!kinds.count(k)) Add(c, EnumToString(static_cast<VFXType>(k)), "type", "no setting for an effect the battle asks for");
+        for (VFXType k : kRequiredEffectKinds)
+            if (!kinds.count(static_cast<int>(k))) Add(c, EnumToString(k), "type", "no setting for an effect the battle asks for");
     }
     if (std::optional<Json> doc = ReadDocument(kFloatingTextPath, "FloatingText")) {
         const std::string c = "FloatingText";
@@ -1167,11 +1146,11 @@ void Checker::CheckEffects() {
 }
 
 void Checker::CheckSounds() {
-    std::optional<Json> doc = ReadDocument(kSoundClipsPath, "SoundClipsCollection");
+    std::optional<Json> doc = ReadDocument(Code::Managers::SoundClipsCollection::AssetPath, "SoundClipsCollection");
     if (!doc) return;
     const std::string c = "SoundClipsCollection";
     std::map<int, std::string> seen;
-    for (const char* list : {"BackgroundSoundClips", "UISoundClips", "EffectsSoundClips"}) {
+    for (const char* list : Code::Managers::SoundClipsCollection::ListNames) {
         auto it = doc->find(list);
         if (it == doc->end() || !it->is_array()) {
             Add(c, "", list, "needs a list of clip rows");
@@ -1195,17 +1174,20 @@ void Checker::CheckSounds() {
                 continue;
             }
             for (const Json& t : r["clipTypes"]) {
-                if (!t.is_number_integer() || !SoundClipTypes().count(t.get<int>())) {
+                const std::optional<std::string_view> kind =
+                    t.is_number_integer() ? engine::FindEnumName(static_cast<SoundClipType>(t.get<int>())) : std::nullopt;
+                if (!kind) {
                     Add(c, row, "clipTypes", "names no sound kind: " + t.dump());
                     continue;
                 }
                 auto [pos, fresh] = seen.emplace(t.get<int>(), row);
-                if (!fresh) Add(c, row, "clipTypes", SoundClipTypes().at(t.get<int>()) + " is already answered by " + pos->second);
+                if (!fresh) Add(c, row, "clipTypes", std::string(*kind) + " is already answered by " + pos->second);
             }
         }
     }
-    for (const auto& [value, name] : SoundClipTypes())
-        if (value != 0 && !seen.count(value)) Add(c, name, "clipTypes", "no clip for the sound kind");
+    for (const auto& [value, name] : engine::EnumNames<SoundClipType>::entries)
+        if (value != SoundClipType::None && !seen.count(static_cast<int>(value)))
+            Add(c, std::string(name), "clipTypes", "no clip for the sound kind");
 }
 
 void Checker::CheckAnimations() {

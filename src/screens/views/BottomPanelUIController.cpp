@@ -6,8 +6,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/motion/Tweens.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/Main.h"
@@ -20,6 +18,7 @@
 #include "src/widgets/GameAction.h"
 #include "src/screens/views/TabItem.h"
 #include "src/widgets/TutorialHandController.h"
+#include "src/widgets/TutorialLayer.h"
 #include "src/widgets/UiPlacement.h"
 
 namespace Code::UI {
@@ -34,20 +33,12 @@ Code::Core::Main* Game() { return Code::Core::Main::Instance.Get(); }
 // Puts a tab on the tutorial layer, drawn above the darkening and taking presses there.
 void LiftToTutorialLayer(TabItem* tab) {
     if (!tab) return;
-    engine::SceneObject& object = tab->GetObject();
-    engine::Canvas* canvas = object.GetComponent<engine::Canvas>();
-    if (!canvas) canvas = object.AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = 300;
-    canvas->sortingLayerName = "TutorialHand";
-    if (!object.GetComponent<engine::GraphicRaycaster>()) object.AddComponent<engine::GraphicRaycaster>();
+    Code::UI::TutorialLayer::Lift(&tab->GetObject(), true);
 }
 
 void DropFromTutorialLayer(TabItem* tab) {
     if (!tab) return;
-    engine::SceneObject& object = tab->GetObject();
-    if (auto* raycaster = object.GetComponent<engine::GraphicRaycaster>()) engine::DestroyImmediate(raycaster);
-    if (auto* canvas = object.GetComponent<engine::Canvas>()) engine::DestroyImmediate(canvas);
+    Code::UI::TutorialLayer::Drop(&tab->GetObject());
 }
 
 }  // namespace

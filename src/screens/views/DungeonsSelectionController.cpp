@@ -10,13 +10,13 @@
 #include "src/progression/TutorialManager.h"
 #include "src/progression/UnlockManager.h"
 #include "src/screens/views/DungeonItemUI.h"
-#include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/UIHelper.h"
+#include "src/widgets/TutorialLayer.h"
 
 namespace Code::StateManagement {
 
-using Code::UI::ItemWindowTutorial;
+using Code::UI::TutorialLayer;
 
 namespace {
 
@@ -90,10 +90,10 @@ void DungeonsSelectionController::CheckForTutorial() {
     auto* unlocks = main ? main->UnlockManager() : nullptr;
     if (!tutorial) return;
     if (!tutorial->IsDungeonCompleted()) {
-        ItemWindowTutorial::Lift(ObjectOf(resourcesRect), true);
+        TutorialLayer::Lift(ObjectOf(resourcesRect), true);
         ShowTutorialStep(ObjectOf(resourcesRect), "Dungeons contain a variety of rewards\nto help you progress!");
     } else if (unlocks && unlocks->IsDungeonUnlocked("Heroes") && !tutorial->IsDungeonHeroCompletedFirstStep()) {
-        ItemWindowTutorial::Lift(ObjectOf(heroesRect), true);
+        TutorialLayer::Lift(ObjectOf(heroesRect), true);
         ShowTutorialStep(ObjectOf(heroesRect), "Hero dungeons contain rewards that\nwill improve your heroes!");
     }
 }
@@ -101,8 +101,8 @@ void DungeonsSelectionController::CheckForTutorial() {
 void DungeonsSelectionController::DisableTutorial() {
     if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get())
         if (Code::Core::IBottomPanel* bar = ui->BottomPanel()) bar->DeHighlightHeroesTab();
-    ItemWindowTutorial::Drop(ObjectOf(resourcesRect));
-    ItemWindowTutorial::Drop(ObjectOf(heroesRect));
+    TutorialLayer::Drop(ObjectOf(resourcesRect));
+    TutorialLayer::Drop(ObjectOf(heroesRect));
     if (auto* hand = Code::UI::TutorialHandController::Instance.Get()) hand->DisableHand();
     HideDarken();
 }

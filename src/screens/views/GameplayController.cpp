@@ -13,7 +13,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasPoints.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -48,6 +47,7 @@
 #include "src/widgets/RewardBurst.h"
 #include "src/widgets/SwitchSlider.h"
 #include "src/widgets/TutorialHandController.h"
+#include "src/widgets/TutorialLayer.h"
 #include "src/widgets/TweenHelper.h"
 #include "src/widgets/UIHelper.h"
 #include "src/widgets/WaveProgressBarUI.h"
@@ -263,11 +263,7 @@ void GameplayController::ExecuteAltarTutorial() {
     if (main && main->WindowStateManager && main->WindowStateManager->CurrentState) return;
     altarTutorialShown = true;
     if (main && main->PopUpManager()) main->PopUpManager()->LockUnlocks = true;
-    auto* canvas = object->AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = 300;
-    canvas->sortingLayerName = "TutorialHand";
-    object->AddComponent<engine::GraphicRaycaster>();
+    Code::UI::TutorialLayer::Lift(object, true);
     if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) {
         if (engine::SceneObject* darken = ui->TutorialDarken.Get()) darken->SetActive(true);
         ui->SetTutorialText("", Code::Core::TutorialTextType::None);
@@ -277,10 +273,7 @@ void GameplayController::ExecuteAltarTutorial() {
 }
 
 void GameplayController::DisableAltarTutorial() {
-    engine::SceneObject* object = upgradeAltarObject.Get();
-    if (!object) return;
-    if (auto* raycaster = object->GetComponent<engine::GraphicRaycaster>()) engine::DestroyImmediate(raycaster);
-    if (auto* canvas = object->GetComponent<engine::Canvas>()) engine::DestroyImmediate(canvas);
+    Code::UI::TutorialLayer::Drop(upgradeAltarObject.Get());
 }
 
 void GameplayController::CheckHeroUpgradeTutorial() {

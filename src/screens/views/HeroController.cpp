@@ -13,6 +13,7 @@
 #include "src/widgets/GameActionButton.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/TutorialHandController.h"
+#include "src/widgets/TutorialLayer.h"
 #include "src/widgets/TweenHelper.h"
 #include "src/widgets/UIHelper.h"
 #include "src/widgets/UnitCardItemUI.h"
@@ -123,8 +124,8 @@ void HeroController::CheckTutorial() {
     } else {
         return;
     }
-    if (engine::SceneObject* previous = spotlit.Get(); previous && previous != target) Code::UI::ItemWindowTutorial::Drop(previous);
-    Code::UI::ItemWindowTutorial::Lift(target, true);
+    if (engine::SceneObject* previous = spotlit.Get(); previous && previous != target) Code::UI::TutorialLayer::Drop(previous);
+    Code::UI::TutorialLayer::Lift(target, true);
     spotlit = engine::Ref<engine::SceneObject>(target);
     if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) {
         if (engine::SceneObject* darken = ui->TutorialDarken.Get()) darken->SetActive(true);
@@ -135,8 +136,8 @@ void HeroController::CheckTutorial() {
 
 void HeroController::DisableTutorial() {
     if (UnitCardItemUI* first = heroCards.empty() ? nullptr : heroCards.front().Get())
-        Code::UI::ItemWindowTutorial::Drop(&first->GetObject());
-    Code::UI::ItemWindowTutorial::Drop(upgradeAllButtonObject.Get());
+        Code::UI::TutorialLayer::Drop(&first->GetObject());
+    Code::UI::TutorialLayer::Drop(upgradeAllButtonObject.Get());
     spotlit.Reset();
     tutorialStep = 0;
     Code::UI::ItemWindowTutorial::End(false);

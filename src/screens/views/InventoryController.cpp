@@ -1,4 +1,5 @@
 #include "src/screens/views/InventoryController.h"
+#include "src/widgets/TutorialLayer.h"
 
 #include <algorithm>
 #include <string>
@@ -10,8 +11,6 @@
 #include "engine/motion/TweenManager.h"
 #include "engine/motion/Tweens.h"
 #include "engine/platform/Random.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -251,10 +250,7 @@ void InventoryController::ExecuteSummon() {
     Code::Core::Main* main = Game();
     auto* tutorial = main ? main->TutorialManager() : nullptr;
     if (tutorial && !tutorial->IsSummonCompleted()) {
-        if (engine::SceneObject* object = summonButtonObject.Get()) {
-            if (auto* raycaster = object->GetComponent<engine::GraphicRaycaster>()) engine::DestroyImmediate(raycaster);
-            if (auto* canvas = object->GetComponent<engine::Canvas>()) engine::DestroyImmediate(canvas);
-        }
+        TutorialLayer::Drop(summonButtonObject.Get());
         tutorial->CompleteSummonTutorial();
         if (auto* button = summonPanelButton.Get()) button->SetInteractable(true);
         if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get())
@@ -482,14 +478,7 @@ void InventoryController::OnEvent(Code::Core::IEvent& event) {
 void InventoryController::SummonTutorial() {
     Code::Core::Main* main = Game();
     if (!main || !main->TutorialManager() || main->TutorialManager()->IsSummonCompleted()) return;
-    if (engine::SceneObject* object = summonButtonObject.Get()) {
-        auto* canvas = object->GetComponent<engine::Canvas>();
-        if (!canvas) canvas = object->AddComponent<engine::Canvas>();
-        canvas->overrideSorting = true;
-        canvas->sortingOrder = 300;
-        canvas->sortingLayerName = "TutorialHand";
-        if (!object->GetComponent<engine::GraphicRaycaster>()) object->AddComponent<engine::GraphicRaycaster>();
-    }
+    TutorialLayer::Lift(summonButtonObject.Get(), true);
     if (auto* button = summonButton.Get())
         button->RegisterClick(GameAction::SummoningSequence, {}, SoundClipType::Btn_Click);
     if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) {

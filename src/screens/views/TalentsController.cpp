@@ -25,6 +25,7 @@
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/UIHelper.h"
+#include "src/widgets/TutorialLayer.h"
 
 namespace Code::StateManagement {
 
@@ -464,7 +465,7 @@ void TalentsController::CheckTutorial() {
     if (!tutorial || tutorial->IsTalentsCompleted()) return;
     engine::RectTransform* target = upgradeButtonRect.Get();
     if (!target) return;
-    if (!target->GetObject().GetComponent<engine::Canvas>()) Code::UI::ItemWindowTutorial::Lift(&target->GetObject(), true);
+    if (!target->GetObject().GetComponent<engine::Canvas>()) Code::UI::TutorialLayer::Lift(&target->GetObject(), true);
     if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) {
         if (engine::SceneObject* darken = ui->TutorialDarken.Get()) darken->SetActive(true);
         ui->SetTutorialText(kTutorialText, Code::Core::TutorialTextType::Normal);
@@ -479,7 +480,7 @@ void TalentsController::DisableTutorial() {
         ui->SetTutorialText("", Code::Core::TutorialTextType::None);
     }
     if (auto* hand = Code::UI::TutorialHandController::Instance.Get()) hand->DisableHand();
-    if (engine::RectTransform* target = upgradeButtonRect.Get()) Code::UI::ItemWindowTutorial::Drop(&target->GetObject());
+    if (engine::RectTransform* target = upgradeButtonRect.Get()) Code::UI::TutorialLayer::Drop(&target->GetObject());
     tutorialShown = false;
 }
 

@@ -15,6 +15,7 @@
 #include "src/screens/windows/RewardCells.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/UIHelper.h"
+#include "src/widgets/TutorialLayer.h"
 
 namespace Code::StateManagement {
 
@@ -101,7 +102,7 @@ void DungeonInfoWindowController::CheckTutorials() {
 void DungeonInfoWindowController::EnableEnterButtonTutorial() {
     engine::RectTransform* rect = enterButtonRect.Get();
     engine::SceneObject* target = rect ? &rect->GetObject() : nullptr;
-    Code::UI::ItemWindowTutorial::Lift(target, true);
+    Code::UI::TutorialLayer::Lift(target, true);
     if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) {
         if (engine::SceneObject* darken = ui->TutorialDarken.Get()) darken->SetActive(true);
         ui->SetTutorialText("", Code::Core::TutorialTextType::None);
@@ -112,7 +113,7 @@ void DungeonInfoWindowController::EnableEnterButtonTutorial() {
 
 void DungeonInfoWindowController::DisableTutorial() {
     engine::RectTransform* rect = enterButtonRect.Get();
-    Code::UI::ItemWindowTutorial::Drop(rect ? &rect->GetObject() : nullptr);
+    Code::UI::TutorialLayer::Drop(rect ? &rect->GetObject() : nullptr);
     Code::UI::ItemWindowTutorial::End(false);
 }
 

@@ -18,6 +18,7 @@
 #include "src/widgets/RarityColors.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/UIHelper.h"
+#include "src/widgets/TutorialLayer.h"
 #include "src/widgets/UnitCardItemUI.h"
 
 namespace Code::StateManagement {
@@ -83,7 +84,7 @@ void HeroInfoWindowStateController::CheckTutorials() {
     const auto* tutorial = main ? main->TutorialManager() : nullptr;
     engine::RectTransform* target = equipButtonRect.Get();
     if (!tutorial || tutorial->IsHeroCompleted() || !target) return;
-    Code::UI::ItemWindowTutorial::Lift(&target->GetObject(), true);
+    Code::UI::TutorialLayer::Lift(&target->GetObject(), true);
     tutorialShown = true;
     if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) {
         if (engine::SceneObject* darken = ui->TutorialDarken.Get()) darken->SetActive(true);
@@ -93,7 +94,7 @@ void HeroInfoWindowStateController::CheckTutorials() {
 }
 
 void HeroInfoWindowStateController::DisableTutorial() {
-    if (engine::RectTransform* target = equipButtonRect.Get()) Code::UI::ItemWindowTutorial::Drop(&target->GetObject());
+    if (engine::RectTransform* target = equipButtonRect.Get()) Code::UI::TutorialLayer::Drop(&target->GetObject());
     tutorialShown = false;
     Code::UI::ItemWindowTutorial::End(false);
 }

@@ -19,6 +19,7 @@
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/InventoryItemUI.h"
 #include "src/widgets/ItemInfoUI.h"
+#include "src/widgets/TutorialLayer.h"
 
 namespace Code::UI {
 
@@ -153,14 +154,14 @@ void ItemInfoCompareWindowStateController::CheckEquipTutorials() {
     auto* tutorial = main ? main->TutorialManager() : nullptr;
     if (!tutorial) return;
     if (!tutorial->IsEquipCompleted()) {
-        ItemWindowTutorial::Lift(equipButtonObject.Get(), true);
-        ItemWindowTutorial::Lift(upperObject.Get(), false);
-        ItemWindowTutorial::Lift(lowerObject.Get(), false);
+        TutorialLayer::Lift(equipButtonObject.Get(), true);
+        TutorialLayer::Lift(upperObject.Get(), false);
+        TutorialLayer::Lift(lowerObject.Get(), false);
         ItemWindowTutorial::Point(equipButtonObject.Get(), "Use a stronger soldier!", true);
     } else if (!tutorial->IsSellCompleted()) {
-        ItemWindowTutorial::Drop(equipButtonObject.Get());
-        ItemWindowTutorial::Drop(upperObject.Get());
-        ItemWindowTutorial::Lift(sellButtonObject.Get(), true);
+        TutorialLayer::Drop(equipButtonObject.Get());
+        TutorialLayer::Drop(upperObject.Get());
+        TutorialLayer::Lift(sellButtonObject.Get(), true);
         ItemWindowTutorial::Point(sellButtonObject.Get(), "Let's sell the old unit", true);
     }
 }

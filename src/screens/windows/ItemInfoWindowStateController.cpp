@@ -13,6 +13,7 @@
 #include "src/widgets/WindowActionButton.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/ItemInfoUI.h"
+#include "src/widgets/TutorialLayer.h"
 
 namespace Code::UI {
 
@@ -50,8 +51,8 @@ void ItemInfoWindowStateController::CheckEquipTutorials() {
     if (!tutorial->IsSummonCompleted() || tutorial->IsMeleeBuffSummon() ||
         stateData->newItemData.itemInstance->type != ItemType::MeleeBuff)
         return;
-    ItemWindowTutorial::Lift(equipButtonObject.Get(), true);
-    ItemWindowTutorial::Lift(newItemObject.Get(), false);
+    TutorialLayer::Lift(equipButtonObject.Get(), true);
+    TutorialLayer::Lift(newItemObject.Get(), false);
     ItemWindowTutorial::Point(equipButtonObject.Get(), "Time to gear up", false);
 }
 

@@ -2,30 +2,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "src/core/AppTiming.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/UIHelper.h"
 
 namespace Code::UI {
-
-void ItemWindowTutorial::Lift(engine::SceneObject* object, bool takesPresses) {
-    if (!object) return;
-    auto* canvas = object->GetComponent<engine::Canvas>();
-    if (!canvas) canvas = object->AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = 300;
-    canvas->sortingLayerName = "TutorialHand";
-    if (takesPresses && !object->GetComponent<engine::GraphicRaycaster>()) object->AddComponent<engine::GraphicRaycaster>();
-}
-
-void ItemWindowTutorial::Drop(engine::SceneObject* object, bool keepCanvas) {
-    if (!object) return;
-    if (auto* raycaster = object->GetComponent<engine::GraphicRaycaster>()) engine::DestroyImmediate(raycaster);
-    if (keepCanvas) return;
-    if (auto* canvas = object->GetComponent<engine::Canvas>()) engine::DestroyImmediate(canvas);
-}
 
 void ItemWindowTutorial::Point(engine::SceneObject* target, const std::string& text, bool pauseGame) {
     if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) {

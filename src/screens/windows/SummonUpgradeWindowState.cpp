@@ -15,6 +15,7 @@
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/InfoTextPopup.h"
 #include "src/widgets/RarityColors.h"
+#include "src/widgets/TutorialLayer.h"
 
 namespace Code::StateManagement {
 
@@ -158,7 +159,7 @@ void SummonUpgradeWindowState::Upgrade() {
         tutorial->CompleteAltarUpgradeTutorial();
         Code::UI::ItemWindowTutorial::End(false);
         if (SummonUpgradeWindowStateController* view = WindowController.Get())
-            Code::UI::ItemWindowTutorial::Drop(view->upgradeButtonObject.Get());
+            Code::UI::TutorialLayer::Drop(view->upgradeButtonObject.Get());
     }
     // The altar is asked first: coins are taken only for an upgrade that starts.
     if (!altarManager->CanStartUpgrade()) {

@@ -14,6 +14,7 @@
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/UIHelper.h"
+#include "src/widgets/TutorialLayer.h"
 #include "src/widgets/items/SummonProbabilityItemUI.h"
 
 namespace Code::StateManagement {
@@ -120,7 +121,7 @@ void SummonUpgradeWindowStateController::CheckUpgradeTutorials() {
     }
     if (engine::SceneObject* object = upgradeButtonObject.Get()) {
         // The button rises above the darkening so that it alone takes the press.
-        Code::UI::ItemWindowTutorial::Lift(object, true);
+        Code::UI::TutorialLayer::Lift(object, true);
         if (auto* hand = Code::UI::TutorialHandController::Instance.Get())
             hand->ClickHand(object->GetTransform().GetPosition());
     }

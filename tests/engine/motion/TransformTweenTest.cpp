@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTime.h"
@@ -29,6 +30,19 @@ protected:
 };
 
 enum class Kind { PunchPosition, PunchScale, PunchRotation, ShakePosition, ShakeScale, ShakeRotation };
+
+const char* NameOf(Kind kind) {
+    switch (kind) {
+        case Kind::PunchPosition: return "PunchPosition";
+        case Kind::PunchScale: return "PunchScale";
+        case Kind::PunchRotation: return "PunchRotation";
+        case Kind::ShakePosition: return "ShakePosition";
+        case Kind::ShakeScale: return "ShakeScale";
+        case Kind::ShakeRotation: return "ShakeRotation";
+    }
+    return "?";
+}
+void PrintTo(Kind kind, std::ostream* out) { *out << NameOf(kind); }
 
 class RestValue : public TransformTweenTest, public ::testing::WithParamInterface<Kind> {};
 
@@ -63,7 +77,8 @@ TEST_P(RestValue, PunchAndShakeEndExactlyAtRest) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RestValue,
                          ::testing::Values(Kind::PunchPosition, Kind::PunchScale, Kind::PunchRotation,
-                                           Kind::ShakePosition, Kind::ShakeScale, Kind::ShakeRotation));
+                                           Kind::ShakePosition, Kind::ShakeScale, Kind::ShakeRotation),
+                         [](const ::testing::TestParamInfo<Kind>& info) { return std::string(NameOf(info.param)); });
 
 TEST_F(TransformTweenTest, FrameHookHonoursTimeScaleAndUnscaledTweens) {
     Transform& t = object->GetTransform();

@@ -17,8 +17,6 @@ class CardRoll : public ::testing::Test {
 protected:
     CardRoll() {
         engine::Log::SetEchoToStderr(false);
-        // The heavy ranged buff must win its rolls the same way on every run.
-        engine::Random::InitState(20260314);
         services_.chances = {{ItemType::MeleeUnit, 1.f}, {ItemType::RangedGem, 1.f}, {ItemType::RangedBuff, 1000.f},
                              {ItemType::MagicUnit, 1.f}};
         services_.cards = {MakeCard(10, ItemType::MeleeUnit, ActionType::Spawn, UnitCategory::Melee, 1, 1000),
@@ -30,6 +28,9 @@ protected:
     }
     ~CardRoll() override { engine::Log::SetEchoToStderr(true); }
 
+    // Seeded ahead of the inventory, whose card rolls draw from a generator that takes its seed
+    // from the engine's when it is made: the heavy ranged buff must win the same way every run.
+    bool seeded_ = (engine::Random::InitState(20260314), true);
     FakeArmyServices services_;
     InventorySystem inventory_{&services_};
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "engine/platform/Random.h"
 #include "engine/store/Prefs.h"
 #include "src/abilities/InventorySaveData.h"
 #include "src/abilities/InventorySystem.h"
@@ -30,6 +31,8 @@ protected:
                   ("soulmarch_inventory_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder_);
         previous_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+        // The inventories made in the tests take their card-roll seed from the engine's.
+        engine::Random::InitState(20260314);
         services_.initialItem = std::make_shared<ItemInstance>(
             MakeCard(10, ItemType::MeleeUnit, ActionType::Spawn, UnitCategory::Melee, 1, 1000, 1.f));
     }

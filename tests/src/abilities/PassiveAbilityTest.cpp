@@ -44,6 +44,9 @@ struct FoldCase {
     std::vector<PassiveAbilitySystem::FoldedAbility> folded;
 };
 
+// Names the row in test listings.
+void PrintTo(const FoldCase& c, std::ostream* out) { *out << c.name; }
+
 class FoldingOverTiers : public ::testing::TestWithParam<FoldCase> {};
 
 TEST_P(FoldingOverTiers, GivesOneSetOfValuesPerAbility) {
@@ -264,6 +267,9 @@ struct InterruptCase {
     const char* name;
     void (*interrupt)(Code::Core::EventBus&, const engine::Ref<Code::Gameplay::Units::UnitController>&);
 };
+
+// Names the row in test listings.
+void PrintTo(const InterruptCase& c, std::ostream* out) { *out << c.name; }
 
 class InterruptingARun : public PassiveAbilityBattleTest, public ::testing::WithParamInterface<InterruptCase> {};
 
@@ -492,6 +498,9 @@ struct SummonerFateCase {
     const char* name;
     void (*befall)(PassiveAbilityBattleTest&, Code::Core::EventBus&, const engine::Ref<Code::Gameplay::Units::UnitController>&);
 };
+
+// Names the row in test listings.
+void PrintTo(const SummonerFateCase& c, std::ostream* out) { *out << c.name; }
 
 class SummonerStoppedBeforeTheEvent : public PassiveAbilityBattleTest,
                                       public ::testing::WithParamInterface<SummonerFateCase> {};

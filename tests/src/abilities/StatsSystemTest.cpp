@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/platform/Random.h"
 #include "src/core/events/ProgressionEvents.h"
 #include "src/core/events/StageEvents.h"
 #include "src/data/enums/StageEndReason.h"
@@ -242,6 +243,7 @@ TEST_F(TalentsOnUnits, TalentsRaiseTheNumbersAndAddUnitsRoundedHalfToEven) {
 }
 
 TEST(TalentExtras, RoundHalfToEvenPerCategory) {
+    engine::Random::InitState(20260314);
     struct Case {
         UnitCategory category;
         TalentTreeNodeType node;

@@ -246,6 +246,9 @@ struct FactoryCase {
     std::function<void(Abilities::BasePassiveAbility&)> check;
 };
 
+// Names the row in test listings.
+void PrintTo(const FactoryCase& c, std::ostream* out) { *out << c.name; }
+
 class TheFactory : public StrikeAbilityTest, public ::testing::WithParamInterface<FactoryCase> {};
 
 // Folded values: cooldown 3.6, ability value 2.9, context 4.7.
@@ -364,6 +367,9 @@ struct ProjectileCase {
     std::pair<float, float> status;
 };
 
+// Names the row in test listings.
+void PrintTo(const ProjectileCase& c, std::ostream* out) { *out << c.name; }
+
 // Owner side: false for the player's, true for the enemy's.
 class AProjectileAbility : public StrikeAbilityTest,
                            public ::testing::WithParamInterface<std::tuple<ProjectileCase, bool>> {};
@@ -428,6 +434,9 @@ struct NoTargetCase {
     float value;
     float context;
 };
+
+// Names the row in test listings.
+void PrintTo(const NoTargetCase& c, std::ostream* out) { *out << c.name; }
 
 class WithNoOpponentOnTheField : public StrikeAbilityTest, public ::testing::WithParamInterface<NoTargetCase> {};
 
@@ -520,6 +529,9 @@ struct StarCase {
     int opponents;
     std::vector<int> hitsPerOpponent;  // nearest first
 };
+
+// Names the row in test listings.
+void PrintTo(const StarCase& c, std::ostream* out) { *out << c.name; }
 
 class StarsAmongOpponents : public StrikeAbilityTest, public ::testing::WithParamInterface<StarCase> {};
 
@@ -617,6 +629,9 @@ struct StormCase {
     float context;
     int strikes;
 };
+
+// Names the row in test listings.
+void PrintTo(const StormCase& c, std::ostream* out) { *out << c.name; }
 
 class ALightningStorm : public StrikeAbilityTest, public ::testing::WithParamInterface<StormCase> {};
 
@@ -797,11 +812,17 @@ struct AbilityRow {
     int framesIn;
 };
 
+// Names the row in test listings.
+void PrintTo(const AbilityRow& c, std::ostream* out) { *out << c.name; }
+
 struct Interruption {
     const char* name;
     void (*apply)(StrikeAbilityTest&, Code::Core::EventBus&, const engine::Ref<Code::Gameplay::Units::UnitController>&);
     bool endsBattle;
 };
+
+// Names the row in test listings.
+void PrintTo(const Interruption& c, std::ostream* out) { *out << c.name; }
 
 class InterruptingAnyAbility : public StrikeAbilityTest,
                                public ::testing::WithParamInterface<std::tuple<AbilityRow, Interruption>> {

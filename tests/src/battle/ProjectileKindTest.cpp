@@ -134,10 +134,11 @@ struct StatusCase {
     std::vector<StatusType> expected;
 };
 
-std::string StatusCaseName(const ::testing::TestParamInfo<StatusCase>& info) {
-    const StatusCase& c = info.param;
+std::string RowName(const StatusCase& c) {
     return NameOf(c.kind) + (c.inferno > 0.f ? "_Inferno" : "") + (c.projectileSize > 1.f ? "_Big" : "");
 }
+void PrintTo(const StatusCase& c, std::ostream* out) { *out << RowName(c); }
+std::string StatusCaseName(const ::testing::TestParamInfo<StatusCase>& info) { return RowName(info.param); }
 
 class LaunchStatuses : public ProjectileKindTest, public ::testing::WithParamInterface<StatusCase> {};
 
@@ -188,9 +189,9 @@ struct ArrivalCase {
     std::vector<SoundClipType> afterReport;
 };
 
-std::string ArrivalCaseName(const ::testing::TestParamInfo<ArrivalCase>& info) {
-    return NameOf(info.param.kind) + (info.param.byEnemy ? "_ByEnemy" : "_ByAlly");
-}
+std::string RowName(const ArrivalCase& c) { return NameOf(c.kind) + (c.byEnemy ? "_ByEnemy" : "_ByAlly"); }
+void PrintTo(const ArrivalCase& c, std::ostream* out) { *out << RowName(c); }
+std::string ArrivalCaseName(const ::testing::TestParamInfo<ArrivalCase>& info) { return RowName(info.param); }
 
 class Arrivals : public ProjectileKindTest, public ::testing::WithParamInterface<ArrivalCase> {};
 
@@ -241,6 +242,8 @@ struct CritCase {
     Kind kind;
     bool honoured;
 };
+
+void PrintTo(const CritCase& c, std::ostream* out) { *out << NameOf(c.kind); }
 
 class GuaranteedCrit : public ProjectileKindTest, public ::testing::WithParamInterface<CritCase> {};
 

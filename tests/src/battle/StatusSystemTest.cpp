@@ -116,6 +116,9 @@ struct FreezeCase {
     float seconds;
 };
 
+// Names the row in test listings.
+void PrintTo(const FreezeCase& c, std::ostream* out) { *out << c.name; }
+
 class FreezeLength : public StatusSystemTest, public ::testing::WithParamInterface<FreezeCase> {};
 
 TEST_P(FreezeLength, HoldsTheUnitForItsTicksAndLiftsTheMultiplierRightAfterTheEnd) {
@@ -148,6 +151,9 @@ struct PoisonCase {
     int ticks;
     float share;
 };
+
+// Names the row in test listings.
+void PrintTo(const PoisonCase& c, std::ostream* out) { *out << c.name; }
 
 class PoisonTicks : public StatusSystemTest, public ::testing::WithParamInterface<PoisonCase> {};
 

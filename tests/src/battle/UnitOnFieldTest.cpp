@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteRenderer.h"
+#include "src/battle/states/AttackState.h"
+#include "src/battle/states/ExplodeState.h"
+#include "src/battle/states/HealState.h"
+#include "src/battle/states/RangedAttackState.h"
 #include "src/battle/units/HealthBarController.h"
 #include "src/battle/units/UnitInitData.h"
 #include "src/battle/units/UnitVisualController.h"
@@ -416,3 +422,93 @@ TEST_F(UnitOnFieldTest, TheHealthBarDrawsOnTheLayerOfItsUnitsArt) {
     ASSERT_FALSE(artItems.Items().empty());
     for (const auto& item : barItems.Items()) EXPECT_EQ(item.layer, artItems.Items().front().layer);
 }
+
+namespace {
+
+using Code::Gameplay::Units::BaseUnitState;
+using Code::Gameplay::Units::HeldTarget;
+
+// A striking state, how to make it and where it holds its target.
+struct TargetingCase {
+    const char* name;
+    std::shared_ptr<BaseUnitState> (*make)();
+    const HeldTarget& (*held)(const BaseUnitState&);
+};
+
+template <class State, HeldTarget State::*Field>
+TargetingCase Targeting(const char* name) {
+    return {name, [] { return std::static_pointer_cast<BaseUnitState>(std::make_shared<State>()); },
+            [](const BaseUnitState& s) -> const HeldTarget& { return static_cast<const State&>(s).*Field; }};
+}
+
+void PrintTo(const TargetingCase& c, std::ostream* out) { *out << c.name; }
+
+// The striker stands under the battle's parent, moved off the origin; its target under another
+// node at the origin. Local positions are then in different frames and only world ones measure.
+class TargetFrameTest : public UnitOnFieldTest, public ::testing::WithParamInterface<TargetingCase> {
+protected:
+    static constexpr float kRange = 4.f;
+    static constexpr float kBattleX = 10.f;
+
+    void AddRows() override {
+        UnitOnFieldTest::AddRows();
+        services_->units[kAlly]->range = kRange;
+    }
+    void SetUp() override {
+        UnitOnFieldTest::SetUp();
+        striker_ = Ally();
+        target_ = Enemy();
+        ASSERT_TRUE(striker_ && target_);
+        engine::Transform& battle = *host_->parents.RefAt("Battle").Get();
+        battle.SetLocalPosition({kBattleX, 0.f, 0.f});
+        striker_->GetTransform().SetPosition({0.f, 0.f, 0.f});
+        elsewhere_ = engine::CreateObject("Elsewhere", &host_->GetTransform());
+        target_->GetTransform().SetParent(&elsewhere_->GetTransform(), true);
+        ASSERT_LT(target_->DamageableSize(), 2.f);
+    }
+    // Enters the state with the target standing at world x, with the striker facing right.
+    std::shared_ptr<BaseUnitState> Enter(float targetX) {
+        target_->GetTransform().SetPosition({targetX, 0.f, 0.f});
+        striker_->DirectUnit(true);
+        std::shared_ptr<BaseUnitState> state = GetParam().make();
+        state->OnEnter(Code::Gameplay::Units::UnitStateDataBuilder()
+                           .WithRequired(striker_->GetUnitRef(), target_->GetUnitRef(), striker_->statsState, nullptr)
+                           .Build());
+        return state;
+    }
+
+    UnitController* striker_ = nullptr;
+    UnitController* target_ = nullptr;
+    engine::SceneObject* elsewhere_ = nullptr;
+};
+
+}  // namespace
+
+TEST_P(TargetFrameTest, ReachFacingAndAimAreMeasuredInWorldPositions) {
+    // Two to the left in the world, eight to the right in local numbers: in reach, faced left.
+    std::shared_ptr<BaseUnitState> near = Enter(-2.f);
+    EXPECT_TRUE(near->IsStateValid());
+    EXPECT_LT(striker_->GetTransform().GetLocalScale().x, 0.f) << "faces the target's world side";
+    EXPECT_EQ(GetParam().held(*near).position, engine::Vector3(-2.f, 0.f, 0.f));
+
+    // Twelve away in the world, two in local numbers: out of reach.
+    std::shared_ptr<BaseUnitState> far = Enter(-12.f);
+    EXPECT_FALSE(far->IsStateValid());
+    EXPECT_EQ(GetParam().held(*far).position, engine::Vector3(-12.f, 0.f, 0.f));
+
+    // A refresh takes the target's world position again.
+    target_->GetTransform().SetPosition({1.f, 0.f, 0.f});
+    far->RefreshState(far->Data());
+    EXPECT_TRUE(far->IsStateValid());
+    EXPECT_EQ(GetParam().held(*far).position, engine::Vector3(1.f, 0.f, 0.f));
+    EXPECT_GT(striker_->GetTransform().GetLocalScale().x, 0.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, TargetFrameTest,
+    ::testing::Values(Targeting<Code::Gameplay::Units::AttackState, &Code::Gameplay::Units::AttackState::target>("Attack"),
+                      Targeting<Code::Gameplay::Units::RangedAttackState,
+                                &Code::Gameplay::Units::RangedAttackState::target>("RangedAttack"),
+                      Targeting<Code::Gameplay::Units::ExplodeState, &Code::Gameplay::Units::ExplodeState::target>("Explode"),
+                      Targeting<Code::Gameplay::Units::HealState, &Code::Gameplay::Units::HealState::healTarget>("Heal")),
+    [](const ::testing::TestParamInfo<TargetingCase>& info) { return std::string(info.param.name); });

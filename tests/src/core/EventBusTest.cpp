@@ -181,6 +181,9 @@ struct ChangeCase {
     std::vector<std::string> nextRaise;
 };
 
+// Names the row in test listings.
+void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.what; }
+
 class ChangeDuringARaise : public BusFixture, public ::testing::WithParamInterface<ChangeCase> {
 protected:
     static std::vector<Delivery> Pings(const std::vector<std::string>& names) {

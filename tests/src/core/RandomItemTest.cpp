@@ -7,6 +7,7 @@
 #include <numeric>
 #include <vector>
 
+#include "engine/platform/Random.h"
 #include "src/core/ListExtensions.h"
 #include "src/core/RandomItem.h"
 #include "src/core/WeightedRandomComparer.h"
@@ -94,6 +95,7 @@ TEST(RandomItem, ZeroWeightsMoveBackAndAreNeverPicked) {
 }
 
 TEST(RandomItem, WorksOverHandlesAndTheGameSource) {
+    engine::Random::InitState(20260314);
     std::vector<std::shared_ptr<Weighted>> list{std::make_shared<Weighted>(1, 1), std::make_shared<Weighted>(2, 9)};
     for (int i = 0; i < 50; ++i) {
         auto* picked = RandomItem::GetRandomItemFromListWithWeight(list);
@@ -104,6 +106,7 @@ TEST(RandomItem, WorksOverHandlesAndTheGameSource) {
 }
 
 TEST(ListExtensions, ShufflesInPlaceKeepingEveryElement) {
+    engine::Random::InitState(20260314);
     std::vector<int> none;
     ListExtensions::Shuffle(none);
     EXPECT_TRUE(none.empty());

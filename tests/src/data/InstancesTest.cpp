@@ -255,6 +255,7 @@ TEST(RewardPacks, MultiplyInPlace) {
 using EnemyOrderTest = ::testing::Test;
 
 TEST_F(EnemyOrderTest, ExpandsByQuantity) {
+    engine::Random::InitState(20260314);
     WaveData row;
     row.enemies = {
         {1000, 2, UnitType::EnemyMelee}, {1100, 1, UnitType::EnemyTank}, {1200, 0, UnitType::EnemyMinion}};
@@ -323,6 +324,7 @@ TEST(TalentLevels, ClampedLevelsAndProgress) {
 using InstancesFromRows = DataFixture;
 
 TEST_F(InstancesFromRows, CopiesAndRenamedFields) {
+    engine::Random::InitState(20260314);
     auto stages = StagesCollection::Load();
     auto waves = WavesCollection::Load();
     std::vector<std::shared_ptr<WaveInstance>> stageWaves;

@@ -225,6 +225,9 @@ struct ClockMove {
     bool refills;
 };
 
+// Names the row in test listings.
+void PrintTo(const ClockMove& c, std::ostream* out) { *out << c.name; }
+
 class ClockMoves : public DungeonLines, public ::testing::WithParamInterface<ClockMove> {};
 
 TEST_P(ClockMoves, TheWaitStaysWithinOneCooldownAndTheKeysWithinTheMaximum) {

@@ -189,6 +189,9 @@ struct TimeTextCase {
     const char* text;
 };
 
+// Names the row in test listings.
+void PrintTo(const TimeTextCase& c, std::ostream* out) { *out << c.name; }
+
 class CollectedTimeText : public IdleIncomeTest, public ::testing::WithParamInterface<TimeTextCase> {};
 
 TEST_P(CollectedTimeText, ReadsInHoursMinutesAndSeconds) {

@@ -220,6 +220,9 @@ struct SavedTextCase {
     bool setAside;
 };
 
+// Names the row in test listings.
+void PrintTo(const SavedTextCase& c, std::ostream* out) { *out << c.name; }
+
 class SavedTexts : public Talents, public ::testing::WithParamInterface<SavedTextCase> {};
 
 TEST_P(SavedTexts, WhatReadsIsKeptAndAnythingElseIsSetAsideAndReported) {

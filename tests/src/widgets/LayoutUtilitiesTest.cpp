@@ -13,7 +13,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/CanvasSystem.h"
 #include "src/widgets/GUIFPSCounter.h"
+#include "src/widgets/TutorialLayer.h"
 #include "src/widgets/layout/SafeAreaUI.h"
 #include "src/widgets/layout/ShowAnimation.h"
 #include "src/widgets/layout/UIDynamicScaler.h"
@@ -272,3 +274,46 @@ TEST(FrameRateWindow, AveragesTheFrameRatesOfAWindowRoundingHalvesToEven) {
 }
 
 }  // namespace
+
+// A control lifted over the tutorial's darkening gets one canvas of its own, a hit receiver only
+// when it takes presses, and loses them again when dropped; the canvases forget a dropped one.
+TEST_F(LayoutUtilitiesTest, ATutorialLiftRaisesAControlAndADropTakesItBack) {
+    struct Case {
+        const char* name;
+        bool takesPresses;
+        bool keepCanvas;
+    };
+    const Case cases[] = {{"PressableDropped", true, false},
+                          {"ShownOnlyDropped", false, false},
+                          {"PressableKeepsItsCanvas", true, true}};
+    using Code::UI::TutorialLayer;
+    auto listed = [](engine::Canvas* canvas) {
+        for (engine::Canvas* c : engine::CanvasSystem::Get().Canvases())
+            if (c == canvas) return true;
+        return false;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::SceneObject* control = Element(c.name);
+        TutorialLayer::Lift(control, c.takesPresses);
+        TutorialLayer::Lift(control, c.takesPresses);
+        ASSERT_EQ(control->GetComponents<engine::Canvas>().size(), 1u);
+        auto* canvas = control->GetComponent<engine::Canvas>();
+        EXPECT_TRUE(canvas->overrideSorting);
+        EXPECT_EQ(canvas->sortingOrder, 300);
+        EXPECT_EQ(canvas->sortingLayerName, "TutorialHand");
+        EXPECT_EQ(control->GetComponents<engine::GraphicRaycaster>().size(), c.takesPresses ? 1u : 0u);
+        EXPECT_TRUE(listed(canvas));
+
+        TutorialLayer::Drop(control, c.keepCanvas);
+        EXPECT_EQ(control->GetComponent<engine::GraphicRaycaster>(), nullptr);
+        EXPECT_EQ(control->GetComponent<engine::Canvas>() != nullptr, c.keepCanvas);
+        if (!c.keepCanvas) {
+            EXPECT_FALSE(listed(canvas));
+        }
+        TutorialLayer::Drop(control);
+        EXPECT_EQ(control->GetComponent<engine::Canvas>(), nullptr);
+    }
+    TutorialLayer::Lift(nullptr, true);
+    TutorialLayer::Drop(nullptr);
+}

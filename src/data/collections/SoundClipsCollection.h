@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "src/progression/SoundData.h"
+#include "src/data/collections/SoundData.h"
 
 namespace Code::Managers {
 
@@ -21,6 +21,8 @@ public:
 
     // Where the first scene finds its clip table among the data assets.
     static constexpr const char* AssetPath = "Data/SO/SoundClipsCollection";
+    // The table's three lists in the file, music first, then interface and effect sounds.
+    static constexpr const char* ListNames[] = {"BackgroundSoundClips", "UISoundClips", "EffectsSoundClips"};
 
     // Reads the table at path and gives each row its clip through loadClip; throws
     // engine::AssetError naming the path when the table is missing or a row does not read.

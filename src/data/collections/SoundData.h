@@ -7,7 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "src/data/enums/SoundClipType.h"
-#include "src/progression/SoundClipCategory.h"
+#include "src/data/enums/SoundClipCategory.h"
 
 namespace Code::Managers {
 

@@ -1,4 +1,4 @@
-#include "src/progression/SoundClipsCollection.h"
+#include "src/data/collections/SoundClipsCollection.h"
 
 #include "engine/assets/DataAssets.h"
 #include "engine/core/Log.h"
@@ -47,9 +47,9 @@ SoundClipsCollection SoundClipsCollection::FromJson(const Json& document, const 
                                                     const ClipLoader& loadClip) {
     SoundClipsCollection collection;
     RecordReader::ReadDocument(document, source, [&](const Json& doc) {
-        ReadRows(doc, "BackgroundSoundClips", collection.BackgroundSoundClips, loadClip);
-        ReadRows(doc, "UISoundClips", collection.UISoundClips, loadClip);
-        ReadRows(doc, "EffectsSoundClips", collection.EffectsSoundClips, loadClip);
+        ReadRows(doc, ListNames[0], collection.BackgroundSoundClips, loadClip);
+        ReadRows(doc, ListNames[1], collection.UISoundClips, loadClip);
+        ReadRows(doc, ListNames[2], collection.EffectsSoundClips, loadClip);
     });
     return collection;
 }
