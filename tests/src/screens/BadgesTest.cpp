@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTime.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
@@ -17,6 +17,7 @@
 #include "src/screens/BaseGameState.h"
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/windows/SettingsWindowState.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace Code::Core {
 namespace {
@@ -26,12 +27,13 @@ using Code::StateManagement::GameStateMachine;
 class Badges : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
+        env_.emplace(testsupport::TestEnvironment::Options{.openStore = false});
         engine::Templates::Register("UI/RedDot", [](engine::SceneObject&) {});
         root = engine::CreateObject("Root");
         badges.Init(std::string("UI/RedDot"), &root->GetTransform());
     }
-    void TearDown() override { engine::Log::SetEchoToStderr(true); }
+    void TearDown() override { env_.reset(); }
+    std::optional<testsupport::TestEnvironment> env_;
     engine::Transform& Element(const char* name) { return engine::CreateObject(name)->GetTransform(); }
     void LeavePage() { GameStateMachine::OnStateExit.Publish(nullptr); }
 
@@ -120,7 +122,7 @@ TEST_F(Badges, ATemplateOtherThanAPathIsRefused) {
 class InterfaceRoot : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
+        env_.emplace(testsupport::TestEnvironment::Options{.openStore = false});
         engine::SceneObject* object = engine::CreateObject("UI");
         ui = object->AddComponent<UIHelper>();
         for (auto* slot : {&ui->TutorialText, &ui->UpperTutorialText, &ui->LowerTutorialText}) {
@@ -128,7 +130,8 @@ protected:
             *slot = engine::Ref<engine::Label>(o->AddComponent<engine::Label>());
         }
     }
-    void TearDown() override { engine::Log::SetEchoToStderr(true); }
+    void TearDown() override { env_.reset(); }
+    std::optional<testsupport::TestEnvironment> env_;
     bool Shown(const engine::Ref<engine::Label>& l) { return l->GetObject().IsActiveSelf(); }
 
     engine::Engine engine{engine::EngineMode::Headless};

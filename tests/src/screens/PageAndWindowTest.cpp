@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "src/screens/states/TalentsState.h"
 #include "src/screens/windows/AutoSummonWindowState.h"
 #include "src/screens/windows/SettingsWindowState.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace Code::StateManagement {
 namespace {
@@ -40,7 +42,7 @@ private:
 class PageMachine : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
+        env_.emplace(testsupport::TestEnvironment::Options{.openStore = false});
         runner = engine::CreateObject("Runner")->AddComponent<Code::Core::RoutineRunner>();
         runner->GetObject().SetKeepAlive();
         engine::Scenes::Register("Heroes", [this](engine::Scene) {
@@ -65,7 +67,7 @@ protected:
         GameStateMachine::OnStateEnter.Unsubscribe(ids[1]);
         GameStateMachine::OnStateChanged.Unsubscribe(ids[2]);
         machine.reset();
-        engine::Log::SetEchoToStderr(true);
+        env_.reset();
     }
     void RunUntilLoaded() {
         for (int i = 0; i < 20 && machine->IsLoading(); ++i) engine.RunFrame();
@@ -74,6 +76,7 @@ protected:
 
     // Before the engine: views write to it as the engine takes them down.
     std::vector<std::string> log;
+    std::optional<testsupport::TestEnvironment> env_;
     engine::Engine engine{engine::EngineMode::Headless};
     Code::Core::RoutineRunner* runner = nullptr;
     std::unique_ptr<GameStateManager> machine;
@@ -161,7 +164,7 @@ void RegisterWindowTemplates() {
 class WindowMachine : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
+        env_.emplace(testsupport::TestEnvironment::Options{.openStore = false});
         sink = engine::Log::AddSink([this](const engine::LogMessage& m) { lines.push_back(m.text); });
         RegisterWindowTemplates();
         machine = std::make_unique<WindowStateManager>();
@@ -176,7 +179,7 @@ protected:
     void TearDown() override {
         WindowStateMachine::OnStateExit.Unsubscribe(ids[0]);
         WindowStateMachine::OnStateEnter.Unsubscribe(ids[1]);
-        engine::Log::SetEchoToStderr(true);
+        env_.reset();
     }
     size_t ViewCount() {
         size_t n = 0;
@@ -190,6 +193,7 @@ protected:
     std::vector<std::string> lines;
     std::unique_ptr<WindowStateManager> machine;
     std::vector<std::string> log;
+    std::optional<testsupport::TestEnvironment> env_;
     std::vector<uint64_t> ids;
 };
 
