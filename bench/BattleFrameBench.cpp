@@ -15,18 +15,15 @@
 
 #include <chrono>
 #include <iterator>
-#include <filesystem>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <new>
 #include <optional>
 
-#include "engine/assets/DataAssets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Scenes.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
@@ -61,6 +58,8 @@
 #include "src/data/instances/UnitInstance.h"
 #include "src/data/instances/WaveInstance.h"
 #include "src/data/stats/UnitStatsState.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/TestEnvironment.h"
 
 #include "bench/AllocationCounter.h"
 
@@ -121,22 +120,6 @@ public:
             *spawned->unitData, spawned->unit, std::span<const std::shared_ptr<UnitInstance>>(), 1.f, 1.f,
             UnitStatsSources{}));
     }
-};
-
-// The entry component without the managers and the main screen: the benchmark starts the
-// battle itself.
-class BenchMain : public Code::Core::Main {
-public:
-    void OnFirstFrame() override {
-        EventBus = std::make_unique<Code::Core::EventBus>();
-        CreateObjects();
-        InitObjects();
-        if (Code::Core::IBattleHost* host = MainGameplaySystem.Get()) host->SubscribeToEvents();
-    }
-
-protected:
-    void CreateManagers() override {}
-    void InitManagers() override {}
 };
 
 std::shared_ptr<UnitInstance> Row(int32_t id, UnitType type, UnitCategory category, float range,
@@ -206,14 +189,6 @@ public:
         const bool withStatuses = options.withStatuses;
         const float tickRate = options.tickRate;
         const int32_t abilityCooldownMs = options.abilityCooldownMs;
-        engine::Log::SetEchoToStderr(false);
-        engine::Random::InitState(11);
-        folder_ = std::filesystem::temp_directory_path() / ("soulmarch_battle_bench_" + std::to_string(perSide));
-        std::filesystem::remove_all(folder_);
-        previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_ / "prefs"));
-        engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
-        // The main screen's scene, which the entry component enters; the battle is built here.
-        engine::Scenes::Register("Gameplay", [](engine::Scene) {});
         services_ = std::make_shared<Services>();
         services_->tickRate = tickRate;
         services_->units[kMelee] = Row(kMelee, UnitType::Footman, UnitCategory::Melee, 1.5f, UnitProjectileType::None);
@@ -248,22 +223,17 @@ public:
         }
         auto settings = VFXSystemSettings::Load();
         Code::Systems::BattleTemplates::RegisterPlaceholders(*services_, &settings);
-        Code::Systems::BattleFlow::SetServices(flow_);
 
-        engine::SceneObject* cameraObject = engine::CreateObject("MainCamera");
-        cameraObject->SetTag(engine::Camera::kMainTag);
-        cameraObject->AddComponent<engine::Camera>()->orthographicSize = 50.f;
-        main_ = engine::CreateObject("Main")->AddComponent<BenchMain>();
         host_ = Code::Systems::BattleScene::Build(services_);
         // The real stats and inventory always; the abilities only where the run asks for them.
         Code::Systems::StatsSystem::Install(host_->factory);
         if (abilities) Code::Systems::PassiveAbilitySystem::Install(host_->factory);
         Code::Systems::InventorySystem::Install(host_->factory);
-        main_->MainGameplaySystem = engine::Ref<Code::Systems::MainGameplaySystem>(host_);
-        engine_->RunFrame();
-        Code::Core::EventBus& bus = *main_->EventBus;
+        game_.SetBattleHost(host_);
+        game_.Frames(1);
+        Code::Core::EventBus& bus = game_.Bus();
         bus.Register<Code::Events::OnUnitSpawned>(&stats_, 0);
-        bus.Raise(Code::Events::OnGameplayStarted(static_cast<Code::Events::GameStateType>(10)));
+        game_.StartBattle();
         auto allyRow = [&](int i) {
             if (everyAbility) return kAllyKinds + i % kKindCount;
             return i % 4 == 0 ? kArcher : kMelee;
@@ -279,7 +249,7 @@ public:
         bus.Raise(Code::Events::OnWaveStarted(flow_->stage, flow_->wave));
         bus.Raise(Code::Events::OnAllyUnitsReachedFormation(true));
         // Walk into the fight and let the pools and tables reach their working size.
-        for (int i = 0; i < 60 * 20; ++i) engine_->RunFrame();
+        game_.Frames(60 * 20);
         if (withStatuses) PutUnderStatuses(bus);
     }
     // Two thirds of each side poisoned for good (a tick every half second), half of those
@@ -300,27 +270,21 @@ public:
                 ++statused_;
             }
         }
-        for (int i = 0; i < 60 * 3; ++i) engine_->RunFrame();
+        game_.Frames(60 * 3);
     }
     size_t Statused() const { return statused_; }
     size_t Statuses() const { return host_->StatusSystem ? host_->StatusSystem->statusList.size() : 0; }
-    ~BattleWorld() {
-        main_->EventBus->Raise(Code::Events::OnGameplayFinished());
-        engine_.reset();
-        Code::Systems::BattleFlow::SetServices(nullptr);
-        engine::Prefs::SetCurrent(std::move(previousStore_));
-        std::filesystem::remove_all(folder_);
-    }
-    void Frame() { engine_->RunFrame(); }
+    ~BattleWorld() { game_.FinishBattle(); }
+    void Frame() { game_.Engine().RunFrame(); }
 
 private:
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Prefs> previousStore_;
-    std::unique_ptr<engine::Engine> engine_;
-    std::shared_ptr<Services> services_;
+    // The log is not kept: the measured frames would pay for it.
+    testsupport::TestEnvironment env_{{.label = "battle_bench", .seed = 11, .storeFolder = "prefs", .captureLog = false}};
     std::shared_ptr<Flow> flow_ = std::make_shared<Flow>();
+    std::shared_ptr<Services> services_;
     StatsAttacher stats_;
-    Code::Core::Main* main_ = nullptr;
+    // Made after the parts above and ended before them: the battle holds on to them.
+    testsupport::HeadlessGame game_{{.cameraSize = 50.f, .flow = flow_}};
     Code::Systems::MainGameplaySystem* host_ = nullptr;
     size_t statused_ = 0;
 };

@@ -52,6 +52,7 @@
 #include "src/widgets/WindowAction.h"
 #include "src/screens/WindowStateManager.h"
 #include "src/data/validation/GameDataValidator.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -75,18 +76,11 @@ double HighWaterMB() {
 // A fresh store in a temporary folder for one run, closed and removed afterwards.
 class FreshStore {
 public:
-    FreshStore() {
-        folder_ = std::filesystem::temp_directory_path() / ("soulmarch_bench_" + std::to_string(getpid()));
-        std::filesystem::remove_all(folder_);
-        engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
-    }
-    ~FreshStore() {
-        engine::Prefs::SetCurrent(nullptr);
-        std::filesystem::remove_all(folder_);
-    }
+    FreshStore() { engine::Prefs::SetCurrent(engine::Prefs::Open(folder_.path())); }
+    ~FreshStore() { engine::Prefs::SetCurrent(nullptr); }
 
 private:
-    std::filesystem::path folder_;
+    testsupport::TempFolder folder_{"bench"};
 };
 
 bool BattleRunning() {

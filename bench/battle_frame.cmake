@@ -1,1 +1,1 @@
-soulmarch_benchmark(battle_frame_bench ${CMAKE_CURRENT_LIST_DIR}/BattleFrameBench.cpp DEPS game_battle game_abilities)
+soulmarch_benchmark(battle_frame_bench ${CMAKE_CURRENT_LIST_DIR}/BattleFrameBench.cpp DEPS game_battle game_abilities headless_game)

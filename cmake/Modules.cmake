@@ -29,6 +29,14 @@ function(soulmarch_library name)
   endif()
 endfunction()
 
+# soulmarch_test_support(): the test environment and headless game of tests/support, made once
+# for the test and benchmark programs.
+function(soulmarch_test_support)
+  if(NOT TARGET test_environment)
+    include("${CMAKE_SOURCE_DIR}/tests/support/support.cmake")
+  endif()
+endfunction()
+
 # soulmarch_tests(NAME [DEPS targets...]): one GoogleTest program of every .cpp below this folder.
 function(soulmarch_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -37,9 +45,10 @@ function(soulmarch_tests name)
     message(STATUS "${name}: no test sources yet, skipped")
     return()
   endif()
+  soulmarch_test_support()
   add_executable(${name} ${sources} "${CMAKE_SOURCE_DIR}/tests/support/CheckoutAssets.cpp")
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} engine_assets GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} engine_assets test_environment GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE SOULMARCH_TESTS_DIR="${CMAKE_SOURCE_DIR}/tests"
                                              SOULMARCH_ASSETS_DIR="${SOULMARCH_ASSETS_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
@@ -49,9 +58,10 @@ endfunction()
 # smoke run registered as a test so it keeps compiling and running.
 function(soulmarch_benchmark name source)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  soulmarch_test_support()
   add_executable(${name} ${source} "${CMAKE_SOURCE_DIR}/tests/support/CheckoutAssets.cpp")
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} engine_assets benchmark::benchmark)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} engine_assets test_environment benchmark::benchmark)
   target_compile_definitions(${name} PRIVATE SOULMARCH_ASSETS_DIR="${SOULMARCH_ASSETS_DIR}")
   add_test(NAME ${name}_smoke COMMAND ${name} --benchmark_min_time=0.01)
   set_tests_properties(${name}_smoke PROPERTIES LABELS bench TIMEOUT 300)

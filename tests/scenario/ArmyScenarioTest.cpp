@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@
 #include "src/progression/UnitManager.h"
 #include "src/widgets/CombatPowerFloatingInfoLine.h"
 #include "tests/src/core/DeliveryOrder.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace armyscenario {
 namespace {
@@ -85,18 +88,6 @@ using Code::Gameplay::Units::UnitController;
 using Code::Systems::InventorySystem;
 using Code::Systems::MainGameplaySystem;
 using UnitRef = engine::Ref<UnitController>;
-
-// The entry component's start-up, with every manager, short of opening the main page: the
-// scenario raises the battle's start record itself, as the main page does on entry.
-class ScenarioMain : public Code::App::GameMain {
-public:
-    void OnFirstFrame() override {
-        EventBus = std::make_unique<Code::Core::EventBus>();
-        CreateObjects();
-        InitObjects();
-        if (Code::Core::IBattleHost* host = MainGameplaySystem.Get()) host->SubscribeToEvents();
-    }
-};
 
 // The combat-power line, noting what it is asked to show.
 class NotedPowerLine : public Code::UI::CombatPowerFloatingInfoLine {
@@ -119,45 +110,31 @@ public:
 class ArmyScenario : public ::testing::Test {
 protected:
     void SetUp() override {
-        echo_ = engine::Log::IsEchoToStderr();
-        engine::Log::SetEchoToStderr(false);
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("soulmarch_army_scenario_" + std::to_string(::getpid()) + "_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
-        previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
-        engine::DataAssets::UnloadAll();
-        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
-        engine::App::SetVersion("1.0.0");
-        engine::Random::InitState(3);
-        Code::Systems::BattleFlow::SetServices(std::make_shared<Code::App::MainBattleFlowServices>());
+        env_.emplace(testsupport::TestEnvironment::Options{.label = "army_scenario", .seed = 3, .appVersion = "1.0.0"});
+        flow_ = std::make_shared<Code::App::MainBattleFlowServices>();
         formation_ = AllyFormationCollection::Load();
         Boot();
     }
 
     void TearDown() override {
         Quit();
-        Code::Systems::BattleFlow::SetServices(nullptr);
-        engine::Prefs::SetCurrent(std::move(previousStore_));
-        std::filesystem::remove_all(folder_);
-        engine::Log::SetEchoToStderr(echo_);
+        env_.reset();
     }
 
     // The game's start on the current store.
     void Boot() {
-        engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
-        engine::SceneObject* object = engine::CreateObject("Main");
-        auto* runner = object->AddComponent<Code::Core::RoutineRunner>();
-        main_ = object->AddComponent<ScenarioMain>();
-        main_->RoutineRunner = engine::Ref<Code::Core::RoutineRunner>(runner);
+        // With every manager, short of opening the main page: the scenario raises the battle's
+        // start record itself, as the main page does on entry.
+        game_.emplace(testsupport::HeadlessGame::Options{.managers = true, .emptyGameplayScene = false, .flow = flow_});
+        main_ = &game_->Main();
         auto services = std::make_shared<Code::App::MainBattleServices>();
         host_ = Code::Systems::BattleScene::Build(services);
         Code::Systems::StatsSystem::Install(host_->factory);
         Code::Systems::PassiveAbilitySystem::Install(host_->factory);
         Code::Systems::InventorySystem::Install(host_->factory);
-        main_->MainGameplaySystem = engine::Ref<MainGameplaySystem>(host_);
+        game_->SetBattleHost(host_);
         line_ = engine::CreateObject("CombatPowerLine")->AddComponent<NotedPowerLine>();
-        engine_->RunFrame();
+        game_->Frames(1);
         ASSERT_TRUE(main_->IsInitialised());
         // The placeholder art of every catalogue unit and effect, once the catalogue is read.
         auto vfx = VFXSystemSettings::Load();
@@ -165,31 +142,25 @@ protected:
     }
     // Leaves the battle (if one runs) and closes the game as a player does.
     void Quit() {
-        if (!engine_) return;
-        if (host_ && host_->IsBattleRunning()) Bus().Raise(Code::Events::OnGameplayFinished());
-        engine_->NotifyPauseChanged(true);
-        engine_->NotifyQuit();
-        engine_.reset();
+        if (!game_) return;
+        if (host_ && host_->IsBattleRunning()) game_->FinishBattle();
+        game_->PauseAndQuit();
+        game_.reset();
         main_ = nullptr;
         host_ = nullptr;
         line_ = nullptr;
     }
     void Restart() {
         Quit();
-        engine::Prefs::SetCurrent(nullptr);
-        engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+        env_->ReopenStore();
         engine::DataAssets::UnloadAll();
         Boot();
     }
 
-    Code::Core::EventBus& Bus() { return *main_->EventBus; }
+    Code::Core::EventBus& Bus() { return game_->Bus(); }
     InventorySystem& Inventory() { return *InventorySystem::Of(*host_); }
-    void StartBattle() {
-        Bus().Raise(Code::Events::OnGameplayStarted(static_cast<Code::Events::GameStateType>(10)));
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->RunFrame();
-    }
+    void StartBattle() { game_->StartBattle(); }
+    void Frames(int n) { game_->Frames(n); }
 
     // A copy of a shipped card with its modifier set.
     ItemInstance Card(int32_t id, float statModifier) {
@@ -253,16 +224,13 @@ protected:
     static constexpr int32_t kBlessingOfEnemyDebuff = 356;
     static constexpr int32_t kMinion = 12001;
 
-    std::unique_ptr<engine::Engine> engine_;
-    ScenarioMain* main_ = nullptr;
+    std::optional<testsupport::TestEnvironment> env_;
+    std::shared_ptr<Code::App::MainBattleFlowServices> flow_;
+    std::optional<testsupport::HeadlessGame> game_;
+    Main* main_ = nullptr;
     MainGameplaySystem* host_ = nullptr;
     NotedPowerLine* line_ = nullptr;
     AllyFormationCollection formation_;
-
-private:
-    bool echo_ = true;
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Prefs> previousStore_;
 };
 
 TEST_F(ArmyScenario, TheArmyFollowsItsCardsAndTheRecordSurvivesARestart) {
@@ -473,7 +441,6 @@ TEST_F(ArmyScenario, AnEquippedCardIsHandledInItsFixedOrder) {
     EXPECT_EQ(StoredRecord(), finalRecord);
 }
 
-
 // Notes that a record of type T was raised.
 template <class T>
 struct Noticed : Code::Core::IBaseEventReceiver {
@@ -669,7 +636,6 @@ TEST_F(ArmyScenario, MarksmenAndSummonersOfBothSidesUseTheirAbilitiesOnTheShippe
     EXPECT_GT(enemySummons, 0);
     EXPECT_LE(watch.mostLiving, 3u);
 }
-
 
 // Every timed ability of the catalogue on the player's side, and enemies carrying them too, in one
 // battle fought to its end; then nothing of the battle is left running.

@@ -2,7 +2,6 @@
 // switches pressed at their screen positions, pages of the menu pressed row by row, and the
 // wipe of Clear & Quit checked in the store after the game has shut down.
 
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,14 +10,13 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/assets/DataAssets.h"
 #include "engine/core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTime.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/json/Json.h"
@@ -50,6 +48,7 @@
 #include "src/progression/TutorialManager.h"
 #include "src/widgets/UIHelper.h"
 #include "tests/scenario/PlayerInput.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -64,25 +63,18 @@ using Code::StateManagement::WindowStateType;
 class DeveloperToolsScenario : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("soulmarch_tools_" + std::to_string(::getpid()) + "_" + info->name());
-        std::filesystem::remove_all(folder_);
-        engine::DataAssets::UnloadAll();
-        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
-        engine::App::SetVersion("1.0.0");
+        env_.emplace(testsupport::TestEnvironment::Options{.label = "tools", .openStore = false, .appVersion = "1.0.0"});
+        folder_ = env_->Folder();
         engine::App::ClearQuitRequest();
         SoundManager::MusicMuted = SoundManager::SfxMuted = false;
     }
     void TearDown() override {
         Quit();
         Code::Systems::BattleFlow::SetServices(nullptr);
-        engine::Prefs::SetCurrent(nullptr);
         engine::AnalyticsService::ClearRemoteConfig();
         engine::App::ClearQuitRequest();
         SoundManager::MusicMuted = SoundManager::SfxMuted = false;
-        std::filesystem::remove_all(folder_);
+        env_.reset();
     }
 
     // The local remote settings, as the host reads them beside the store.
@@ -92,7 +84,7 @@ protected:
     }
     // Opens the store and the remote settings as the host does and starts the real first scene.
     void Boot() {
-        engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+        env_->OpenStore();
         std::string error;
         ASSERT_TRUE(engine::AnalyticsService::LoadRemoteConfig(folder_ / engine::AnalyticsService::RemoteConfigFileName, &error))
             << error;
@@ -131,7 +123,7 @@ protected:
         engine_->NotifyQuit();
         engine_.reset();
         Code::Systems::BattleFlow::SetServices(nullptr);
-        engine::Prefs::SetCurrent(nullptr);
+        env_->CloseStore();
     }
 
     bool RunUntil(const std::function<bool()>& pred, int frames) { return scenario::RunUntil(*engine_, pred, frames); }
@@ -172,6 +164,8 @@ protected:
         return labels;
     }
 
+    std::optional<testsupport::TestEnvironment> env_;
+    // The folder of the test's store and remote settings.
     std::filesystem::path folder_;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -4,7 +4,6 @@
 // chapter (the resources dungeon line open, a strong army equipped, the tutorials done), and
 // driven by pointer presses at the places of the dungeon pages' buttons.
 
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,6 +49,7 @@
 #include "tests/scenario/UnlocksTaken.h"
 #include "src/screens/WindowStateManager.h"
 #include "tests/scenario/PlayerInput.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace dungeonscenario {
 
@@ -92,29 +92,24 @@ inline void SeedProgress(engine::Prefs& store) {
     scenario::TakeEveryUnlock(store);
 }
 
-// A temporary folder of this process for the running test, named after it.
-inline std::filesystem::path TestFolder(const std::string& prefix) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = info->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    return std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()) + "_" + name);
-}
-
 // The game in the real first scene on a store of its own.
 class DungeonGame {
 public:
-    explicit DungeonGame(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // On a store in a fresh temporary folder.
+    DungeonGame() : DungeonGame(std::filesystem::path()) {}
+    // On the store in the caller's folder, which stays.
+    explicit DungeonGame(std::filesystem::path folder)
+        : env_({.label = "dungeon",
+                .storeFolder = std::move(folder),
+                .openStore = false,
+                .echoLog = std::getenv("DUNGEON_LOG") != nullptr,
+                .appVersion = "1.0.0"}) {}
     ~DungeonGame() { Quit(); }
 
     // Opens the store (seeding it first when asked), starts the game and runs to the main page.
     bool Boot(uint32_t seed, bool seed_progress, engine::DateTime at = StartMoment()) {
-        engine::Log::SetEchoToStderr(std::getenv("DUNGEON_LOG") != nullptr);
-        engine::DataAssets::UnloadAll();
-        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
-        engine::App::SetVersion("1.0.0");
         engine::Clock::SetFixedUtc(at);
-        engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+        env_.OpenStore();
         if (seed_progress) SeedProgress(engine::Prefs::Current());
         engine::Random::InitState(seed);
         engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
@@ -129,7 +124,7 @@ public:
         engine_->NotifyQuit();
         engine_.reset();
         Code::Systems::BattleFlow::SetServices(nullptr);
-        engine::Prefs::SetCurrent(nullptr);
+        env_.CloseStore();
         engine::Clock::Reset();
     }
 
@@ -183,7 +178,7 @@ public:
     void Press(engine::Component& control) { scenario::Press(*engine_, control); }
 
 private:
-    std::filesystem::path folder_;
+    testsupport::TestEnvironment env_;
     std::unique_ptr<engine::Engine> engine_;
     engine::HookToken frameHook_;
 };

@@ -31,6 +31,7 @@
 #include "src/screens/windows/DungeonEndWindowState.h"
 #include "src/screens/windows/DungeonInfoWindowState.h"
 #include "tests/scenario/DungeonGame.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -111,9 +112,9 @@ void CountWrite() {
 }
 
 TEST(DungeonKills, KeysAndRewardsStayConsistentAfterEveryKill) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("soulmarch_dungeon_kills_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+    // The store's folder outlives each killed game and goes with the test.
+    const testsupport::TestEnvironment env({.label = "dungeon_kills", .openStore = false});
+    const std::filesystem::path folder = env.Folder() / "store";
     std::mt19937 random(20261230);
     int killed = 0;
     int wonRounds = 0;
@@ -197,7 +198,6 @@ TEST(DungeonKills, KeysAndRewardsStayConsistentAfterEveryKill) {
     }
     EXPECT_GE(killed, kRounds / 3) << "too few rounds were killed";
     EXPECT_GT(wonRounds, 0) << "no round won a dungeon";
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -45,14 +45,11 @@ using dungeonscenario::DungeonGame;
 class DungeonPages : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = dungeonscenario::TestFolder("soulmarch_dungeon_pages_");
-        std::filesystem::remove_all(folder_);
-        game_ = std::make_unique<DungeonGame>(folder_);
+        game_ = std::make_unique<DungeonGame>();
         ASSERT_TRUE(game_->Boot(41, true));
     }
     void TearDown() override {
         game_.reset();
-        std::filesystem::remove_all(folder_);
     }
     DungeonManager& Dungeons() { return *game_->TheMain().DungeonManager(); }
     GameStateManager& Pages() { return *game_->TheMain().GameStateManager; }
@@ -80,7 +77,6 @@ protected:
         Dungeons().dungeonSaveData.resourceDungeonProgress = progress;
     }
 
-    std::filesystem::path folder_;
     std::unique_ptr<DungeonGame> game_;
 };
 
@@ -261,10 +257,8 @@ TEST_F(DungeonPages, TheEndWindowComesOneRealSecondAfterTheResultAndNotOnceThePa
 namespace {
 
 TEST(DungeonsTab, WhileTheDungeonsAreLockedItTellsTheConditionAndOpensNoPage) {
-    const std::filesystem::path folder = dungeonscenario::TestFolder("soulmarch_dungeons_button_");
-    std::filesystem::remove_all(folder);
     {
-        DungeonGame game(folder);
+        DungeonGame game;
         ASSERT_TRUE(game.Boot(5, false));
         game.RunFrames(2);
         auto* button = scenario::TabButton(GameStateType::DungeonsSelection);
@@ -275,7 +269,6 @@ TEST(DungeonsTab, WhileTheDungeonsAreLockedItTellsTheConditionAndOpensNoPage) {
         game.RunFrames(30);
         EXPECT_TRUE(game.PageIs(GameStateType::MainGameplay));
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

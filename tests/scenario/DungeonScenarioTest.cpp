@@ -50,14 +50,11 @@ constexpr int kBattleFrames = 60 * 240;
 class DungeonRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = dungeonscenario::TestFolder("soulmarch_dungeon_run_");
-        std::filesystem::remove_all(folder_);
-        game_ = std::make_unique<DungeonGame>(folder_);
+        game_ = std::make_unique<DungeonGame>();
         ASSERT_TRUE(game_->Boot(23, true));
     }
     void TearDown() override {
         game_.reset();
-        std::filesystem::remove_all(folder_);
     }
 
     DungeonManager& Dungeons() { return *game_->TheMain().DungeonManager(); }
@@ -74,7 +71,6 @@ protected:
         return game_->RunUntil([this] { return game_->OpenWindow() == WindowStateType::DungeonEnd; }, kBattleFrames);
     }
 
-    std::filesystem::path folder_;
     std::unique_ptr<DungeonGame> game_;
 };
 

@@ -2,7 +2,6 @@
 // game does: the same seed gives the same events, the same saved records and the same final
 // store whether every frame is drawn or only the one asked for.
 
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,14 +10,10 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/assets/DataAssets.h"
 #include "engine/core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTime.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/Random.h"
 #include "engine/render/Graphics.h"
 #include "engine/store/Prefs.h"
 #include "src/app/GameSetup.h"
@@ -32,6 +27,7 @@
 #include "src/screens/GameStateManager.h"
 #include "src/widgets/WindowAction.h"
 #include "src/screens/WindowStateManager.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -58,27 +54,15 @@ void Observe(void* context, const Code::Core::IBaseEventReceiver& receiver, cons
 
 class HeadlessDrawing : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        folder_ = std::filesystem::temp_directory_path() / ("soulmarch_drawing_" + std::to_string(::getpid()));
-        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
-        engine::App::SetVersion("1.0.0");
-    }
-    void TearDown() override {
-        engine::Clock::Reset();
-        engine::Prefs::SetCurrent(nullptr);
-        std::filesystem::remove_all(folder_);
-    }
-
     // Boots the game on a fresh store as the host does (the off-screen renderer open), plays the
     // opening tutorial, lets the battle run and quits; a screenshot is asked for on the way.
     RunRecord Play(bool drawEveryFrame) {
         RunRecord record;
-        std::filesystem::remove_all(folder_);
-        engine::DataAssets::UnloadAll();
-        engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
-        engine::Clock::SetFixedUtc(engine::DateTime::FromParts(2026, 5, 2, 12, 0, 0));
-        engine::Random::InitState(21);
+        const testsupport::TestEnvironment env({.label = "drawing",
+                                                .seed = 21,
+                                                .appVersion = "1.0.0",
+                                                .fixedUtc = engine::DateTime::FromParts(2026, 5, 2, 12, 0, 0)});
+        const std::filesystem::path screenshot = env.Folder() / "drawing.png";
         auto eng = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
         engine::Graphics::Get().Open(engine::RendererOptions{.headless = true});
         engine::Graphics::Get().SetDrawEveryFrame(drawEveryFrame);
@@ -104,20 +88,17 @@ protected:
         main.WindowStateManager->HandleAction(Code::StateManagement::WindowAction::Equip);
         if (main.WindowStateManager->CurrentState)
             main.WindowStateManager->HandleAction(Code::StateManagement::WindowAction::Sell);
-        engine::Graphics::Get().RequestScreenshot(folder_.parent_path() /
-                                                  ("soulmarch_drawing_" + std::to_string(::getpid()) + ".png"));
+        engine::Graphics::Get().RequestScreenshot(screenshot);
         for (int i = 0; i < 60 * 20; ++i) frame();
         EXPECT_TRUE(Code::Systems::MainGameplaySystem::Instance.Get() &&
                     Code::Systems::MainGameplaySystem::Instance.Get()->IsBattleRunning());
         EXPECT_EQ(engine::Graphics::Get().GetScreenshotState(), engine::Graphics::ScreenshotState::Written);
-        std::filesystem::remove(folder_.parent_path() / ("soulmarch_drawing_" + std::to_string(::getpid()) + ".png"));
         record.framesDrawn = engine::Graphics::Get().FramesDrawn();
         main.EventBus->SetDeliveryObserver(nullptr, nullptr);
         eng->NotifyQuit();
         eng.reset();
         Code::Systems::BattleFlow::SetServices(nullptr);
         record.store = engine::Prefs::Current().Entries();
-        engine::Prefs::SetCurrent(nullptr);
         return record;
     }
 
@@ -127,8 +108,6 @@ protected:
         auto* page = main->GameStateManager->CurrentState;
         return page && page->IsEntered();
     }
-
-    std::filesystem::path folder_;
 };
 
 TEST_F(HeadlessDrawing, DrawingEveryFrameOrOnlyOnRequestPlaysTheSameGame) {

@@ -3,13 +3,13 @@
 // and put into the deck, fights in the next battle in its slot, dies under a mark, and the deck
 // and levels are there again after a restart.
 
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +57,7 @@
 #include "tests/scenario/PlayerInput.h"
 #include "tests/scenario/TabBar.h"
 #include "tests/scenario/UnlocksTaken.h"
+#include "tests/support/TestEnvironment.h"
 #include "src/widgets/HeroSlotController.h"
 #include "src/widgets/UnitCardItemUI.h"
 #include "src/widgets/items/HeroSlotItemUI.h"
@@ -77,12 +78,9 @@ using Code::StateManagement::WindowStateType;
 class HeroesScenario : public ::testing::Test {
 protected:
     void SetUp() override {
-        echo_ = engine::Log::IsEchoToStderr();
-        engine::Log::SetEchoToStderr(getenv("HERO_ECHO") != nullptr);
-        folder_ = std::filesystem::temp_directory_path() / ("soulmarch_scenario_heroes_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        engine::App::SetVersion("1.0.0");
-        engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+        env_.emplace(testsupport::TestEnvironment::Options{
+            .label = "scenario_heroes", .echoLog = getenv("HERO_ECHO") != nullptr, .appVersion = "1.0.0"});
+        folder_ = env_->Folder();
         actions_ = Code::StateManagement::GameStateManager::GameAction.Subscribe([this](GameAction action, const Code::StateManagement::Payload& data) {
             if (action != GameAction::FloatingInfoLine) return;
             if (const auto* text = std::any_cast<std::string>(&data)) lines_.push_back(*text);
@@ -92,14 +90,11 @@ protected:
     void TearDown() override {
         Quit();
         Code::StateManagement::GameStateManager::GameAction.Unsubscribe(actions_);
-        engine::Prefs::SetCurrent(nullptr);
-        std::filesystem::remove_all(folder_);
-        engine::Log::SetEchoToStderr(echo_);
+        env_.reset();
     }
 
     void Boot() {
         engine::DataAssets::UnloadAll();
-        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
         engine::Random::InitState(11);
         engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
         Code::App::GameSetup::RegisterTemplates();
@@ -121,8 +116,7 @@ protected:
     }
     void Restart() {
         Quit();
-        engine::Prefs::SetCurrent(nullptr);
-        engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+        env_->ReopenStore();
         Boot();
     }
 
@@ -203,12 +197,13 @@ protected:
         store.Flush();
     }
 
+    std::optional<testsupport::TestEnvironment> env_;
+    // The folder of the test's store.
     std::filesystem::path folder_;
     std::unique_ptr<engine::Engine> engine_;
     std::vector<std::string> lines_;
     std::string shots_;
     uint64_t actions_ = 0;
-    bool echo_ = true;
 };
 
 TEST_F(HeroesScenario, AHeroIsUpgradedEquippedFieldedMarkedOnDeathAndKeptOverARestart) {

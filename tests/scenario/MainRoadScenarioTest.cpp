@@ -2,7 +2,6 @@
 // scene starts the game on the shipped data, the main page fields the army and the battle
 // fights; summons, equips and a restart follow.
 
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +10,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/assets/DataAssets.h"
 #include "engine/assets/SpriteCatalog.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,7 +22,6 @@
 #include "engine/core/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTime.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -57,6 +55,7 @@
 #include "src/widgets/WindowAction.h"
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/WindowStateType.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -85,20 +84,12 @@ public:
 class MainRoadScenario : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() / (std::string("soulmarch_scenario_" + std::to_string(::getpid()) + "_") + info->name());
-        std::filesystem::remove_all(folder_);
-        engine::DataAssets::UnloadAll();
-        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
-        engine::App::SetVersion("1.0.0");
-        engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+        env_.emplace(testsupport::TestEnvironment::Options{.label = "scenario", .appVersion = "1.0.0"});
     }
     void TearDown() override {
         Quit();
         Code::Systems::BattleFlow::SetServices(nullptr);
-        engine::Prefs::SetCurrent(nullptr);
-        std::filesystem::remove_all(folder_);
+        env_.reset();
     }
 
     // Starts the game in the real first scene and runs until the main page was entered.
@@ -183,7 +174,7 @@ protected:
             ++soundLimitBreaches_;
     }
 
-    std::filesystem::path folder_;
+    std::optional<testsupport::TestEnvironment> env_;
     std::unique_ptr<engine::Engine> engine_;
     engine::HookToken soundHook_;
     WaveWatch waves_;

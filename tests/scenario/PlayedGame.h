@@ -4,12 +4,12 @@
 // headless renderer, 60 frames a second) on a store of its own, driven by pointer presses at
 // screen positions and key presses; it can quit and start again on the same store.
 
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/assets/DataAssets.h"
@@ -37,6 +37,7 @@
 #include "src/screens/views/GameplayController.h"
 #include "src/widgets/WindowActionButton.h"
 #include "src/screens/windows/UnlockWindowState.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace scenario {
 
@@ -46,26 +47,21 @@ protected:
     using WindowStateType = Code::StateManagement::WindowStateType;
 
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("soulmarch_played_" + std::to_string(::getpid()) + "_" + info->name());
-        std::filesystem::remove_all(folder_);
-        engine::DataAssets::UnloadAll();
-        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
-        engine::App::SetVersion("1.0.0");
-        engine::Clock::SetFixedUtc(engine::DateTime::FromParts(2026, 3, 1, 12));
+        env_.emplace(testsupport::TestEnvironment::Options{.label = "played",
+                                                            .openStore = false,
+                                                            .appVersion = "1.0.0",
+                                                            .fixedUtc = engine::DateTime::FromParts(2026, 3, 1, 12)});
+        folder_ = env_->Folder();
     }
     void TearDown() override {
         Quit();
         Code::Systems::BattleFlow::SetServices(nullptr);
-        engine::Clock::Reset();
-        std::filesystem::remove_all(folder_);
+        env_.reset();
     }
 
     // Starts the game on the test's store and runs until the main page shows.
     void Boot(uint32_t seed = 7) {
-        engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+        env_->OpenStore();
         engine::Random::InitState(seed);
         engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
         engine::FrameTime::SetTargetFrameRate(60);
@@ -80,7 +76,7 @@ protected:
         if (!engine_) return;
         engine_->NotifyQuit();
         engine_.reset();
-        engine::Prefs::SetCurrent(nullptr);
+        env_->CloseStore();
     }
     void Restart() {
         Quit();
@@ -157,6 +153,8 @@ protected:
         }
     }
 
+    std::optional<testsupport::TestEnvironment> env_;
+    // The folder of the test's store.
     std::filesystem::path folder_;
     std::unique_ptr<engine::Engine> engine_;
 };

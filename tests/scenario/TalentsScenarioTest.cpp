@@ -4,13 +4,13 @@
 // raised by exactly their bonuses on the return, the levels after a restart, and the numbers as
 // before once the levels are cleared. A fresh game shows the unlock condition instead.
 
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +56,7 @@
 #include "tests/scenario/PlayerInput.h"
 #include "tests/scenario/TabBar.h"
 #include "tests/scenario/UnlocksTaken.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -76,25 +77,14 @@ struct Numbers {
 class TalentsScenario : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("soulmarch_scenario_talents_" + std::to_string(::getpid()) + "_" + info->name());
-        std::filesystem::remove_all(folder_);
-        engine::DataAssets::UnloadAll();
-        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
-        engine::App::SetVersion("1.0.0");
-        engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
-        log_ = engine::Log::AddSink([this](const engine::LogMessage& m) { lines_.push_back(m.text); });
+        env_.emplace(testsupport::TestEnvironment::Options{.label = "scenario_talents", .appVersion = "1.0.0"});
         // Screenshots of the page go to this folder when it is given.
         if (const char* shots = std::getenv("SOULMARCH_SCENARIO_SHOTS")) shots_ = shots;
     }
     void TearDown() override {
         Quit();
-        log_.Release();
         Code::Systems::BattleFlow::SetServices(nullptr);
-        engine::Prefs::SetCurrent(nullptr);
-        std::filesystem::remove_all(folder_);
+        env_.reset();
     }
 
     // A saved game that has beaten "Ember Mines" (past the talents gate), with every unlock
@@ -132,8 +122,7 @@ protected:
     // Quits, changes the saved game when asked while the game is closed, and starts again.
     void Restart(const std::function<void()>& whileClosed = {}) {
         Quit();
-        engine::Prefs::SetCurrent(nullptr);
-        engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+        env_->ReopenStore();
         if (whileClosed) whileClosed();
         engine::DataAssets::UnloadAll();
         Boot();
@@ -204,21 +193,15 @@ protected:
         engine::Graphics::Get().RequestScreenshot(std::filesystem::path(shots_) / (name + ".png"));
         RunFrames(2);
     }
-    bool Logged(const std::string& line) const {
-        for (const auto& l : lines_)
-            if (l == line) return true;
-        return false;
-    }
+    bool Logged(const std::string& line) const { return env_->Logged(line); }
 
     std::string Stored() { return engine::Prefs::Current().GetString(Code::Managers::TalentManager::SaveKey, ""); }
     int32_t Tokens() { return Game().CurrencyManager()->GetCurrencyCount(CurrencyType::TalentToken); }
     Code::Managers::TalentManager& Talents() { return *Game().TalentManager(); }
     int32_t Level(int32_t id) { return Talents().GetTalent(id)->CurrentLevel; }
 
-    std::filesystem::path folder_;
+    std::optional<testsupport::TestEnvironment> env_;
     std::unique_ptr<engine::Engine> engine_;
-    engine::LogSinkToken log_;
-    std::vector<std::string> lines_;
     std::string shots_;
 };
 

@@ -56,13 +56,8 @@ class UnlockScenario : public scenario::PlayedGame {
 protected:
     void SetUp() override {
         PlayedGame::SetUp();
-        sink_ = engine::Log::AddSink([this](const engine::LogMessage& m) { lines_.push_back(m.text); });
         if (const char* shots = std::getenv("SOULMARCH_SCENARIO_SHOTS")) shots_ = shots;
         engine::AnalyticsService::ClearReports();
-    }
-    void TearDown() override {
-        PlayedGame::TearDown();
-        sink_.Release();
     }
     // Writes to the test's store before the game opens it.
     template <class F>
@@ -108,11 +103,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return view->IsAnimationDone(); }, 300));
         Press(view->openUnlockedButton.Get());
     }
-    bool Logged(const std::string& line) const {
-        for (const auto& l : lines_)
-            if (l == line) return true;
-        return false;
-    }
+    bool Logged(const std::string& line) const { return env_->Logged(line); }
     static std::vector<AnalyticsReport> ReportsOf(AnalyticsKind kind, const std::string& name = {}) {
         std::vector<AnalyticsReport> found;
         for (const auto& report : engine::AnalyticsService::Reports())
@@ -120,8 +111,6 @@ protected:
         return found;
     }
 
-    engine::LogSinkToken sink_;
-    std::vector<std::string> lines_;
     std::string shots_;
 };
 

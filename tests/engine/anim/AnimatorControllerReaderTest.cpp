@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/AnimatorControllerReader.h"
 #include "engine/assets/DataAssets.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -19,15 +21,17 @@ using Json = nlohmann::ordered_json;
 // Data assets read from this folder's fixtures while a test runs.
 class AnimationDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { DataAssets::SetRoot(SOULMARCH_TESTS_DIR "/engine/anim/fixtures"); }
-    void TearDown() override {
-        DataAssets::UnloadAll();
-        DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
+    void SetUp() override {
+        env_.emplace(testsupport::TestEnvironment::Options{
+            .label = "anim", .assets = SOULMARCH_TESTS_DIR "/engine/anim/fixtures", .openStore = false});
     }
+    void TearDown() override { env_.reset(); }
     static Json Fixture() {
         std::ifstream in(SOULMARCH_TESTS_DIR "/engine/anim/fixtures/Anim/TwoSets.json");
         return Json::parse(in);
     }
+
+    std::optional<testsupport::TestEnvironment> env_;
 };
 
 TEST_F(AnimationDataTest, ReadsEveryFieldAndLeavesMissingOnesAtTheirDefaults) {

@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipSynth.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -146,15 +147,13 @@ TEST(ClipSynth, EachNameHasItsOwnRepeatableSound) {
 
 // A folder of assets with one sound of each kind: a 0.5 s wav and an ogg whose pages say 1.5 s.
 struct SoundFiles : ::testing::Test {
-    std::filesystem::path dir;
+    testsupport::TempFolder folder{"audio"};
+    std::filesystem::path dir = folder.path();
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("soulmarch-audio-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(dir / "Audio");
         WriteWav(dir / "Audio" / "Win.wav", 22050, 11025);
         WriteOgg(dir / "Audio" / "Battle.ogg", 48000, 72000);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     static void Put(std::ofstream& out, uint32_t v, int bytes) {
         for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,27 +13,28 @@
 #include "engine/core/App.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/SceneObject.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace coretest {
 
-// A headless engine per test, with the log kept off the terminal.
+// A headless engine per test in a store-less test environment, with the log kept off the
+// terminal.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        echo_ = engine::Log::IsEchoToStderr();
-        engine::Log::SetEchoToStderr(false);
+        env_.emplace(testsupport::TestEnvironment::Options{.label = "engine", .openStore = false});
         engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
     }
     void TearDown() override {
         engine_.reset();
-        engine::Log::SetEchoToStderr(echo_);
+        env_.reset();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine_->RunFrame();
     }
 
+    std::optional<testsupport::TestEnvironment> env_;
     std::unique_ptr<engine::Engine> engine_;
-    bool echo_ = true;
 };
 
 // Writes every lifecycle call into a shared journal as "<label>.<call>"; hooks let a test

@@ -112,14 +112,13 @@ TEST_F(FixedSteps, HooksRunInPhaseAndOrderAndStopWithTheirToken) {
 }
 
 TEST(HookTokens, OutlivingTheEngineIsHarmless) {
-    Log::SetEchoToStderr(false);
+    const testsupport::TestEnvironment env({.label = "hook_tokens", .openStore = false});
     HookToken token;
     {
         Engine eng;
         token = eng.AddHook(EnginePhase::Frame, [] {});
     }
     token.Release();
-    Log::SetEchoToStderr(true);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/core/Templates.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace engine;
 using coretest::Only;
@@ -212,7 +213,7 @@ TEST_F(Lifecycle, RunStopsAtFrameOrSecondLimits) {
 }
 
 TEST(EngineInstances, SeveralEnginesInSequenceShareNothing) {
-    Log::SetEchoToStderr(false);
+    const testsupport::TestEnvironment env({.label = "engine_instances", .openStore = false});
     for (int round = 0; round < 3; ++round) {
         Engine eng(EngineMode::Headless);
         EXPECT_EQ(eng.ObjectCount(), 0u);
@@ -227,7 +228,6 @@ TEST(EngineInstances, SeveralEnginesInSequenceShareNothing) {
     }
     EXPECT_EQ(Engine::Current(), nullptr);
     EXPECT_THROW(Engine::Get(), std::logic_error);
-    Log::SetEchoToStderr(true);
 }
 
 }  // namespace

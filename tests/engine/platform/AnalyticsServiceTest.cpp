@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using engine::AnalyticsKind;
 using engine::AnalyticsService;
@@ -25,7 +25,7 @@ protected:
         std::ofstream(file, std::ios::binary) << text;
         return file;
     }
-    TempFolder folder;
+    testsupport::TempFolder folder;
 };
 
 }  // namespace

@@ -5,14 +5,15 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace engine {
 namespace {
@@ -37,8 +38,7 @@ public:
 class FrameDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
-        echo_ = Log::IsEchoToStderr();
-        Log::SetEchoToStderr(false);
+        env_.emplace(testsupport::TestEnvironment::Options{.label = "frame_drawing", .openStore = false});
         engine_ = std::make_unique<Engine>(EngineMode::Headless);
         Graphics::Get().Open(RendererOptions{.headless = true});
         // These tests read every frame back; a headless run by itself draws only on request.
@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override {
         engine_.reset();
-        Log::SetEchoToStderr(echo_);
+        env_.reset();
     }
 
     SpriteRenderer* Sprite(const char* name, Vector3 at) {
@@ -78,7 +78,7 @@ protected:
     std::unique_ptr<Engine> engine_;
     SpriteCatalog catalog_;
     Camera* camera_ = nullptr;
-    bool echo_ = true;
+    std::optional<testsupport::TestEnvironment> env_;
 };
 
 TEST_F(FrameDrawing, SpritesDrawAtTheirTransformThroughTheMainCamera) {
@@ -162,7 +162,7 @@ TEST_F(FrameDrawing, MainCameraIsTheTaggedOneAndWorldItemsNeedOne) {
 }
 
 TEST_F(FrameDrawing, ScreenshotIsWrittenOnceRequestedAndFailuresAreReported) {
-    auto file = std::filesystem::temp_directory_path() / ("frame_shot_" + std::to_string(::getpid()) + ".png");
+    auto file = env_->Folder() / "frame_shot.png";
     Graphics::Get().RequestScreenshot(file);
     EXPECT_EQ(Graphics::Get().GetScreenshotState(), Graphics::ScreenshotState::Pending);
     engine_->RunFrame();
@@ -184,7 +184,7 @@ TEST_F(FrameDrawing, HeadlessDrawsOnlyTheFramesAScreenshotIsAskedOf) {
     const int64_t before = Graphics::Get().FramesDrawn();
     for (int i = 0; i < 5; ++i) engine_->RunFrame();
     EXPECT_EQ(Graphics::Get().FramesDrawn(), before) << "no frame is drawn that nobody looks at";
-    auto file = std::filesystem::temp_directory_path() / ("frame_due_" + std::to_string(::getpid()) + ".png");
+    auto file = env_->Folder() / "frame_due.png";
     Graphics::Get().RequestScreenshot(file);
     engine_->RunFrame();
     EXPECT_EQ(Graphics::Get().FramesDrawn(), before + 1);

@@ -8,6 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -85,7 +86,8 @@ TEST_F(HeadlessRenderer, DrawsASpriteAShapeAndTextAndWritesThePng) {
             if (PixelAt(frame.get(), x, y).r > 200 && PixelAt(frame.get(), x, y).b > 200) ++lit;
     EXPECT_GT(lit, 200) << "the text left no white glyph pixels";
 
-    auto file = std::filesystem::temp_directory_path() / ("render_test_" + std::to_string(::getpid()) + ".png");
+    const testsupport::TempFolder folder("render_test");
+    auto file = folder.path() / "render_test.png";
     renderer_->SaveScreenshot(file);
     SurfacePtr loaded(IMG_Load(file.c_str()));
     ASSERT_TRUE(loaded) << IMG_GetError();

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "tests/engine/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using engine::Prefs;
 using engine::StoreError;
@@ -34,7 +34,7 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
 class PrefsTest : public ::testing::Test {
 protected:
     std::filesystem::path StoreFile() const { return folder.path() / Prefs::FileName; }
-    TempFolder folder;
+    testsupport::TempFolder folder;
 };
 
 }  // namespace
@@ -260,7 +260,7 @@ TEST_F(PrefsTest, RefusesDamagedFilesAndLeavesThemUntouched) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TempFolder own;
+        testsupport::TempFolder own;
         const auto file = own.path() / Prefs::FileName;
         c.make(file);
         const std::string before = ReadBytes(file);

@@ -4,7 +4,6 @@
 // stats system and the card inventory read a catalogue double, the spawner places real pooled
 // units, and a test raises the bus records the screens and the flow would raise.
 
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <any>
@@ -37,24 +36,10 @@
 #include "src/data/collections/VFXSystemSettings.h"
 #include "src/data/stats/ITalentValueSource.h"
 #include "tests/src/abilities/FakeArmyServices.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace abilitiestest {
-
-// The entry component's start-up without the game's managers and without opening the main
-// page: the battle is started by the test.
-class ArmyMain : public Code::Core::Main {
-public:
-    void OnFirstFrame() override {
-        EventBus = std::make_unique<Code::Core::EventBus>();
-        CreateObjects();
-        InitObjects();
-        if (Code::Core::IBattleHost* host = MainGameplaySystem.Get()) host->SubscribeToEvents();
-    }
-
-protected:
-    void CreateManagers() override {}
-    void InitManagers() override {}
-};
 
 // The battle's view of the catalogue double's rows.
 class ArmyBattleServices : public Code::Systems::IBattleServices {
@@ -127,17 +112,8 @@ protected:
     static constexpr int32_t kEnemy = 12001;
 
     void SetUp() override {
-        echo_ = engine::Log::IsEchoToStderr();
-        engine::Log::SetEchoToStderr(false);
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("soulmarch_army_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
-        previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_ / "prefs"));
-        engine::DataAssets::UnloadAll();
-        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
-        engine::Random::InitState(11);
-        engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
-        Code::Systems::BattleFlow::SetServices(std::make_shared<NoFlow>());
+        env_.emplace(testsupport::TestEnvironment::Options{.label = "army", .seed = 11, .storeFolder = "prefs"});
+        game_.emplace(testsupport::HeadlessGame::Options{.flow = std::make_shared<NoFlow>()});
 
         army_.units[kFootman] = MakeRow(kFootman, UnitType::Footman, UnitCategory::Melee);
         army_.units[kBlademaster] = MakeRow(kBlademaster, UnitType::Blademaster, UnitCategory::Melee, 90.f, 16.f);
@@ -153,35 +129,27 @@ protected:
         auto settings = Code::Data::GameplayData::VFXSystemSettings::Load();
         Code::Systems::BattleTemplates::RegisterPlaceholders(*services_, &settings);
 
-        engine::SceneObject* mainObject = engine::CreateObject("Main");
-        main_ = mainObject->AddComponent<ArmyMain>();
+        main_ = &game_->Main();
         host_ = Code::Systems::BattleScene::Build(services_);
         host_->factory.StatsSystem = [this] { return std::make_unique<Code::Systems::StatsSystem>(&army_); };
         host_->factory.InventorySystem = [this] { return std::make_unique<Code::Systems::InventorySystem>(&army_); };
-        main_->MainGameplaySystem = engine::Ref<Code::Systems::MainGameplaySystem>(host_);
-        engine_->RunFrame();
+        game_->SetBattleHost(host_);
+        game_->Frames(1);
         ASSERT_NE(main_->EventBus, nullptr);
     }
 
     void TearDown() override {
-        engine_.reset();
-        Code::Systems::BattleFlow::SetServices(nullptr);
-        engine::Prefs::SetCurrent(std::move(previousStore_));
-        std::filesystem::remove_all(folder_);
-        engine::Log::SetEchoToStderr(echo_);
+        game_.reset();
+        env_.reset();
     }
 
-    Code::Core::EventBus& Bus() { return *main_->EventBus; }
+    Code::Core::EventBus& Bus() { return game_->Bus(); }
     Code::Systems::StatsSystem& Stats() { return *Code::Systems::StatsSystem::Of(*host_); }
     Code::Systems::InventorySystem& Inventory() { return *Code::Systems::InventorySystem::Of(*host_); }
 
     // The main screen's start of a battle.
-    void StartBattle() {
-        Bus().Raise(Code::Events::OnGameplayStarted(static_cast<Code::Events::GameStateType>(10)));
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->RunFrame();
-    }
+    void StartBattle() { game_->StartBattle(); }
+    void Frames(int n) { game_->Frames(n); }
 
     // Spawns one ally of the row and returns it (the last ally announced).
     UnitRef SpawnAlly(int32_t id, float remainingHP = 0.f) {
@@ -217,16 +185,12 @@ protected:
 
     FakeArmyServices army_;
     std::shared_ptr<ArmyBattleServices> services_;
-    std::unique_ptr<engine::Engine> engine_;
-    ArmyMain* main_ = nullptr;
+    std::optional<testsupport::TestEnvironment> env_;
+    std::optional<testsupport::HeadlessGame> game_;
+    Code::Core::Main* main_ = nullptr;
     Code::Systems::MainGameplaySystem* host_ = nullptr;
     UnitRef lastSpawned_;
     SpawnNote note_{lastSpawned_};
-
-private:
-    bool echo_ = true;
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Prefs> previousStore_;
 };
 
 }  // namespace abilitiestest

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
-#include "engine/platform/Random.h"
 #include "src/abilities/InventorySystem.h"
 #include "src/core/events/ProgressionEvents.h"
 #include "tests/src/abilities/FakeArmyServices.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace abilitiestest;
 using Code::Systems::InventorySystem;
@@ -16,7 +15,6 @@ namespace {
 class CardRoll : public ::testing::Test {
 protected:
     CardRoll() {
-        engine::Log::SetEchoToStderr(false);
         services_.chances = {{ItemType::MeleeUnit, 1.f}, {ItemType::RangedGem, 1.f}, {ItemType::RangedBuff, 1000.f},
                              {ItemType::MagicUnit, 1.f}};
         services_.cards = {MakeCard(10, ItemType::MeleeUnit, ActionType::Spawn, UnitCategory::Melee, 1, 1000),
@@ -26,11 +24,9 @@ protected:
                            MakeCard(110, ItemType::MagicUnit, ActionType::Spawn, UnitCategory::Magic, 3, 3000)};
         services_.unlocked = {{ItemType::MeleeUnit, true}, {ItemType::RangedGem, true}, {ItemType::RangedBuff, true}};
     }
-    ~CardRoll() override { engine::Log::SetEchoToStderr(true); }
-
-    // Seeded ahead of the inventory, whose card rolls draw from a generator that takes its seed
-    // from the engine's when it is made: the heavy ranged buff must win the same way every run.
-    bool seeded_ = (engine::Random::InitState(20260314), true);
+    // The heavy ranged buff must win its rolls the same way on every run: the random source is
+    // seeded.
+    testsupport::TestEnvironment env_{{.label = "card_roll", .seed = 20260314, .openStore = false}};
     FakeArmyServices services_;
     InventorySystem inventory_{&services_};
 };

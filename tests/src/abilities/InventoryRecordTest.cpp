@@ -1,7 +1,7 @@
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "src/abilities/InventorySaveData.h"
 #include "src/abilities/InventorySystem.h"
 #include "tests/src/abilities/FakeArmyServices.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace abilitiestest;
 using Code::Systems::InventorySaveData;
@@ -25,38 +26,17 @@ namespace {
 class InventoryRecord : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        logToken_ = engine::Log::AddSink([this](const engine::LogMessage& m) { log_.push_back(m.text); });
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("soulmarch_inventory_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
-        previous_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
-        // The inventories made in the tests take their card-roll seed from the engine's.
-        engine::Random::InitState(20260314);
+        env_.emplace(testsupport::TestEnvironment::Options{.label = "inventory"});
         services_.initialItem = std::make_shared<ItemInstance>(
             MakeCard(10, ItemType::MeleeUnit, ActionType::Spawn, UnitCategory::Melee, 1, 1000, 1.f));
     }
-    void TearDown() override {
-        engine::Prefs::SetCurrent(std::move(previous_));
-        std::filesystem::remove_all(folder_);
-        logToken_.Release();
-        engine::Log::SetEchoToStderr(true);
-    }
+    void TearDown() override { env_.reset(); }
     std::string Stored() { return engine::Prefs::Current().GetString(InventorySaveData::SaveKey); }
-    bool LogHas(const std::string& part) {
-        for (const auto& line : log_)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool LogHas(const std::string& part) { return env_->LoggedContaining(part); }
 
     engine::Engine engine_{engine::EngineMode::Headless};
+    std::optional<testsupport::TestEnvironment> env_;
     FakeArmyServices services_;
-    std::vector<std::string> log_;
-
-private:
-    engine::LogSinkToken logToken_;
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Prefs> previous_;
 };
 
 }  // namespace
@@ -127,7 +107,7 @@ TEST_F(InventoryRecord, AnUnreadableRecordCountsAsNoneIsKeptAsideLoggedAndTheNex
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
-        log_.clear();
+        env_->ClearLog();
         engine::Prefs::Current().SetString(InventorySaveData::SaveKey, text);
         InventorySystem inventory(&services_);
         inventory.Init(Code::Systems::InventorySystemData{});

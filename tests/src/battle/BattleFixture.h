@@ -1,15 +1,15 @@
 #pragma once
 
-// A headless battle for tests: an engine, a fresh preference store, the entry component with
-// its bus, fixture unit rows, placeholder templates and the battle scene with its host.
+// A headless battle for tests: the test environment, the headless game with its bus, fixture
+// unit rows, placeholder templates and the battle scene with its host.
 
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <any>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +46,8 @@
 #include "src/data/collections/VFXSystemSettings.h"
 #include "src/data/instances/UnitInstance.h"
 #include "src/data/stats/UnitStatsState.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace battletest {
 
@@ -108,23 +110,6 @@ public:
             Code::Data::GameplayData::UnitStatsSources{});
         unit->SetStatsState(stats);
     }
-};
-
-// The entry component without the game's managers and without the main screen: the battle
-// takes what it needs of the managers from its services, and each test starts and ends the
-// battle itself, as the main screen would.
-class BattleMain : public Code::Core::Main {
-public:
-    void OnFirstFrame() override {
-        EventBus = std::make_unique<Code::Core::EventBus>();
-        CreateObjects();
-        InitObjects();
-        if (Code::Core::IBattleHost* host = MainGameplaySystem.Get()) host->SubscribeToEvents();
-    }
-
-protected:
-    void CreateManagers() override {}
-    void InitManagers() override {}
 };
 
 // A battle system that takes part in the host's walks and does nothing, so that a test sees
@@ -192,16 +177,11 @@ protected:
     static constexpr int kStartFrames = 6;
 
     void SetUp() override {
-        echo_ = engine::Log::IsEchoToStderr();
-        engine::Log::SetEchoToStderr(false);
-        logToken_ = engine::Log::AddSink([this](const engine::LogMessage& m) { log_.push_back(m.text); });
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("soulmarch_battle_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
-        previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_ / "prefs"));
-        engine::DataAssets::SetRoot(SOULMARCH_TESTS_DIR "/src/battle/fixtures");
-        engine::Random::InitState(7);
-        engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
+        env_.emplace(testsupport::TestEnvironment::Options{.label = "battle",
+                                                            .seed = 7,
+                                                            .assets = SOULMARCH_TESTS_DIR "/src/battle/fixtures",
+                                                            .storeFolder = "prefs"});
+        game_.emplace();
 
         services_ = std::make_shared<FakeServices>();
         AddRows();
@@ -209,18 +189,13 @@ protected:
         auto settings = Code::Data::GameplayData::VFXSystemSettings::Load();
         Code::Systems::BattleTemplates::RegisterPlaceholders(*services_, &settings);
 
-        // The main screen's scene, empty here: the battle lives in the first scene.
-        engine::Scenes::Register("Gameplay", [](engine::Scene) {});
-        engine::SceneObject* mainObject = engine::CreateObject("Main");
-        auto* runner = mainObject->AddComponent<Code::Core::RoutineRunner>();
-        main_ = mainObject->AddComponent<BattleMain>();
-        main_->RoutineRunner = engine::Ref<Code::Core::RoutineRunner>(runner);
+        main_ = &game_->Main();
         host_ = Code::Systems::BattleScene::Build(services_);
         host_->factory = SpawnAndEffectsOnly();
         sceneArmy_ = host_->enemyArmy;
         host_->enemyArmy = engine::Ref<Code::Gameplay::EnemyArmy>(
             engine::CreateObject("InertArmy", &host_->GetTransform())->AddComponent<InertArmy>());
-        main_->MainGameplaySystem = engine::Ref<Code::Systems::MainGameplaySystem>(host_);
+        game_->SetBattleHost(host_);
         // Start-up, and the main screen's scene load, are over after a few frames.
         Frames(kStartFrames);
         ASSERT_NE(main_->EventBus, nullptr);
@@ -228,12 +203,8 @@ protected:
     }
 
     void TearDown() override {
-        engine_.reset();
-        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
-        engine::Prefs::SetCurrent(std::move(previousStore_));
-        std::filesystem::remove_all(folder_);
-        logToken_.Release();
-        engine::Log::SetEchoToStderr(echo_);
+        game_.reset();
+        env_.reset();
     }
 
     virtual void AddRows() {
@@ -243,21 +214,15 @@ protected:
         services_->units[kEnemy] = Row(kEnemy, UnitType::Footman, UnitCategory::Melee, 100.f, "Enemy_Skeleton");
     }
 
-    Code::Core::EventBus& Bus() { return *main_->EventBus; }
-    void StartBattle(int32_t state = kMainGameplay) {
-        Bus().Raise(Code::Events::OnGameplayStarted(static_cast<Code::Events::GameStateType>(state)));
-    }
-    void FinishBattle() { Bus().Raise(Code::Events::OnGameplayFinished()); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->RunFrame();
-    }
-    bool Logged(const std::string& line) const {
-        for (const auto& l : log_)
-            if (l == line) return true;
-        return false;
-    }
+    Code::Core::EventBus& Bus() { return game_->Bus(); }
+    void StartBattle(int32_t state = kMainGameplay) { game_->StartBattle(state); }
+    void FinishBattle() { game_->FinishBattle(); }
+    void Frames(int n) { game_->Frames(n); }
+    bool Logged(const std::string& line) const { return env_->Logged(line); }
+    std::vector<std::string> LogLines() const { return env_->LogLines(); }
 
-    std::unique_ptr<engine::Engine> engine_;
+    std::optional<testsupport::TestEnvironment> env_;
+    std::optional<testsupport::HeadlessGame> game_;
     std::shared_ptr<FakeServices> services_;
     Code::Core::Main* main_ = nullptr;
     Code::Systems::MainGameplaySystem* host_ = nullptr;
@@ -265,13 +230,6 @@ protected:
     engine::Ref<Code::Gameplay::EnemyArmy> sceneArmy_;
     StatsAttacher stats_;
     bool attachStats_ = true;
-    std::vector<std::string> log_;
-
-private:
-    bool echo_ = true;
-    engine::LogSinkToken logToken_;
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Prefs> previousStore_;
 };
 
 }  // namespace battletest

@@ -71,7 +71,7 @@ protected:
     int FramesUntil(Pred pred, int limit = 600) {
         for (int i = 0; i < limit; ++i) {
             if (pred()) return i;
-            engine_->RunFrame();
+            Frames(1);
         }
         return pred() ? limit : -1;
     }

@@ -259,7 +259,7 @@ TEST_F(StatusSystemTest, ABurnTickThatKillsItsUnitLeavesThePoisonOfTheSameFrameS
     Frames(kFramesPerSecond * 3);
     EXPECT_EQ(deaths.Count(), 1u);
     EXPECT_NEAR(Health(*unit_), 0.f, 1e-4f);
-    for (const std::string& line : log_) EXPECT_EQ(line.find("[PoisonStatus.OnUpdateBehaviour] Tick"), std::string::npos);
+    for (const std::string& line : LogLines()) EXPECT_EQ(line.find("[PoisonStatus.OnUpdateBehaviour] Tick"), std::string::npos);
 }
 
 TEST_F(StatusSystemTest, ALostWaveEndsEveryStatusAndLeavesNoLockOrMultiplierOnTheLiving) {

@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -6,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +20,8 @@
 #include "src/battle/units/UnitVisualController.h"
 #include "src/data/collections/UnitCollection.h"
 #include "src/data/enums/EnumText.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -33,18 +35,13 @@ class UnitAnimationDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UnitAnimationSets::Unload();
-        echo_ = engine::Log::IsEchoToStderr();
-        engine::Log::SetEchoToStderr(false);
-        logToken_ = engine::Log::AddSink([this](const engine::LogMessage& m) { log_.push_back(m.text); });
-        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
+        env_.emplace(testsupport::TestEnvironment::Options{.label = "unit_animation", .openStore = false});
         engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
     }
     void TearDown() override {
         engine_.reset();
-        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
         UnitAnimationSets::Unload();
-        logToken_.Release();
-        engine::Log::SetEchoToStderr(echo_);
+        env_.reset();
     }
 
     // A unit from the template at path, registered for kind while root is the data folder.
@@ -71,18 +68,10 @@ protected:
         return frames / 60.0;
     }
 
-    int LinesContaining(const std::string& part) const {
-        int n = 0;
-        for (const std::string& line : log_) n += line.find(part) != std::string::npos;
-        return n;
-    }
+    int LinesContaining(const std::string& part) const { return env_->CountLoggedContaining(part); }
 
+    std::optional<testsupport::TestEnvironment> env_;
     std::unique_ptr<engine::Engine> engine_;
-    std::vector<std::string> log_;
-
-private:
-    bool echo_ = true;
-    engine::LogSinkToken logToken_;
 };
 
 // The attack event's time in a kind's set, read straight from the shipped document.
@@ -139,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AttackTiming,
 
 TEST_F(UnitAnimationDataTest, AKindWithoutASetPlaysThePlaceholderClipsAfterOneWarning) {
     // A data folder whose document has a set for footmen only.
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("soulmarch_unit_animation_sets_" + std::to_string(::getpid()));
+    const testsupport::TempFolder data("unit_animation_sets");
+    const std::filesystem::path root = data.path();
     std::filesystem::create_directories(root / "Anim");
     {
         std::ofstream out(root / "Anim" / "UnitAnimations.json");
@@ -151,7 +141,6 @@ TEST_F(UnitAnimationDataTest, AKindWithoutASetPlaysThePlaceholderClipsAfterOneWa
     UnitController* footman = Spawn("Test/Footman", UnitType::Footman, "Unit_Swordsman", root);
     UnitController* archer = Spawn("Test/Archer", UnitType::Archer, "Unit_Swordsman", root);
     UnitController* secondArcher = Spawn("Test/Archer2", UnitType::Archer, "Unit_Swordsman", root);
-    std::filesystem::remove_all(root);
 
     EXPECT_EQ(footman->UnitVisualController->unitAnimator->GetController()->name, "Footman");
     EXPECT_EQ(archer->UnitVisualController->unitAnimator->GetController(), UnitAnimationSets::Placeholder().get());

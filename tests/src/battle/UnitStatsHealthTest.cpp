@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/platform/Random.h"
 #include "src/core/TextPrettifier.h"
 #include "src/data/instances/UnitInstance.h"
 #include "src/data/stats/IUnitStatsHost.h"
 #include "src/data/stats/UnitStatsState.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -48,10 +49,15 @@ public:
 class UnitStatsHealthTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Random::InitState(3);
+        env_.emplace(testsupport::TestEnvironment::Options{.label = "unit_stats_health", .seed = 3, .openStore = false});
         UnitStatsState::SetHost(&host_);
     }
-    void TearDown() override { UnitStatsState::SetHost(nullptr); }
+    void TearDown() override {
+        UnitStatsState::SetHost(nullptr);
+        env_.reset();
+    }
+
+    std::optional<testsupport::TestEnvironment> env_;
 
     std::unique_ptr<UnitStatsState> Stats(float health) {
         UnitInstance row;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "src/core/FileLogger.h"
 #include "src/core/KvLog.h"
 #include "tests/src/core/CoreFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 using Code::Core::FileLogger;
 using Code::Core::FormatArg;
@@ -185,8 +187,7 @@ TEST(Reporter, PublishesToSubscribersInOrder) {
 namespace {
 
 TEST(KvLog, InitForwardsEngineMessagesToSubscribers) {
-    bool echo = engine::Log::IsEchoToStderr();
-    engine::Log::SetEchoToStderr(false);
+    const testsupport::TestEnvironment env({.label = "kvlog", .openStore = false});
     KvLog::Init();
     KvLog::Init();
     EXPECT_EQ(KvLog::MainThreadId, KvLog::CurrentThreadId());
@@ -198,7 +199,6 @@ TEST(KvLog, InitForwardsEngineMessagesToSubscribers) {
     engine::Log::Warning("forwarded once");
     KvLog::RemoveLogMessageReceivedThreaded(id);
     engine::Log::Warning("not forwarded");
-    engine::Log::SetEchoToStderr(echo);
     EXPECT_EQ(received, std::vector<std::string>{"forwarded once"});
 }
 

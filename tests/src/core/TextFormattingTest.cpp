@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,31 +9,17 @@
 #include "src/core/StringExtension.h"
 #include "src/core/TextHelper.h"
 #include "src/core/TimeUtils.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace Code::Core;
 
 namespace {
 
-// Collects the engine log lines written while it lives.
-class LogCapture {
+// Collects the engine log lines written while it lives, in a store-less test environment.
+class LogCapture : public testsupport::TestEnvironment {
 public:
-    LogCapture() {
-        engine::Log::SetEchoToStderr(false);
-        token_ = engine::Log::AddSink([this](const engine::LogMessage& m) {
-            std::lock_guard lock(mutex_);
-            lines_.push_back(m.text);
-        });
-    }
-    ~LogCapture() { engine::Log::SetEchoToStderr(true); }
-    std::vector<std::string> Lines() {
-        std::lock_guard lock(mutex_);
-        return lines_;
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<std::string> lines_;
-    engine::LogSinkToken token_;
+    LogCapture() : TestEnvironment({.label = "text_formatting", .openStore = false}) {}
+    std::vector<std::string> Lines() const { return LogLines(); }
 };
 
 const std::string kOpen = FormatText::OpenFmt;

@@ -1,7 +1,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "src/data/validation/GameDataValidator.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -25,16 +25,7 @@ const std::string kCollections = "Data/SO/DataCollection/";
 // A copy of the shipped data in a fresh temporary folder, removed again at the end.
 class DataCopy {
 public:
-    DataCopy() {
-        std::random_device rd;
-        root_ = fs::temp_directory_path() / ("validator-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(root_);
-        fs::copy(kShipped, root_, fs::copy_options::recursive);
-    }
-    ~DataCopy() {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
+    DataCopy() { fs::copy(kShipped, root_, fs::copy_options::recursive); }
     const fs::path& Root() const { return root_; }
 
     // Rewrites one data file after the change.
@@ -51,7 +42,8 @@ public:
     }
 
 private:
-    fs::path root_;
+    testsupport::TempFolder folder_{"validator"};
+    fs::path root_ = folder_.path();
 };
 
 bool Names(const std::vector<Violation>& found, const std::string& collection, const std::string& row,

@@ -14,6 +14,7 @@
 #include "src/data/instances/UnitInstance.h"
 #include "src/data/stats/IUnitStatsWorld.h"
 #include "src/data/stats/UnitStatsState.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace Code::Data::GameplayData;
 
@@ -73,10 +74,10 @@ public:
     int healShown = 0;
 };
 
-class QuietLog {
+// The log kept off the console while it lives, in a store-less test environment.
+class QuietLog : public testsupport::TestEnvironment {
 public:
-    QuietLog() { engine::Log::SetEchoToStderr(false); }
-    ~QuietLog() { engine::Log::SetEchoToStderr(true); }
+    QuietLog() : TestEnvironment({.label = "unit_stats_cards", .openStore = false}) {}
 };
 
 // One card applied to a footman (100 health, Damage entry 1, attack speed 1) at a health share,

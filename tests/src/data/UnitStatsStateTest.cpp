@@ -15,6 +15,7 @@
 #include "src/data/stats/ITalentValueSource.h"
 #include "src/data/stats/UnitStatsState.h"
 #include "tests/src/data/DataFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace Code::Data::GameplayData;
 using T = TalentTreeNodeType;
@@ -70,18 +71,11 @@ UnitStatsState Build(const UnitInstance& unit, const UnitStatsSources& sources, 
     return UnitStatsState(unit, nullptr, lowerTiers, damageModifier, healthModifier, sources);
 }
 
-// Collects the engine log lines written while it lives.
-class LogLines {
+// Collects the engine log lines written while it lives, in a store-less test environment.
+class LogLines : public testsupport::TestEnvironment {
 public:
-    LogLines()
-        : token_(engine::Log::AddSink([this](const engine::LogMessage& m) { lines.push_back(m.text); })) {
-        engine::Log::SetEchoToStderr(false);
-    }
-    ~LogLines() { engine::Log::SetEchoToStderr(true); }
-    std::vector<std::string> lines;
-
-private:
-    engine::LogSinkToken token_;
+    LogLines() : TestEnvironment({.label = "unit_stats_state", .openStore = false}) {}
+    std::vector<std::string> lines() const { return TestEnvironment::LogLines(); }
 };
 
 }  // namespace
@@ -250,12 +244,12 @@ TEST(UnitStats, ChancePassivesFoldIntoTheNumbers) {
         EXPECT_FLOAT_EQ(stats.FreezeDuration(), c.freezeDuration);
         EXPECT_FLOAT_EQ(stats.BurnDuration(), c.burnDuration);
         EXPECT_FLOAT_EQ(stats.PushPower(), c.pushPower);
-        ASSERT_EQ(log.lines.size(), c.logs ? 1u : 0u);
+        ASSERT_EQ(log.lines().size(), c.logs ? 1u : 0u);
         if (c.logs) {
-            EXPECT_EQ(log.lines[0].rfind(
+            EXPECT_EQ(log.lines()[0].rfind(
                           "[PassiveAbility] " + engine::EnumToName(c.ability) + ": 0 -> 0.2 (+0.2)", 0),
                       0u)
-                << log.lines[0];
+                << log.lines()[0];
         }
     }
 }
@@ -268,8 +262,8 @@ TEST(UnitStats, DurationsAppearInTheLogLine) {
     LogLines log;
     UnitStatsState stats = Build(unit, {});
     EXPECT_FLOAT_EQ(stats.BurnDuration(), 3.f);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0], "[PassiveAbility] BurnChance: 0 -> 0.25 (+0.25) Duration 3");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], "[PassiveAbility] BurnChance: 0 -> 0.25 (+0.25) Duration 3");
 }
 
 using UnitStatsFromRows = DataFixture;
@@ -315,10 +309,10 @@ TEST_F(UnitStatsFromRows, TierThreeMeleeWithTalentsAndLowerTiers) {
     EXPECT_EQ(stats.UnitProjectileType(), UnitProjectileType::None);
     EXPECT_EQ(stats.unitData.id, 12);
 
-    ASSERT_EQ(log.lines.size(), 3u) << "the unit's own passive, then each lower tier in list order";
+    ASSERT_EQ(log.lines().size(), 3u) << "the unit's own passive, then each lower tier in list order";
     const std::regex line(R"(\[PassiveAbility\] BlockChance: [0-9.]+ -> [0-9.]+ \(\+0\.05\))");
-    for (const std::string& text : log.lines) EXPECT_TRUE(std::regex_match(text, line)) << text;
-    EXPECT_EQ(log.lines[0].rfind("[PassiveAbility] BlockChance: 0.02 -> ", 0), 0u) << log.lines[0];
+    for (const std::string& text : log.lines()) EXPECT_TRUE(std::regex_match(text, line)) << text;
+    EXPECT_EQ(log.lines()[0].rfind("[PassiveAbility] BlockChance: 0.02 -> ", 0), 0u) << log.lines()[0];
 
     stats.SetAoeMultiplier(1.f);
     EXPECT_FLOAT_EQ(stats.AOEDamageMultiplier(), 1.f);
@@ -338,5 +332,5 @@ TEST_F(UnitStatsFromRows, HeroFromItsUpgradeRow) {
     EXPECT_FLOAT_EQ(stats.characterStats[SkillStat::Damage], 1.7f);
     EXPECT_FLOAT_EQ(stats.Attack(), 51.f);
     EXPECT_FLOAT_EQ(stats.Health(), 680.f);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "src/core/events/AnalyticsEvents.h"
 #include "src/data/enums/StageEndReason.h"
 #include "src/progression/AnalyticsManager.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace Code::Events;
 using Code::Data::GameplayData::StageEndReason;
@@ -34,21 +36,24 @@ void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
 class AnalyticsReports : public ::testing::TestWithParam<ReportCase> {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        sink_ = engine::Log::AddSink([this](const engine::LogMessage& m) {
-            if (m.text.rfind("Logged event - ", 0) == 0) lines_.push_back(m.text);
-        });
+        env_.emplace();
         AnalyticsService::ClearReports();
     }
     void TearDown() override {
-        sink_.Release();
-        engine::Log::SetEchoToStderr(true);
+        env_.reset();
         AnalyticsService::ClearReports();
     }
 
+    // The reporter's log lines.
+    std::vector<std::string> EventLines() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : env_->LogLines())
+            if (line.rfind("Logged event - ", 0) == 0) lines.push_back(line);
+        return lines;
+    }
+
+    std::optional<testsupport::TestEnvironment> env_;
     Code::Core::EventBus bus_;
-    std::vector<std::string> lines_;
-    engine::LogSinkToken sink_;
 };
 
 }  // namespace
@@ -58,11 +63,11 @@ TEST_P(AnalyticsReports, EachProgressEventGivesOneLogLineAndOneReport) {
     Code::Managers::AnalyticsManager reporter(bus_);
     c.raise(bus_);
     if (!*c.logLine) {
-        EXPECT_TRUE(lines_.empty());
+        EXPECT_TRUE(EventLines().empty());
         EXPECT_TRUE(AnalyticsService::Reports().empty());
         return;
     }
-    EXPECT_EQ(lines_, std::vector<std::string>{c.logLine});
+    EXPECT_EQ(EventLines(), std::vector<std::string>{c.logLine});
     ASSERT_EQ(AnalyticsService::Reports().size(), 1u);
     const engine::AnalyticsReport& report = AnalyticsService::Reports().front();
     EXPECT_EQ(report.kind, c.kind);

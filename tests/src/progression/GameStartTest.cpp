@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,6 +20,7 @@
 #include "src/progression/ItemManager.h"
 #include "src/progression/SettingsManager.h"
 #include "tests/src/progression/SummonFixture.h"
+#include "tests/support/TempFolder.h"
 
 using Code::Core::Main;
 using Code::Data::GameplayData::CurrencyType;
@@ -110,9 +109,8 @@ TEST_F(GameStartTest, UnreadableRecordsDoNotStopTheStart) {
 
 // The game runs at the settings' base speed from the start, its fixed step following it.
 TEST_F(GameStartTest, TheGameStartsAtTheSettingsBaseSpeed) {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("soulmarch_basespeed_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
+    const testsupport::TempFolder folder("basespeed");
+    const std::filesystem::path data = folder.path() / "assets";
     std::filesystem::copy(SOULMARCH_ASSETS_DIR, data, std::filesystem::copy_options::recursive);
     const std::filesystem::path settings = data / "Data/SO/DataCollection/SettingsCollection.json";
     nlohmann::ordered_json doc;
@@ -133,7 +131,4 @@ TEST_F(GameStartTest, TheGameStartsAtTheSettingsBaseSpeed) {
     EXPECT_FLOAT_EQ(engine::FrameTime::FixedDeltaTime(), 0.04f);
     EXPECT_FLOAT_EQ(Code::Core::AppTiming::GetCachedGameSpeed(), 2.f);
     Quit();
-    engine::DataAssets::UnloadAll();
-    engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
-    std::filesystem::remove_all(data);
 }

@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "engine/platform/Random.h"
 #include "engine/store/Prefs.h"
 #include "src/progression/SoundManager.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -40,20 +40,14 @@ SoundData Row(SoundClipType type, double seconds, bool loop, float volume = 0.8f
 class SoundPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() / (std::string("soulmarch_sound_" + std::to_string(::getpid()) + "_") + info->name());
-        std::filesystem::remove_all(folder_);
-        previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
-        engine::Random::InitState(7);
+        env_.emplace(testsupport::TestEnvironment::Options{.label = "sound", .seed = 7});
         SoundManager::MusicMuted = false;
         SoundManager::SfxMuted = false;
     }
     void TearDown() override {
         player = nullptr;
         eng.reset();
-        engine::Prefs::SetCurrent(std::move(previousStore_));
-        std::filesystem::remove_all(folder_);
+        env_.reset();
     }
 
     void MakePlayer(bool init = true) {
@@ -84,8 +78,7 @@ protected:
     }
     static void Play(SoundClipType type) { SoundManager::OnPlaySound.Publish(type, std::nullopt); }
 
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Prefs> previousStore_;
+    std::optional<testsupport::TestEnvironment> env_;
     std::unique_ptr<engine::Engine> eng;
     SoundManager* player = nullptr;
     bool windowOpen = false;
@@ -284,11 +277,7 @@ TEST_F(SoundPlayerTest, RequestsGoNowhereWithoutABoundPlayer) {
 }
 
 TEST(SoundClipTable, ShippedTableAnswersEveryKind) {
-    std::vector<std::string> log;
-    engine::Log::SetEchoToStderr(false);
-    auto token = engine::Log::AddSink([&](const engine::LogMessage& m) { log.push_back(m.text); });
-    engine::DataAssets::UnloadAll();
-    engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
+    const testsupport::TestEnvironment env;
     auto table = Code::Managers::SoundClipsCollection::Load(
         [](const std::string& name) { return std::make_shared<engine::AudioClip>(name, 1.0); });
     table.InitSounds();
@@ -298,9 +287,9 @@ TEST(SoundClipTable, ShippedTableAnswersEveryKind) {
         ASSERT_NE(row, nullptr) << entry.name;
         EXPECT_NE(row->clip, nullptr) << entry.name;
     }
-    EXPECT_NE(std::find(log.begin(), log.end(), "SoundClipsCollection - Total 52 / 52 sound clips added."), log.end());
+    EXPECT_TRUE(env.Logged("SoundClipsCollection - Total 52 / 52 sound clips added."));
     EXPECT_EQ(table.GetSoundData(SoundClipType::None), nullptr);
-    EXPECT_EQ(log.back(), "SoundClip - failed to get audio clip None. Total 52");
+    EXPECT_EQ(env.LogLines().back(), "SoundClip - failed to get audio clip None. Total 52");
 }
 
 TEST(SoundClipTable, BrokenRowNamesItsPlace) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,8 @@
 #include "src/progression/SoundManager.h"
 #include "src/progression/TalentManager.h"
 #include "tests/src/progression/StoreFixture.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -40,10 +41,6 @@ constexpr const char* kTree = R"({"talentSourceData": [
 class Talents : public progressiontest::StoreFixture {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("soulmarch_talents_data_" + std::to_string(::getpid()) + "_" + info->name());
-        std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "Data/SO/DataCollection");
         std::ofstream(root_ / "Data/SO/DataCollection/TalentCollection.json") << kTree;
         OpenFixture("soulmarch_talents_", root_.c_str());
@@ -57,7 +54,6 @@ protected:
         talents.reset();
         wallet.reset();
         CloseFixture();
-        std::filesystem::remove_all(root_);
     }
     // The wallet and the tree, as a start of the game makes them; again for a restart.
     void Start() {
@@ -89,7 +85,9 @@ protected:
     int upgradeSounds = 0;
 
 private:
-    std::filesystem::path root_;
+    // The fixture's data root.
+    testsupport::TempFolder rootFolder_{"talents_data"};
+    const std::filesystem::path root_ = rootFolder_.path();
     uint64_t sound_ = 0;
 };
 
@@ -255,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SavedTextCase>& info) { return info.param.name; });
 
 TEST(TalentData, MissingCollectionStopsTheStart) {
-    engine::DataAssets::UnloadAll();
-    engine::DataAssets::SetRoot(std::filesystem::temp_directory_path() / "soulmarch_no_talent_data");
+    const testsupport::TempFolder empty("no_talent_data");
+    const testsupport::TestEnvironment env({.assets = empty.path()});
     TalentManager talents;
     try {
         talents.Init();
@@ -264,7 +262,6 @@ TEST(TalentData, MissingCollectionStopsTheStart) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "TalentCollection not found at Resources path: Data/SO/DataCollection/TalentCollection");
     }
-    engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <any>
@@ -8,12 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/DataAssets.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
-#include "engine/store/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/Main.h"
@@ -25,6 +21,7 @@
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/windows/SettingsWindowStateController.h"
 #include "src/widgets/UIHelper.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace Code::StateManagement {
 namespace {
@@ -60,11 +57,7 @@ private:
 class ActionButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        folder_ = std::filesystem::temp_directory_path() / ("soulmarch_action_buttons_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
-        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
+        env_.emplace(testsupport::TestEnvironment::Options{.label = "action_buttons"});
 
         engine::SceneObject* object = engine::CreateObject("Main");
         runner_ = object->AddComponent<Code::Core::RoutineRunner>();
@@ -86,9 +79,7 @@ protected:
         for (uint64_t id : windowIds_) WindowStateMachine::OnStateAction.Unsubscribe(id);
         Code::Managers::SoundManager::OnPlaySound.Unsubscribe(soundId_);
         engine_.reset();
-        engine::Prefs::SetCurrent(std::move(previousStore_));
-        std::filesystem::remove_all(folder_);
-        engine::Log::SetEchoToStderr(true);
+        env_.reset();
     }
 
     static std::string PayloadText(const Payload& data) {
@@ -123,8 +114,7 @@ protected:
     }
 
     std::unique_ptr<engine::Engine> engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Prefs> previousStore_;
+    std::optional<testsupport::TestEnvironment> env_;
     MachinesOnlyMain* main_ = nullptr;
     Code::Core::RoutineRunner* runner_ = nullptr;
     std::vector<std::string> log_;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTime.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
@@ -17,6 +17,7 @@
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/windows/SettingsWindowState.h"
 #include "src/widgets/UIHelper.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace Code::Core {
 namespace {
@@ -25,12 +26,13 @@ namespace {
 class Badges : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
+        env_.emplace(testsupport::TestEnvironment::Options{.openStore = false});
         engine::Templates::Register("UI/RedDot", [](engine::SceneObject&) {});
         root = engine::CreateObject("Root");
         badges.Init(std::string("UI/RedDot"), &root->GetTransform());
     }
-    void TearDown() override { engine::Log::SetEchoToStderr(true); }
+    void TearDown() override { env_.reset(); }
+    std::optional<testsupport::TestEnvironment> env_;
     engine::Transform& Element(const char* name) { return engine::CreateObject(name)->GetTransform(); }
     void LeavePage() { PageNotifications::OnPageExit.Publish(); }
 
@@ -119,7 +121,7 @@ TEST_F(Badges, ATemplateOtherThanAPathIsRefused) {
 class InterfaceRoot : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
+        env_.emplace(testsupport::TestEnvironment::Options{.openStore = false});
         engine::SceneObject* object = engine::CreateObject("UI");
         ui = object->AddComponent<UIHelper>();
         for (auto* slot : {&ui->TutorialText, &ui->UpperTutorialText, &ui->LowerTutorialText}) {
@@ -127,7 +129,8 @@ protected:
             *slot = engine::Ref<engine::Label>(o->AddComponent<engine::Label>());
         }
     }
-    void TearDown() override { engine::Log::SetEchoToStderr(true); }
+    void TearDown() override { env_.reset(); }
+    std::optional<testsupport::TestEnvironment> env_;
     bool Shown(const engine::Ref<engine::Label>& l) { return l->GetObject().IsActiveSelf(); }
 
     engine::Engine engine{engine::EngineMode::Headless};

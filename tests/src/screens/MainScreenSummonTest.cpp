@@ -1,14 +1,11 @@
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "engine/assets/DataAssets.h"
-#include "engine/core/App.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Random.h"
@@ -24,6 +21,7 @@
 #include "src/screens/states/GameplayState.h"
 #include "src/screens/views/GameplayController.h"
 #include "src/screens/views/InventoryController.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -40,15 +38,7 @@ using Code::UI::Panels::InventoryController;
 class MainScreenSummonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        folder_ = std::filesystem::temp_directory_path() /
-                  (std::string("soulmarch_mainscreen_" + std::to_string(::getpid()) + "_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
-        engine::DataAssets::UnloadAll();
-        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
-        engine::App::SetVersion("1.0.0");
-        engine::Random::InitState(12);
+        env_.emplace(testsupport::TestEnvironment::Options{.label = "mainscreen", .seed = 12, .appVersion = "1.0.0"});
         eng = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
         engine::Scenes::Register("Gameplay", [](engine::Scene) {
             engine::SceneObject* object = engine::CreateObject("GameplayView");
@@ -65,16 +55,14 @@ protected:
     }
     void TearDown() override {
         eng.reset();
-        engine::Prefs::SetCurrent(std::move(previousStore_));
-        std::filesystem::remove_all(folder_);
+        env_.reset();
     }
 
     InventoryController& Panel() { return *state->Controller->inventoryController; }
     void Send(GameAction action) { main->GameStateManager->HandleGameAction(action, {}); }
     int32_t Souls() const { return main->CurrencyManager()->GetCurrencyCount(CurrencyType::Souls); }
 
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Prefs> previousStore_;
+    std::optional<testsupport::TestEnvironment> env_;
     std::unique_ptr<engine::Engine> eng;
     Main* main = nullptr;
     GameplayState* state = nullptr;

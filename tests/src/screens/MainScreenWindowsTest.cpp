@@ -28,6 +28,7 @@
 #include "src/widgets/ItemInfoUI.h"
 #include "src/widgets/items/AutoSummonItemData.h"
 #include "tests/src/widgets/WidgetFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -41,11 +42,8 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         MainScreenLayout::RegisterTemplates();
-        sink = engine::Log::AddSink([this](const engine::LogMessage& m) { lines.push_back(m.text); });
-    }
-    void TearDown() override {
-        sink.Release();
-        WidgetTest::TearDown();
+        // Only what the windows log from here on counts.
+        env_->ClearLog();
     }
     WindowStateManager& Windows() { return *Game().WindowStateManager; }
     template <class T>
@@ -56,14 +54,7 @@ protected:
     }
     int32_t Coins() { return Game().CurrencyManager()->GetCurrencyCount(CurrencyType::Coins); }
     void SetCoins(int32_t count) { Game().CurrencyManager()->ChangeCurrency(count - Coins(), CurrencyType::Coins); }
-    bool LoggedContaining(const std::string& part) const {
-        for (const auto& line : lines)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-
-    engine::LogSinkToken sink;
-    std::vector<std::string> lines;
+    bool LoggedContaining(const std::string& part) const { return env_->LoggedContaining(part); }
 };
 
 TEST_F(MainScreenWindowsTest, AltarWindowShowsEveryRarityNowAndNextAndItsPriceByTheWallet) {

@@ -18,6 +18,7 @@
 #include "src/screens/states/TalentsState.h"
 #include "src/screens/windows/AutoSummonWindowState.h"
 #include "src/screens/windows/SettingsWindowState.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace Code::StateManagement {
 namespace {
@@ -42,7 +43,7 @@ private:
 class PageMachine : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
+        env_.emplace(testsupport::TestEnvironment::Options{.openStore = false});
         runner = engine::CreateObject("Runner")->AddComponent<Code::Core::RoutineRunner>();
         runner->GetObject().SetKeepAlive();
         engine::Scenes::Register("Heroes", [this](engine::Scene) {
@@ -67,7 +68,7 @@ protected:
         GameStateMachine::OnStateEnter.Unsubscribe(ids[1]);
         GameStateMachine::OnStateChanged.Unsubscribe(ids[2]);
         machine.reset();
-        engine::Log::SetEchoToStderr(true);
+        env_.reset();
     }
     void RunUntilLoaded() {
         for (int i = 0; i < 20 && machine->IsLoading(); ++i) engine.RunFrame();
@@ -76,6 +77,7 @@ protected:
 
     // Before the engine: views write to it as the engine takes them down.
     std::vector<std::string> log;
+    std::optional<testsupport::TestEnvironment> env_;
     engine::Engine engine{engine::EngineMode::Headless};
     Code::Core::RoutineRunner* runner = nullptr;
     std::unique_ptr<GameStateManager> machine;
@@ -179,7 +181,7 @@ void RegisterWindowTemplates() {
 class WindowMachine : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
+        env_.emplace(testsupport::TestEnvironment::Options{.openStore = false});
         sink = engine::Log::AddSink([this](const engine::LogMessage& m) { lines.push_back(m.text); });
         RegisterWindowTemplates();
         machine = std::make_unique<WindowStateManager>();
@@ -194,7 +196,7 @@ protected:
     void TearDown() override {
         WindowStateMachine::OnStateExit.Unsubscribe(ids[0]);
         WindowStateMachine::OnStateEnter.Unsubscribe(ids[1]);
-        engine::Log::SetEchoToStderr(true);
+        env_.reset();
     }
     size_t ViewCount() {
         size_t n = 0;
@@ -208,6 +210,7 @@ protected:
     std::vector<std::string> lines;
     std::unique_ptr<WindowStateManager> machine;
     std::vector<std::string> log;
+    std::optional<testsupport::TestEnvironment> env_;
     std::vector<uint64_t> ids;
 };
 

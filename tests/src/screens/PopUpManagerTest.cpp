@@ -1,13 +1,12 @@
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTime.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/store/Prefs.h"
@@ -18,6 +17,7 @@
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/windows/ItemInfoWindowStateController.h"
 #include "src/screens/windows/UnlockWindowStateController.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -44,11 +44,7 @@ public:
 class PopUpQueueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        folder_ = std::filesystem::temp_directory_path() /
-                  (std::string("soulmarch_popup_" + std::to_string(::getpid()) + "_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+        env_.emplace(testsupport::TestEnvironment::Options{.label = "popup"});
         eng = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
         engine::Templates::Register("UI/Windows/win_FeatureUnlock", [](engine::SceneObject& root) {
             root.AddComponent<Code::StateManagement::UnlockWindowStateController>();
@@ -70,8 +66,7 @@ protected:
         pages.reset();
         windows.reset();
         eng.reset();
-        engine::Prefs::SetCurrent(std::move(previousStore_));
-        std::filesystem::remove_all(folder_);
+        env_.reset();
     }
 
     void EnterPage(GameStateType type) { GameStateMachine::OnStateChanged.Publish(pages->GetState(type)); }
@@ -84,8 +79,7 @@ protected:
     }
     WindowStateType Current() const { return windows->CurrentState ? windows->CurrentState->Type : WindowStateType::None; }
 
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Prefs> previousStore_;
+    std::optional<testsupport::TestEnvironment> env_;
     std::unique_ptr<engine::Engine> eng;
     Code::Core::RoutineRunner* runner = nullptr;
     std::unique_ptr<WindowStateManager> windows;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "src/screens/BaseStateManager.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace Code::StateManagement {
 namespace {
@@ -66,7 +68,7 @@ protected:
     void SetUp() override {
         g_log = &log;
         sink = engine::Log::AddSink([this](const engine::LogMessage& m) { lines.push_back(m.text); });
-        engine::Log::SetEchoToStderr(false);
+        env_.emplace(testsupport::TestEnvironment::Options{.openStore = false});
         ids.push_back(TestMachineBase::OnStateEnter.Subscribe([this](TestState* s) { log.push_back("OnStateEnter " + NameOf(s)); }));
         ids.push_back(TestMachineBase::OnStateExit.Subscribe([this](TestState* s) { log.push_back("OnStateExit " + NameOf(s)); }));
         ids.push_back(TestMachineBase::OnStateChanged.Subscribe([this](TestState* s) { log.push_back("OnStateChanged " + NameOf(s)); }));
@@ -78,7 +80,7 @@ protected:
         TestMachineBase::OnStateExit.Unsubscribe(ids[1]);
         TestMachineBase::OnStateChanged.Unsubscribe(ids[2]);
         TestMachineBase::OnStateAction.Unsubscribe(action);
-        engine::Log::SetEchoToStderr(true);
+        env_.reset();
         g_log = nullptr;
     }
     TestState* A() { return machine->GetState(TestType::A); }
@@ -87,6 +89,7 @@ protected:
     std::vector<std::string> log;
     std::vector<std::string> lines;
     engine::LogSinkToken sink;
+    std::optional<testsupport::TestEnvironment> env_;
     std::vector<uint64_t> ids;
     uint64_t action = 0;
     std::unique_ptr<TestMachine> machine;

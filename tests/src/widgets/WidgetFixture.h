@@ -1,10 +1,10 @@
 #pragma once
 
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/assets/DataAssets.h"
@@ -26,6 +26,7 @@
 #include "src/app/GameMain.h"
 #include "src/core/Main.h"
 #include "src/core/RoutineRunner.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace widgettest {
 
@@ -34,20 +35,11 @@ namespace widgettest {
 class WidgetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        echo_ = engine::Log::IsEchoToStderr();
-        engine::Log::SetEchoToStderr(false);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        folder_ = std::filesystem::temp_directory_path() / ("soulmarch_widgets_" + std::to_string(::getpid()) + "_" + name);
-        std::filesystem::remove_all(folder_);
-        previousStore_ = engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
-        engine::Clock::SetFixedUtc(engine::DateTime::FromTicks(639000000000000000LL));
-        engine::DataAssets::UnloadAll();
-        engine::DataAssets::SetRoot(SOULMARCH_ASSETS_DIR);
-        engine::App::SetVersion("1.0.0");
-        engine::Random::InitState(20260314);
+        env_.emplace(testsupport::TestEnvironment::Options{
+            .label = "widgets",
+            .seed = 20260314,
+            .appVersion = "1.0.0",
+            .fixedUtc = engine::DateTime::FromTicks(639000000000000000LL)});
         engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
         // The main page's scene; its view is not needed by the widgets.
         engine::Scenes::Register("Gameplay", [](engine::Scene) {});
@@ -64,11 +56,7 @@ protected:
     }
     void TearDown() override {
         engine_.reset();
-        engine::DataAssets::UnloadAll();
-        engine::Clock::Reset();
-        engine::Prefs::SetCurrent(std::move(previousStore_));
-        std::filesystem::remove_all(folder_);
-        engine::Log::SetEchoToStderr(echo_);
+        env_.reset();
     }
 
     // A new interface object under a parent (the canvas when none).
@@ -89,14 +77,10 @@ protected:
 
     Code::Core::Main& Game() { return *main_; }
 
+    std::optional<testsupport::TestEnvironment> env_;
     std::unique_ptr<engine::Engine> engine_;
     Code::Core::Main* main_ = nullptr;
     engine::Canvas* canvas_ = nullptr;
-
-private:
-    bool echo_ = true;
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Prefs> previousStore_;
 };
 
 }  // namespace widgettest

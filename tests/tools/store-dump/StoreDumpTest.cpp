@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/Prefs.h"
-#include "tests/engine/store/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using engine::Prefs;
 
@@ -45,7 +45,7 @@ std::string ReadBytes(const std::filesystem::path& file) {
 }  // namespace
 
 TEST(StoreDump, PrintsEveryKeySortedOneObjectPerLine) {
-    TempFolder folder;
+    testsupport::TempFolder folder;
     {
         auto store = Prefs::Open(folder.path());
         store->SetString("b \"quoted\"", "line\nbreak");
@@ -68,7 +68,7 @@ TEST(StoreDump, PrintsEveryKeySortedOneObjectPerLine) {
 }
 
 TEST(StoreDump, MissingOrDamagedStoreFailsWithoutTouchingIt) {
-    TempFolder folder;
+    testsupport::TempFolder folder;
     const auto missing = folder.path() / "none";
     ToolRun run = DumpFolder(missing);
     EXPECT_EQ(run.status, 1);

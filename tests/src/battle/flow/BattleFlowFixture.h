@@ -197,7 +197,7 @@ protected:
     bool RunUntil(Pred pred, int limit) {
         for (int i = 0; i < limit; ++i) {
             if (pred()) return true;
-            engine_->RunFrame();
+            Frames(1);
         }
         return pred();
     }
