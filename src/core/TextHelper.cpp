@@ -43,6 +43,31 @@ std::string TextHelper::ReplaceFrWithFormattedValue(const std::string& input, co
     return out;
 }
 
+const TextHelper::ILocalizationService* TextHelper::LocalizationService = nullptr;
+
+const char* TextHelper::TopicName(LocalizationTopic topic) {
+    switch (topic) {
+        case LocalizationTopic::General: return "General";
+        case LocalizationTopic::Purchases: return "Purchases";
+        case LocalizationTopic::Skills: return "Skills";
+        case LocalizationTopic::Upgrades: return "Upgrades";
+        case LocalizationTopic::Enemies: return "Enemies";
+        case LocalizationTopic::Tutorial: return "Tutorial";
+    }
+    return "General";
+}
+
+const char* TextHelper::TypeName(LocalizationType type) {
+    return type == LocalizationType::_description ? "_description" : "_name";
+}
+
+std::string TextHelper::LocalizeString(LocalizationTopic topic, const std::string& localizationKey,
+                                       LocalizationType localizedValue) {
+    const std::string entry = localizationKey + TypeName(localizedValue);
+    const std::string text = LocalizationService ? LocalizationService->GetText(TopicName(topic), entry) : entry;
+    return HandleNewLine(text);
+}
+
 std::string TextHelper::HandleNewLine(const std::string& text) {
     std::string out;
     out.reserve(text.size());

@@ -14,6 +14,24 @@ public:
     // What part of an entry a localisation key names.
     enum class LocalizationType : int32_t { _name = 0, _description = 1 };
 
+    // Where localised texts come from: the text of an entry of a named table in the player's
+    // language, or the service's own fall-back. The game ships its texts in English and sets none.
+    class ILocalizationService {
+    public:
+        virtual ~ILocalizationService() = default;
+        virtual std::string GetText(const std::string& table, const std::string& entry) const = 0;
+    };
+
+    // The service LocalizeString asks; without one the entry's own name is the text.
+    static const ILocalizationService* LocalizationService;
+
+    static const char* TopicName(LocalizationTopic topic);
+    static const char* TypeName(LocalizationType type);
+    // The text of the entry localizationKey + the type's name ("_name", "_description") in the
+    // table named like topic, its written line breaks turned into real ones.
+    static std::string LocalizeString(LocalizationTopic topic, const std::string& localizationKey,
+                                      LocalizationType localizedValue);
+
     // Highlight spans, "<fr>...</fr>", within one line.
     static const std::regex& frRegex();
 

@@ -103,3 +103,28 @@ TEST(StringExtension, ValidatesBraces) {
 }
 
 }  // namespace
+
+namespace {
+
+// A service with one table, to see which table and entry the lookup asks for.
+class OneTableService : public TextHelper::ILocalizationService {
+public:
+    std::string GetText(const std::string& table, const std::string& entry) const override {
+        if (table == "Skills" && entry == "meteor_name") return "Meteor\\nStrike";
+        return table + "/" + entry;
+    }
+};
+
+}  // namespace
+
+TEST(TextHelper, LocalizeStringAsksTheTopicsTableForTheKeyAndTypeAndBreaksLines) {
+    EXPECT_EQ(TextHelper::LocalizeString(TextHelper::LocalizationTopic::Tutorial, "altar", TextHelper::LocalizationType::_description),
+              "altar_description");
+    OneTableService service;
+    TextHelper::LocalizationService = &service;
+    EXPECT_EQ(TextHelper::LocalizeString(TextHelper::LocalizationTopic::Skills, "meteor", TextHelper::LocalizationType::_name),
+              "Meteor\nStrike");
+    EXPECT_EQ(TextHelper::LocalizeString(TextHelper::LocalizationTopic::Enemies, "orc", TextHelper::LocalizationType::_description),
+              "Enemies/orc_description");
+    TextHelper::LocalizationService = nullptr;
+}
