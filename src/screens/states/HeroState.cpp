@@ -74,7 +74,7 @@ void HeroState::OnAction(GameAction action, const Payload& data) {
                 if (view) view->DisableTutorial();
             }
             if (!heroStateData.hasUpgrade) {
-                ShowLine(kNoUpgrade);
+                SayWhyNot(kNoUpgrade);
                 break;
             }
             heroManager->UpgradeAll();
@@ -93,7 +93,7 @@ void HeroState::OnAction(GameAction action, const Payload& data) {
             heroManager->EquipBest(false);
             GenerateStateData();
             // A press that leaves the deck as it was says why.
-            if (heroManager->heroSaveData.deckUnits == before) ShowLine(EquipBestRefusal());
+            if (heroManager->heroSaveData.deckUnits == before) SayWhyNot(EquipBestRefusal());
             break;
         }
         case GameAction::Talents:
@@ -106,6 +106,11 @@ void HeroState::OnAction(GameAction action, const Payload& data) {
 
 void HeroState::ShowLine(const std::string& text) {
     if (auto* popup = Code::UI::InfoTextPopup::Instance.Get()) popup->ActivateInfoTextPopup(text);
+}
+
+// Sent as the page's buttons send their lines, so that it reaches whoever follows the actions.
+void HeroState::SayWhyNot(const std::string& text) {
+    static_cast<GameStateManager*>(StateManager)->HandleGameAction(GameAction::FloatingInfoLine, text);
 }
 
 std::string HeroState::EquipBestRefusal() const {

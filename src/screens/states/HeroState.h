@@ -35,6 +35,7 @@ public:
 private:
     // The one-line toast.
     static void ShowLine(const std::string& text);
+    void SayWhyNot(const std::string& text);
     // Why equip-best left the deck as it was.
     std::string EquipBestRefusal() const;
     // Whether upgrade-all would raise any hero.
