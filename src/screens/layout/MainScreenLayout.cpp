@@ -220,6 +220,9 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
     // Drawn above the windows, whose buttons answer with it too.
     auto* toastLayer = toast.GetObject().AddComponent<engine::Canvas>();
     toastLayer->overrideSorting = true;
+    // On the interface's layer: on the default layer it fell under every page and window and
+    // showed only where the main screen lets the battle through.
+    toastLayer->sortingLayerName = "UI";
     toastLayer->sortingOrder = 150;
     auto* popup = toast.GetObject().AddComponent<Code::UI::InfoTextPopup>();
     popup->canvasGroup = toastGroup;

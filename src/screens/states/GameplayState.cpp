@@ -130,6 +130,7 @@ void GameplayState::OnEnter(BaseGameState* previousState, const Payload& data) {
     isAutoSummonEnabled =
         altarManager->IsAutoSummon() && currencyManager->HasCurrency(altarManager->CurrentSummonCost(), CurrencyType::Souls);
     summonPressed = false;
+    cardWaitsForWindow = false;
     SubscribeEvents();
     Code::Managers::SoundManager::OnPlayBackgroundMusic.Publish(SoundClipType::Menu);
     if (GameplayController* view = Controller.Get()) {
@@ -172,6 +173,7 @@ void GameplayState::OnExit(BaseGameState* nextState, const Payload& data) {
     enableDelay = false;
     endGameCallback = nullptr;
     summonPressed = false;
+    cardWaitsForWindow = false;
 }
 
 void GameplayState::SubscribeEvents() {
@@ -216,6 +218,7 @@ void GameplayState::ArmDelayedCall(float seconds, std::function<void()> callback
 }
 
 void GameplayState::OnUpdate() {
+    OpenCardThatWaitedForAWindow();
     if (!enableDelay) return;
     delayTime -= engine::FrameTime::DeltaTime();
     if (delayTime > 0.f) return;
@@ -223,6 +226,17 @@ void GameplayState::OnUpdate() {
     std::function<void()> call = std::move(endGameCallback);
     endGameCallback = nullptr;
     if (call) call();
+}
+
+void GameplayState::OpenCardThatWaitedForAWindow() {
+    if (!cardWaitsForWindow || !entered_ || IsWindowOpen()) return;
+    GameplayController* view = Controller.Get();
+    auto* panel = view ? view->inventoryController.Get() : nullptr;
+    // The card is parked a moment after its roll; until then there is nothing to open.
+    if (!panel || !panel->IsItemWaiting()) return;
+    cardWaitsForWindow = false;
+    engine::Log::Info("GameplayState: opening the card that waited for a window");
+    OnAction(GameAction::OpenItemPanel, {});
 }
 
 void GameplayState::CheckAltarTutorials() {
@@ -351,6 +365,7 @@ void GameplayState::OnAction(GameAction action, const Payload& data) {
             OpenWindow(WindowStateType::AutoSummon, Payload(isAutoSummonEnabled));
             break;
         case GameAction::OpenItemPanel:
+            cardWaitsForWindow = false;
             if (currentItemInfoStateData) OpenWindow(WindowStateType::ItemInfo, Payload(currentItemInfoStateData));
             else if (currentItemInfoCompareStateData)
                 OpenWindow(WindowStateType::ItemInfoCompare, Payload(currentItemInfoCompareStateData));
@@ -542,6 +557,7 @@ void GameplayState::ExecuteItemSummonAction(const SummonItemData& summonData) {
     if (view)
         if (auto* panel = view->inventoryController.Get()) panel->SetSummonedItemImage(summonData.NewInventoryItemData);
     const bool windowOpen = IsWindowOpen();
+    cardWaitsForWindow = false;
     if (isAutoSummonEnabled && !summonData.RarityMatched) {
         SellAtOnce(summonData, windowOpen);
         return;
@@ -551,11 +567,17 @@ void GameplayState::ExecuteItemSummonAction(const SummonItemData& summonData) {
     if (!summonData.InventoryHadItem) {
         summonData.NewItemStateData->delayEnabled = delay;
         if (!windowOpen) OpenWindow(WindowStateType::ItemInfo, Payload(summonData.NewItemStateData));
-        else if (view) view->ShowItem(true, summonData.NewInventoryItemData, true, Payload(summonData.NewItemStateData));
+        else if (view) {
+            view->ShowItem(true, summonData.NewInventoryItemData, true, Payload(summonData.NewItemStateData));
+            cardWaitsForWindow = true;
+        }
     } else {
         summonData.CompareStateData->delayEnabled = delay;
         if (!windowOpen) OpenWindow(WindowStateType::ItemInfoCompare, Payload(summonData.CompareStateData));
-        else if (view) view->ShowItem(true, summonData.NewInventoryItemData, true, Payload(summonData.CompareStateData));
+        else if (view) {
+            view->ShowItem(true, summonData.NewInventoryItemData, true, Payload(summonData.CompareStateData));
+            cardWaitsForWindow = true;
+        }
     }
 }
 

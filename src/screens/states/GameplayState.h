@@ -86,6 +86,7 @@ public:
 private:
     void Summon();
     void CheckAltarTutorials();
+    void OpenCardThatWaitedForAWindow();
     void ArmDelayedCall(float seconds, std::function<void()> callback);
     Code::UI::Panels::InventoryData GetInventoryData() const;
     GameplayStateInitData GetInitData() const;
@@ -128,6 +129,9 @@ private:
     // The cost and the extra-summon choice of the summon sequence in progress, fixed when it
     // was pressed, so that a toggle during the animation changes neither the price nor the odds.
     bool summonPressed = false;
+    // The card on the altar waits only because another window was open when it came: once no
+    // window is open its own window opens, as it would have without that window.
+    bool cardWaitsForWindow = false;
     int32_t pressedSummonCost = 1;
     bool pressedExtraSummon = false;
 

@@ -19,6 +19,15 @@ namespace Code::StateManagement {
 
 using Code::UI::Items::UnitCardItemData;
 
+namespace {
+
+constexpr const char* kNoUpgrade = "You don't have upgrade.";
+constexpr const char* kNoDeckSlot = "No deck slot is open yet.";
+constexpr const char* kNoHero = "No hero is unlocked yet.";
+constexpr const char* kDeckIsBest = "Your best heroes are in the deck.";
+
+}  // namespace
+
 HeroState::HeroState(GameStateManager& stateManager) : CommonGameState<HeroController>(stateManager) {
     Type = GameStateType::Hero;
     Name = "HeroState";
@@ -56,14 +65,17 @@ void HeroState::OnAction(GameAction action, const Payload& data) {
             GenerateStateData();
             break;
         case GameAction::FloatingInfoLine:
-            if (const auto* text = std::any_cast<std::string>(&data))
-                if (auto* popup = Code::UI::InfoTextPopup::Instance.Get()) popup->ActivateInfoTextPopup(*text);
+            if (const auto* text = std::any_cast<std::string>(&data)) ShowLine(*text);
             break;
         case GameAction::Upgrade: {
             auto* tutorial = main ? main->TutorialManager() : nullptr;
             if (tutorial && tutorial->IsDungeonHeroCompletedFirstStep() && !tutorial->IsDungeonHeroCompletedSecondStep()) {
                 tutorial->CompleteDungeonHeroTutorialSecondStep();
                 if (view) view->DisableTutorial();
+            }
+            if (!heroStateData.hasUpgrade) {
+                SayWhyNot(kNoUpgrade);
+                break;
             }
             heroManager->UpgradeAll();
             GenerateStateData();
@@ -76,16 +88,45 @@ void HeroState::OnAction(GameAction action, const Payload& data) {
             if (view) view->DisableTutorial();
             if (main && main->WindowStateManager) main->WindowStateManager->ChangeState(WindowStateType::HeroInfo, data);
             break;
-        case GameAction::Equip:
+        case GameAction::Equip: {
+            const std::vector<HeroCards::UnitType> before = heroManager->heroSaveData.deckUnits;
             heroManager->EquipBest(false);
             GenerateStateData();
+            // A press that leaves the deck as it was says why.
+            if (heroManager->heroSaveData.deckUnits == before) SayWhyNot(EquipBestRefusal());
             break;
+        }
         case GameAction::Talents:
             machine->ChangeState(GameStateType::Talents, {});
             break;
         default:
             break;
     }
+}
+
+void HeroState::ShowLine(const std::string& text) {
+    if (auto* popup = Code::UI::InfoTextPopup::Instance.Get()) popup->ActivateInfoTextPopup(text);
+}
+
+// Sent as the page's buttons send their lines, so that it reaches whoever follows the actions.
+void HeroState::SayWhyNot(const std::string& text) {
+    static_cast<GameStateManager*>(StateManager)->HandleGameAction(GameAction::FloatingInfoLine, text);
+}
+
+std::string HeroState::EquipBestRefusal() const {
+    if (unlockManager->GetUnlockSlotCount() <= 0) {
+        std::string condition = unlockManager->GetMetaFeatureUnlockText("FirstSlot");
+        std::replace(condition.begin(), condition.end(), '\n', ' ');
+        return condition.empty() ? std::string(kNoDeckSlot) : condition + " to open a deck slot.";
+    }
+    if (heroManager->GetUnlockedHeroes().empty()) return kNoHero;
+    return kDeckIsBest;
+}
+
+bool HeroState::AnyHeroUpgradeable() const {
+    for (HeroCards::UnitType hero : heroManager->GetUnitCategories())
+        if (heroManager->IsHeroUpgradeable(hero)) return true;
+    return false;
 }
 
 void HeroState::GenerateStateData() {
@@ -111,7 +152,9 @@ void HeroState::GenerateStateData() {
     std::stable_sort(record.unitCards.begin(), record.unitCards.end(), [this](const UnitCardItemData& a, const UnitCardItemData& b) {
         return unlockManager->GetUnlockValue(a.heroType) < unlockManager->GetUnlockValue(b.heroType);
     });
-    record.hasUpgrade = heroManager->AnyUnitUpgradeAffordable();
+    // The button tells what upgrade-all would do. The red dot of the heroes tab waits for its
+    // own feature; the page's button does not, as the hero window upgrades without it.
+    record.hasUpgrade = AnyHeroUpgradeable();
     heroStateData = std::move(record);
     if (HeroController* view = Controller.Get()) view->SetData(heroStateData);
 }

@@ -33,6 +33,14 @@ public:
     const HeroStateData& StateData() const { return heroStateData; }
 
 private:
+    // The one-line toast.
+    static void ShowLine(const std::string& text);
+    void SayWhyNot(const std::string& text);
+    // Why equip-best left the deck as it was.
+    std::string EquipBestRefusal() const;
+    // Whether upgrade-all would raise any hero.
+    bool AnyHeroUpgradeable() const;
+
     HeroStateData heroStateData;
     Code::Managers::HeroManager* heroManager = nullptr;
     Code::Managers::UnitManager* unitManager = nullptr;

@@ -25,8 +25,6 @@ using Code::UI::UnitCardItemUI;
 
 namespace {
 
-constexpr const char* kNoUpgrade = "You don't have upgrade.";
-
 engine::Transform* ContainerOf(UnitCardItemUI& card) {
     engine::Transform* container = card.Container.Get();
     return container ? container : &card.GetTransform();
@@ -75,10 +73,9 @@ void HeroController::Fill(const HeroStateData& data) {
     }
 
     if (GameActionButton* button = equipBestButton.Get()) button->RegisterClick(GameAction::Equip, {}, SoundClipType::Btn_Click);
-    if (GameActionButton* button = upgradeAllButton.Get()) {
-        if (data.hasUpgrade) button->RegisterClick(GameAction::Upgrade, {}, SoundClipType::Btn_Click);
-        else button->RegisterClick(GameAction::FloatingInfoLine, std::string(kNoUpgrade), SoundClipType::Btn_Click);
-    }
+    // Upgrade-all always reaches the page, which upgrades or says why not: its first press also
+    // ends the tutorial step that points at it, whether or not anything can be upgraded.
+    if (GameActionButton* button = upgradeAllButton.Get()) button->RegisterClick(GameAction::Upgrade, {}, SoundClipType::Btn_Click);
 }
 
 void HeroController::PlayEntryAnimation() {
@@ -111,7 +108,12 @@ void HeroController::CheckTutorial() {
     engine::SceneObject* target = nullptr;
     std::string text;
     if (!tutorial->IsHeroCompleted()) {
-        UnitCardItemUI* first = heroCards.empty() ? nullptr : heroCards.front().Get();
+        // The step points at the first hero the player can open. The tab can open before any
+        // hero does (unlocks come in any order); a locked card takes no press, so pointing at it
+        // would hold the page under the darkening for good: the step waits for a hero.
+        UnitCardItemUI* first = nullptr;
+        for (size_t i = 0; i < heroCards.size() && i < stateData.unitCards.size() && !first; ++i)
+            if (stateData.unitCards[i].isUnlocked) first = heroCards[i].Get();
         if (!first) return;
         target = &first->GetObject();
         text = "Heroes are powerful characters that make\nan impact on the battlefield!";
@@ -135,8 +137,7 @@ void HeroController::CheckTutorial() {
 }
 
 void HeroController::DisableTutorial() {
-    if (UnitCardItemUI* first = heroCards.empty() ? nullptr : heroCards.front().Get())
-        Code::UI::TutorialLayer::Drop(&first->GetObject());
+    if (engine::SceneObject* previous = spotlit.Get()) Code::UI::TutorialLayer::Drop(previous);
     Code::UI::TutorialLayer::Drop(upgradeAllButtonObject.Get());
     spotlit.Reset();
     tutorialStep = 0;

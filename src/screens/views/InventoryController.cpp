@@ -119,7 +119,7 @@ void InventoryController::OnDestroyed() {
     NewSummonNumber();
     for (engine::Tween t : {itemShowSeq.AsTween(), summonDelayTween, circularLightSeq.AsTween(),
                             altarPatternFadeTween.AsTween(), altarPatternRotateTween, summonerScaleSequence.AsTween(),
-                            _autoSummonSignTween.AsTween()})
+                            _autoSummonSignTween.AsTween(), waitingCueTween.AsTween()})
         t.Kill();
     engine::TweenManager::Main().Kill(*this);
     if (Code::Core::Main* main = Game(); main && main->EventBus) {
@@ -189,6 +189,31 @@ void InventoryController::ParkWaitingItem() {
     if (engine::Image* pattern = altarPattern.Get()) pattern->GetObject().SetActive(false);
     if (InventoryItemUI* item = summonedItem.Get()) item->SetInventoryItemDefaultState();
     Show(itemBgVfx, true);
+    StartWaitingCue();
+}
+
+// The ring behind a waiting card breathes, so that the card reads as something to press while
+// the summon button is grey. It runs on unscaled time: a card also waits while the game speed
+// stands at 0.
+void InventoryController::StartWaitingCue() {
+    StopWaitingCue();
+    engine::SceneObject* ring = itemBgVfx.Get();
+    engine::Image* image = ring ? ring->GetComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    ring->GetTransform().SetLocalScale(engine::Vector3::One());
+    image->color.a = 0.35f;
+    waitingCueTween = engine::Tweens::NewSequence();
+    waitingCueTween.Append(engine::Tweens::Scale(ring->GetTransform(), 1.2f, 0.6f).SetEase(engine::Ease::InOutSine))
+        .Join(engine::Tweens::Fade(*image, 0.9f, 0.6f).SetEase(engine::Ease::InOutSine))
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetIgnoreTimeScale()
+        .SetTarget(*this);
+}
+
+void InventoryController::StopWaitingCue() {
+    waitingCueTween.Kill();
+    waitingCueTween = engine::Sequence();
+    if (engine::SceneObject* ring = itemBgVfx.Get()) ring->GetTransform().SetLocalScale(engine::Vector3::One());
 }
 
 void InventoryController::ToggleSummonState(bool isActive, int32_t soulsCount) {
@@ -239,6 +264,7 @@ void InventoryController::ResetAnimations() {
     }
     for (auto* image : {circularLight.Get(), altarPattern.Get(), patternShine.Get()})
         if (image) image->color = engine::Color{1.f, 1.f, 1.f, 0.f};
+    StopWaitingCue();
     Show(itemBgVfx, false);
     if (engine::Image* light = circularLight.Get()) light->GetTransform().SetLocalScale(engine::Vector3::One());
     if (engine::Image* shine = patternShine.Get()) shine->GetTransform().SetLocalScale(engine::Vector3::One());
@@ -442,6 +468,7 @@ void InventoryController::DisableShowItem() {
 
 void InventoryController::MoveItemToSlot(engine::Transform*, float, const std::function<void()>& callback) {
     if (InventoryItemUI* item = summonedItem.Get()) item->SetInventoryItemSummonedState();
+    StopWaitingCue();
     Show(itemBgVfx, false);
     if (callback) callback();
 }

@@ -101,6 +101,8 @@ public:
     // From a summon's start until the altar is reset.
     bool IsSummoning() const { return summoning; }
     bool IsSummonButtonOn() const { return summonButtonOn; }
+    // The waiting card's cue plays: its ring pulses behind it.
+    bool IsWaitingCueShown() const { return waitingCueTween.IsActive(); }
 
 private:
     // The one switch of the summon button: its interactable look and its hit test together.
@@ -108,6 +110,8 @@ private:
     void SetOpenPanelInteractable(bool interactable);
     void ApplySummonedItemColor();
     void ParkWaitingItem();
+    void StartWaitingCue();
+    void StopWaitingCue();
     void RunSummonerAppearance(uint32_t summon);
     void RunCircularLight();
     void RunAltarPattern();
@@ -133,6 +137,7 @@ private:
     engine::Tween altarPatternRotateTween;
     engine::Sequence summonerScaleSequence;
     engine::Sequence _autoSummonSignTween;
+    engine::Sequence waitingCueTween;
 };
 
 }  // namespace Code::UI::Panels

@@ -101,8 +101,10 @@ void UnlockWindowStateController::PlayUnlockAnimation() {
     }
     engine::Transform& padlock = lock->GetTransform();
     sequence_.Kill();
+    // An announcement is part of the interface, not of the battle: it plays on unscaled time, so
+    // that its button comes while the game speed stands at 0 (a tutorial hold, the developer menu).
     sequence_ = engine::Tweens::NewSequence();
-    sequence_.SetTarget(GetObject()).SetDelay(0.5f);
+    sequence_.SetTarget(GetObject()).SetDelay(0.5f).SetIgnoreTimeScale();
     for (int i = 0; i < 5; ++i) {
         sequence_.Append(engine::Tweens::LocalRotate(padlock, 10.f, 0.02f).SetEase(engine::Ease::InOutSine));
         sequence_.Append(engine::Tweens::LocalRotate(padlock, -10.f, 0.02f).SetEase(engine::Ease::InOutSine));
@@ -127,8 +129,10 @@ void UnlockWindowStateController::FadeOutLock() {
     Code::Managers::SoundManager::OnPlaySound.Publish(SoundClipType::NewSkillCard, std::nullopt);
     engine::Ref<UnlockWindowStateController> self(this);
     engine::Tween last;
-    if (engine::Image* head = lockHead.Get()) last = engine::Tweens::Fade(*head, 0.f, 0.1f).SetTarget(GetObject());
-    if (engine::Image* body = lockBody.Get()) last = engine::Tweens::Fade(*body, 0.f, 0.2f).SetTarget(GetObject());
+    if (engine::Image* head = lockHead.Get())
+        last = engine::Tweens::Fade(*head, 0.f, 0.1f).SetTarget(GetObject()).SetIgnoreTimeScale();
+    if (engine::Image* body = lockBody.Get())
+        last = engine::Tweens::Fade(*body, 0.f, 0.2f).SetTarget(GetObject()).SetIgnoreTimeScale();
     // The body's fade is the longer one: both are done when it is.
     if (last.IsActive())
         last.OnComplete([self] {
@@ -140,11 +144,12 @@ void UnlockWindowStateController::FadeOutLock() {
 
 void UnlockWindowStateController::RevealContent() {
     if (engine::Image* icon = unlockedIcon.Get())
-        engine::Tweens::ColorTo(*icon, FullBrightness(icon->color), 0.25f).SetTarget(GetObject());
-    if (engine::CanvasGroup* group = openUnlockedButtonCg.Get()) engine::Tweens::Fade(*group, 1.f, 0.3f).SetTarget(GetObject());
+        engine::Tweens::ColorTo(*icon, FullBrightness(icon->color), 0.25f).SetTarget(GetObject()).SetIgnoreTimeScale();
+    if (engine::CanvasGroup* group = openUnlockedButtonCg.Get())
+        engine::Tweens::Fade(*group, 1.f, 0.3f).SetTarget(GetObject()).SetIgnoreTimeScale();
     engine::Ref<UnlockWindowStateController> self(this);
     if (WindowActionButton* button = openUnlockedButton.Get())
-        engine::Tweens::Scale(button->GetTransform(), 1.f, 0.3f).OnComplete([self] {
+        engine::Tweens::Scale(button->GetTransform(), 1.f, 0.3f).SetIgnoreTimeScale().OnComplete([self] {
             if (UnlockWindowStateController* v = self.Get()) v->animationDone_ = true;
         });
     else
