@@ -158,7 +158,8 @@ bool DungeonManager::OnDungeonSweeped(const DungeonInstance& dungeon) { return S
 
 std::shared_ptr<DungeonManager::RewardPack> DungeonManager::PayReward(const DungeonInstance& dungeon) {
     if (!rewardManager_) return nullptr;
-    std::shared_ptr<RewardPack> pack = rewardManager_->GetRewardByID(dungeon.rewardId, dungeon.rewardModifier);
+    // The pack the info window promised for this dungeon, not a new roll.
+    std::shared_ptr<RewardPack> pack = rewardManager_->TakeDungeonPromise(dungeon.id, dungeon.rewardId, dungeon.rewardModifier);
     // The run's record holds only this reward; what the run gathered before is dropped.
     rewardManager_->stageReward = std::make_shared<StageEndReward>();
     rewardManager_->ApplyRewards(pack);

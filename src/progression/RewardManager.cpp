@@ -114,6 +114,22 @@ std::vector<int32_t> RewardManager::FindPackCycles(const std::map<int32_t, Rewar
     return onCycle;
 }
 
+std::shared_ptr<RewardManager::RewardPack> RewardManager::GetDungeonPromise(int32_t dungeonId, int32_t rewardID,
+                                                                          float rewardModifier) {
+    auto it = dungeonPromises_.find(dungeonId);
+    if (it != dungeonPromises_.end() && it->second) return it->second;
+    std::shared_ptr<RewardPack> pack = GetRewardByID(rewardID, rewardModifier);
+    if (pack) dungeonPromises_[dungeonId] = pack;
+    return pack;
+}
+
+std::shared_ptr<RewardManager::RewardPack> RewardManager::TakeDungeonPromise(int32_t dungeonId, int32_t rewardID,
+                                                                           float rewardModifier) {
+    std::shared_ptr<RewardPack> pack = GetDungeonPromise(dungeonId, rewardID, rewardModifier);
+    dungeonPromises_.erase(dungeonId);
+    return pack;
+}
+
 std::shared_ptr<RewardManager::RewardPack> RewardManager::GetRewardByID(int32_t rewardID, float rewardModifier) {
     auto found = sourceRewards.find(rewardID);
     if (found == sourceRewards.end()) return nullptr;
@@ -245,17 +261,10 @@ bool RewardManager::PayHeroPack(const Reward& reward) {
         return false;
     }
     engine::OrderedMap<UnitType, float> rolled;
-    auto cardRoll = [&](const UnitInstance& unit) {
-        for (int32_t id : reward.rewardIDs) {
-            auto row = sourceRewards.find(id);
-            if (row == sourceRewards.end()) continue;
-            const int32_t upper = row->second.maxRewardCount == std::numeric_limits<int32_t>::max()
-                                      ? row->second.maxRewardCount
-                                      : row->second.maxRewardCount + 1;
-            const int32_t n = engine::Random::Range(row->second.minRewardCount, upper);
-            rolled[unit.type] += static_cast<float>(Truncate(reward.rewardModifier * static_cast<float>(n)));
-        }
-    };
+    // Each card roll pays the cards per roll that the pack showed (its count over its rolls), so a
+    // hero dungeon pays what its info window promised; the rolls only choose the heroes.
+    const float perRoll = reward.packCount > 0 ? std::trunc(reward.count / static_cast<float>(reward.packCount)) : 0.f;
+    auto cardRoll = [&](const UnitInstance& unit) { rolled[unit.type] += perRoll; };
     const int32_t p = reward.packCount;
     const int32_t k = static_cast<int32_t>(candidates.size());
     if (p > k) {

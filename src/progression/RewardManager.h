@@ -51,6 +51,11 @@ public:
 
     // A new pack rolled from the row, or nullptr when there is no such row.
     std::shared_ptr<RewardPack> GetRewardByID(int32_t rewardID, float rewardModifier);
+    // The finish reward a dungeon promises: rolled once and kept until it is paid, so the info
+    // window shows the very pack that a win or a sweep of that dungeon pays. nullptr without a row.
+    std::shared_ptr<RewardPack> GetDungeonPromise(int32_t dungeonId, int32_t rewardID, float rewardModifier);
+    // Hands the promised pack over for payment and forgets it; the next promise is rolled anew.
+    std::shared_ptr<RewardPack> TakeDungeonPromise(int32_t dungeonId, int32_t rewardID, float rewardModifier);
     // Pays a pack through the cache; a missing pack pays nothing.
     void ApplyRewards(const RewardPack* rewardPack);
     void ApplyRewards(const std::shared_ptr<RewardPack>& rewardPack) { ApplyRewards(rewardPack.get()); }
@@ -88,6 +93,8 @@ private:
 
     // Row ids in asset order.
     std::vector<int32_t> sourceOrder_;
+    // The promised finish reward of each dungeon by its id, until it is paid.
+    std::map<int32_t, std::shared_ptr<RewardPack>> dungeonPromises_;
     Code::Core::EventBus* eventBus_ = nullptr;
     CurrencyManager* currencyManager_ = nullptr;
     const UnitManager* unitManager_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -51,6 +52,7 @@
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/states/GameplayState.h"
 #include "src/screens/states/HeroState.h"
+#include "src/screens/views/CurrencyPanelController.h"
 #include "src/screens/views/GameplayController.h"
 #include "src/screens/windows/HeroInfoWindowState.h"
 #include "src/widgets/UIHelper.h"
@@ -403,3 +405,66 @@ TEST_F(HeroesScenario, AHeroIsUpgradedEquippedFieldedMarkedOnDeathAndKeptOverARe
 }
 
 }  // namespace
+
+namespace {
+
+// The left and right edges of an element on the screen.
+std::pair<float, float> ScreenSpan(engine::Component& element) {
+    engine::Vector3 corners[4];
+    engine::RectOf(element.GetObject()).GetWorldCorners(corners);
+    engine::Canvas* canvas = engine::Canvas::Owning(element.GetObject());
+    engine::Camera* camera = canvas ? canvas->GetRootCanvas()->EventCamera() : nullptr;
+    const float left = engine::CanvasPoints::WorldToScreenPoint(camera, corners[0]).x;
+    const float right = engine::CanvasPoints::WorldToScreenPoint(camera, corners[2]).x;
+    return {std::min(left, right), std::max(left, right)};
+}
+
+// The caption label named so under the same parent as a figure.
+engine::Label* CaptionBeside(engine::Component& figure, const std::string& name) {
+    engine::Transform* parent = figure.GetTransform().GetParent();
+    engine::Transform* caption = parent ? parent->Find(name) : nullptr;
+    return caption ? caption->GetObject().GetComponent<engine::Label>() : nullptr;
+}
+
+}  // namespace
+
+TEST_F(HeroesScenario, CaptionsKeepClearOfTheirFiguresAndTheTopBarCountsTalentTokens) {
+    Quit();
+    engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+    SeedProgress(206, 2065);
+    Restart();
+    Main::Instance->CurrencyManager()->AddCurrency(7, CurrencyType::TalentToken);
+    RunFrames(30);
+
+    // The talents are open: the top bar counts the tokens, and their burst flies token icons to it.
+    auto* panel = Code::Core::UIHelper::Instance->currencyPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->talentTokensCurrencyObject.Get(), nullptr);
+    EXPECT_TRUE(panel->talentTokensCurrencyObject->IsActiveInHierarchy());
+    EXPECT_EQ(panel->talentTokensCurrencyText->GetText(),
+              std::to_string(Main::Instance->CurrencyManager()->GetCurrencyCount(CurrencyType::TalentToken)));
+    ASSERT_NE(panel->diamondUIIcon.Get(), panel->coinUIIcon.Get()) << "the token burst lands on the coin counter";
+    auto* target = panel->diamondUIIcon->GetObject().GetComponent<engine::Image>();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->sprite, "Icon_Reward_TalentToken");
+    EXPECT_NE(panel->diamondTemplateUI, panel->coinTemplateUI) << "the token burst flies coins";
+
+    Press(HeroesButton());
+    ASSERT_TRUE(RunUntil([] { return HeroView() != nullptr; }, 300));
+    RunFrames(70);
+    HeroController* page = HeroView();
+    engine::Label* powerCaption = CaptionBeside(*page->combatPower.Get(), "PowerCaption");
+    ASSERT_NE(powerCaption, nullptr);
+    EXPECT_GE(ScreenSpan(*page->combatPower.Get()).first - ScreenSpan(*powerCaption).second, 6.f)
+        << "\"Combat Power\" runs into its figure";
+
+    Press(*page->heroCards[0]->unitInfoButton.Get());
+    ASSERT_NE(HeroWindow(), nullptr);
+    auto* window = HeroWindow()->WindowController.Get();
+    for (engine::Label* figure : {window->damageText.Get(), window->hpText.Get(), window->cooldownText.Get()}) {
+        engine::Label* caption = CaptionBeside(*figure, figure->GetObject().GetName() + "Caption");
+        ASSERT_NE(caption, nullptr) << figure->GetObject().GetName();
+        EXPECT_GE(ScreenSpan(*figure).first - ScreenSpan(*caption).second, 6.f)
+            << caption->GetText() << " runs into " << figure->GetText();
+    }
+}

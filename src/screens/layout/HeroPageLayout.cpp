@@ -161,7 +161,8 @@ void HeroPageLayout::RegisterTemplates() {
                                              B::Hex("#111111"));
             auto stat = [&](const char* name, const char* caption, float y) -> engine::Label* {
                 B::Text(std::string(name) + "Caption", c, {100.f, 30.f}, {10.f, y}, caption, 20.f, B::Hex("#AAB0C8"), left);
-                return &B::Text(name, c, {180.f, 30.f}, {150.f, y}, "", 22.f, Color::White(), left);
+                // A gap after the caption, so "Cooldown" and its figure never run together.
+                return &B::Text(name, c, {170.f, 30.f}, {162.f, y}, "", 22.f, Color::White(), left);
             };
             view->damageText = stat("Damage", "Damage", 160.f);
             view->hpText = stat("Health", "Health", 128.f);
@@ -209,7 +210,7 @@ void HeroPageLayout::BuildHeroPage() {
 
     B::Text("PowerCaption", viewObject, {200.f, 34.f}, {-70.f, -322.f}, "Combat Power", 22.f, B::Hex("#AAB0C8"),
             engine::Alignment::MiddleRight, kTop);
-    view->combatPower = &B::Text("CombatPower", viewObject, {160.f, 34.f}, {110.f, -322.f}, "0", 28.f, kGold,
+    view->combatPower = &B::Text("CombatPower", viewObject, {160.f, 34.f}, {120.f, -322.f}, "0", 28.f, kGold,
                                  engine::Alignment::MiddleLeft, kTop);
 
     view->equipBestButton = &B::Button<GameActionButton>("EquipBest", viewObject, {210.f, 56.f}, {-115.f, -380.f}, kBlue,

@@ -174,6 +174,7 @@ void MainScreenLayout::RegisterTemplates() {
         dot->raycastTarget = false;
     });
     add(kSoulIcon, [](SceneObject& root) { Icon(root, "Icon_Soul"); });
+    add(kTalentTokenIcon, [](SceneObject& root) { Icon(root, "Icon_Reward_TalentToken"); });
     add(kWorldCoin, [](SceneObject& root) {
         auto* sprite = root.AddComponent<engine::SpriteRenderer>();
         sprite->sprite = "Icon_Coin";
@@ -202,12 +203,20 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
     engine::Image& soulIcon = B::Image("SoulIcon", &souls.GetObject(), {40.f, 40.f}, {-70.f, 0.f}, Color::White(), "Icon_Soul");
     panel->soulsCurrencyText = &B::Text("SoulText", &souls.GetObject(), {140.f, 44.f}, {20.f, 0.f}, "0", 28.f,
                                         B::Hex("#B28DFF"), engine::Alignment::MiddleLeft);
+    // The talent tokens held, between the two; shown once the talents are open.
+    engine::RectTransform& tokens = B::Rect("TalentTokens", barObject, {100.f, 50.f}, {0.f, 0.f});
+    engine::Image& tokenIcon = B::Image("TalentTokenIcon", &tokens.GetObject(), {32.f, 32.f}, {-30.f, 0.f}, Color::White(),
+                                        "Icon_Reward_TalentToken");
+    panel->talentTokensCurrencyText = &B::Text("TalentTokenText", &tokens.GetObject(), {64.f, 44.f}, {20.f, 0.f}, "0", 24.f,
+                                               B::Hex("#26A69A"), engine::Alignment::MiddleLeft);
+    panel->talentTokensCurrencyObject = &tokens.GetObject();
+    tokens.GetObject().SetActive(false);
     panel->coinsCurrencyObject = &coins.GetObject();
     panel->inGameCurrencyCanvas = persistent;
     panel->coinTemplateUI = kCoinIcon;
-    panel->diamondTemplateUI = kCoinIcon;
+    panel->diamondTemplateUI = kTalentTokenIcon;
     panel->coinUIIcon = &coinIcon.GetRectTransform();
-    panel->diamondUIIcon = &coinIcon.GetRectTransform();
+    panel->diamondUIIcon = &tokenIcon.GetRectTransform();
     panel->soulUIIcon = &soulIcon.GetRectTransform();
     ui.currencyPanel = panel;
     ui.CurrencyPanelComponent = panel;

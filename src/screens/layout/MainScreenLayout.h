@@ -24,6 +24,7 @@ class MainScreenLayout {
 public:
     static constexpr const char* kCoinIcon = "UI/Icons/Coin";
     static constexpr const char* kSoulIcon = "UI/Icons/Soul";
+    static constexpr const char* kTalentTokenIcon = "UI/Icons/TalentToken";
     static constexpr const char* kWorldCoin = "Prefabs/RewardCoin";
     static constexpr const char* kRedDot = "UI/Badges/RedDot";
 

@@ -70,6 +70,8 @@ void BuildSummonProbabilityRow(SceneObject& root) {
     auto* row = root.AddComponent<Code::UI::SummonProbabilityItemUI>();
     row->ImgFrame = &B::Image("Frame", &root, {440.f, 50.f}, {}, Color::White());
     row->ImgBg = &B::Image("Background", &root, {434.f, 44.f}, {}, Palette::Card);
+    // The full-level wash lies under the texts, so a row at the top level still reads.
+    row->ImgCompleteFill = &B::Image("CompleteFill", &root, {434.f, 44.f}, {}, Color{1.f, 1.f, 1.f, 0.15f});
     row->ImgDecoration = &B::Image("Decoration", &root, {6.f, 44.f}, {-214.f, 0.f}, Color::White());
     row->ImgAltarIcon = &B::Image("AltarIcon", &root, {36.f, 36.f}, {-185.f, 0.f}, Color::White());
     row->probabilityNameText = &B::Text("Rarity", &root, {150.f, 40.f}, {-80.f, 0.f}, "", 22.f, Color::White(),
@@ -82,7 +84,6 @@ void BuildSummonProbabilityRow(SceneObject& root) {
     row->nextProbabilityText = &next;
     row->nextProbabilityTextObject = &next.GetObject();
     row->ImgPartialFill = &B::Image("PartialFill", &root, {434.f, 3.f}, {0.f, -21.f}, Color::White());
-    row->ImgCompleteFill = &B::Image("CompleteFill", &root, {434.f, 44.f}, {}, Color{1.f, 1.f, 1.f, 0.15f});
     for (engine::Image* image : {row->ImgFrame.Get(), row->ImgBg.Get(), row->ImgDecoration.Get(), row->ImgAltarIcon.Get(),
                                  row->ImgArrowBg.Get(), row->ImgArrow.Get(), row->ImgPartialFill.Get(), row->ImgCompleteFill.Get()})
         image->raycastTarget = false;
@@ -224,16 +225,16 @@ void BuildIdleRewardWindow(SceneObject& root) {
     auto* view = root.AddComponent<IdleRewardWindowStateController>();
     engine::Image& panel = Frame(root, *view, {500.f, 700.f}, "Idle Rewards");
     SceneObject* box = &panel.GetObject();
-    B::Text("Collected", box, {440.f, 30.f}, {0.f, 250.f}, "Collected while you were away", 18.f, Palette::Muted);
+    B::Text("Collected", box, {440.f, 30.f}, {0.f, 250.f}, "Collected while playing and away", 18.f, Palette::Muted);
     view->collectionTimeText = &B::Text("Time", box, {440.f, 40.f}, {0.f, 210.f}, "", 28.f);
     view->collectionTimeSlider = &B::Slider("TimeBar", box, {400.f, 16.f}, {0.f, 175.f}, B::Hex("#333A4D"), Palette::Gold, false);
     IdleKind(box, 100.f, "Coin", "Icon_Coin", view->coinRule, view->coinRuleObject, view->claimedCoin, view->claimedCoinObject,
              &view->coinUIIcon);
     IdleKind(box, 30.f, "Soul", "Icon_Soul", view->soulRule, view->soulRuleObject, view->claimedSoul, view->claimedSoulObject,
              &view->soulsUIIcon);
-    IdleKind(box, -40.f, "Talent", "Icon_Coin", view->talentRule, view->talentRuleObject, view->claimedTalent,
+    IdleKind(box, -40.f, "Talent", "Icon_Reward_TalentToken", view->talentRule, view->talentRuleObject, view->claimedTalent,
              view->claimedTalentObject, nullptr);
-    IdleKind(box, -110.f, "Card", "Icon_Category_All", view->cardRule, view->cardRuleObject, view->claimedCard,
+    IdleKind(box, -110.f, "Card", "Icon_Reward_Hero", view->cardRule, view->cardRuleObject, view->claimedCard,
              view->claimedCardObject, nullptr);
     auto& claim = B::Button<WindowActionButton>("Claim", box, {260.f, 80.f}, {0.f, -260.f}, Palette::Green, "Claim", 32.f);
     view->claimButton = &claim;

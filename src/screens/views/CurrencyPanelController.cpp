@@ -12,6 +12,8 @@
 #include "src/core/TextPrettifier.h"
 #include "src/data/instances/RewardPack.h"
 #include "src/progression/CurrencyManager.h"
+#include "src/progression/MetaFeatureType.h"
+#include "src/progression/UnlockManager.h"
 #include "src/progression/RewardManager.h"
 #include "src/screens/BaseGameState.h"
 #include "src/widgets/RewardBurst.h"
@@ -35,6 +37,9 @@ void CurrencyPanelController::Init() {
     if (!CurrencyManager) return;
     if (auto* coins = coinsCurrencyText.Get()) coins->SetText(Whole(CurrencyManager->GetCurrencyCount(CurrencyType::Coins)));
     if (auto* souls = soulsCurrencyText.Get()) souls->SetText(Whole(CurrencyManager->GetCurrencyCount(CurrencyType::Souls)));
+    if (auto* tokens = talentTokensCurrencyText.Get())
+        tokens->SetText(Whole(CurrencyManager->GetCurrencyCount(CurrencyType::TalentToken)));
+    ShowTalentTokens();
     if (subscribed) return;
     engine::Ref<CurrencyPanelController> self(this);
     walletSubscription = CurrencyManager->CurrencyCountChanged.Subscribe([self](CurrencyType type, std::pair<int32_t, int32_t> counts) {
@@ -57,7 +62,15 @@ void CurrencyPanelController::OnDestroyed() {
     subscribed = false;
 }
 
+void CurrencyPanelController::ShowTalentTokens() {
+    Code::Core::Main* main = Code::Core::Main::Instance.Get();
+    const auto* unlocks = main ? main->UnlockManager() : nullptr;
+    if (engine::SceneObject* tokens = talentTokensCurrencyObject.Get())
+        tokens->SetActive(unlocks && unlocks->IsMetaFeatureUnlocked(Code::Managers::MetaFeatureType::Talents));
+}
+
 void CurrencyPanelController::OnStateChanged(Code::StateManagement::BaseGameState* gameState) {
+    ShowTalentTokens();
     if (!gameState) return;
     engine::SceneObject* coins = coinsCurrencyObject.Get();
     if (!coins) return;
@@ -75,6 +88,8 @@ void CurrencyPanelController::OnCurrencyChanged(CurrencyType currencyType, std::
                       counts.first, counts.second);
     if (currencyType == CurrencyType::Coins) {
         if (auto* coins = coinsCurrencyText.Get()) TweenHelper::CountValueTween(counts.first, counts.second, *coins, nullptr);
+    } else if (currencyType == CurrencyType::TalentToken) {
+        if (auto* tokens = talentTokensCurrencyText.Get()) TweenHelper::CountValueTween(counts.first, counts.second, *tokens, nullptr);
     } else if (currencyType == CurrencyType::Souls) {
         // The top counter follows the wallet too, not only a soul label handed over.
         if (auto* souls = soulsCurrencyText.Get()) TweenHelper::CountValueTween(counts.first, counts.second, *souls, nullptr);

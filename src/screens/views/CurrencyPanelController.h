@@ -39,6 +39,9 @@ public:
     engine::Ref<engine::Canvas> inGameCurrencyCanvas;
     engine::Ref<engine::Label> coinsCurrencyText;
     engine::Ref<engine::Label> soulsCurrencyText;
+    // The talent token counter, the target of the talent token burst; shown while the talents are open.
+    engine::Ref<engine::SceneObject> talentTokensCurrencyObject;
+    engine::Ref<engine::Label> talentTokensCurrencyText;
     engine::AnimationCurve rewardAnimationCurve = engine::AnimationCurve::EaseInOut(0.f, 0.f, 1.f, 1.f);
     // View templates of the flying coin and talent token icons.
     std::string coinTemplateUI;
@@ -67,6 +70,8 @@ public:
     void OnDestroyed() override;
 
 private:
+    // The talent token counter shows once the talents are open.
+    void ShowTalentTokens();
     Code::Managers::CurrencyManager* CurrencyManager = nullptr;
     engine::Ref<engine::Label> soulsCurrencyTextAltar;
     uint64_t walletSubscription = 0;

@@ -145,7 +145,9 @@ void GameplayController::SetData(const GameplayStateData& d) {
     SetSliderActive(altar && altar->IsUpgrading());
     if (altar && main->CurrencyManager()) {
         const auto* next = altar->GetNextData();
-        if (next && main->CurrencyManager()->HasCurrency(next->upgradePrice, CurrencyType::Coins) && !altar->IsUpgrading())
+        // At the top level there is nothing to upgrade to, whatever the wallet holds.
+        if (next && !altar->IsMaxLevel() && main->CurrencyManager()->HasCurrency(next->upgradePrice, CurrencyType::Coins) &&
+            !altar->IsUpgrading())
             if (auto* look = altarLevelButtonVisualController.Get()) look->ToggleUpgradeUIStatus(true);
     }
     auto* unlocks = main ? main->UnlockManager() : nullptr;

@@ -27,6 +27,7 @@
 #include "src/widgets/GameAction.h"
 #include "src/widgets/GameActionButton.h"
 #include "src/screens/GameStateManager.h"
+#include "src/screens/views/CurrencyPanelController.h"
 #include "src/screens/windows/ItemInfoCompareWindowStateController.h"
 #include "src/screens/windows/ItemInfoWindowStateController.h"
 #include "src/widgets/InventoryItemUI.h"
@@ -217,20 +218,27 @@ void InventoryController::StopWaitingCue() {
 }
 
 void InventoryController::ToggleSummonState(bool isActive, int32_t soulsCount) {
-    std::string prefix;
     Code::Core::Main* main = Game();
     if (isActive) {
         if (main && main->TutorialManager() && main->TutorialManager()->IsSummonCompleted())
             if (auto* button = summonButton.Get())
                 button->RegisterClick(GameAction::SummoningSequence, {}, SoundClipType::Btn_Click);
-        prefix = "<color=white>";
     } else {
         if (auto* button = summonButton.Get())
             button->RegisterClick(GameAction::FloatingInfoLine, std::string(kNotEnoughSouls), SoundClipType::Btn_Click);
-        prefix = "<color=red>";
     }
-    if (engine::Label* text = soulCountText.Get())
-        text->SetText(prefix + Code::Core::TextPrettifier::Prettify(static_cast<float>(soulsCount), false) + "</color>");
+    engine::Label* text = soulCountText.Get();
+    if (!text) return;
+    text->color = isActive ? engine::Color::White() : engine::Color{1.f, 0.f, 0.f, 1.f};
+    // The souls held count up here together with the top bar's soul counter, so the two never
+    // show different numbers; the panel writes the figure from then on.
+    if (!soulCountHanded)
+        if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get())
+            if (Code::UI::CurrencyPanelController* panel = ui->currencyPanel.Get()) {
+                panel->SetSoulsText(*text);
+                soulCountHanded = true;
+            }
+    if (!soulCountHanded) text->SetText(Code::Core::TextPrettifier::Prettify(static_cast<float>(soulsCount), false));
 }
 
 void InventoryController::ResetAnimations() {

@@ -123,6 +123,8 @@ private:
     bool IsCurrent(uint32_t summon) const { return summon == summonNumber; }
 
     bool autoSummonActivated = false;
+    // The soul count was handed to the top bar's panel, which counts it up with its own counter.
+    bool soulCountHanded = false;
     bool summoning = false;
     bool summonButtonOn = true;
     engine::Color summonedItemColor = engine::Color::White();

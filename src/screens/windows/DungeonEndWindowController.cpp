@@ -56,7 +56,12 @@ void DungeonEndWindowController::SetData(const DungeonEndStateData& data) {
                 if (cell.isHero) cell.heroCardColor = engine::Color{0.f, 0.f, 1.f, 1.f};
                 cell.rewardIcon = reward->Icon;
                 cell.rewardCount = static_cast<int32_t>(reward->count);
-                cell.backgroundColor = ui ? ui->ColorCollection.GetRewardBgColor(rewardType) : engine::Color::White();
+                // The colour table has no colour per hero; a hero's cards take the colour of the hero
+                // pack they came from, so their count stays readable on the cell.
+                const RewardType colorOf = ui && cell.isHero && !ui->ColorCollection.rewardBgColors.contains(rewardType)
+                                               ? RewardType::HeroPack
+                                               : rewardType;
+                cell.backgroundColor = ui ? ui->ColorCollection.GetRewardBgColor(colorOf) : engine::Color::White();
                 RewardCells::Add(rewardItemTemplate, parent, cell);
             }
         }

@@ -71,7 +71,8 @@ void DungeonInfoWindowState::SetStateData() {
     record->isSweepEnabled = next && next->progress > 1;
     record->isAffordable = keys > 0;
     record->previousDungeonData = dungeonManager ? dungeonManager->GetPreviousDUngeonInstance(dungeonType) : nullptr;
-    if (rewardManager && next) record->dungeonRewardPack = rewardManager->GetRewardByID(next->rewardId, next->rewardModifier);
+    if (rewardManager && next)
+        record->dungeonRewardPack = rewardManager->GetDungeonPromise(next->id, next->rewardId, next->rewardModifier);
     record->dungeonData = next;
     stateData = record;
     if (DungeonInfoWindowController* view = WindowController.Get()) view->SetData(*stateData);

@@ -59,6 +59,9 @@ void IdleRewardWindowStateController::UpdateTimerRemainingText(const IdleRewardS
     if (auto* amount = claimedSoul.Get()) amount->SetData(data.claimableSouls, std::nullopt);
     if (auto* amount = claimedTalent.Get()) amount->SetData(data.claimableTalents, std::nullopt);
     if (auto* amount = claimedCard.Get()) amount->SetData(data.claimableCards, std::nullopt);
+    // A claim pays only with coins or souls waiting; without them Claim stays grey until the
+    // next whole coin or soul has built up.
+    if (auto* button = claimButton.Get()) button->SetInteractable(data.claimableCoins > 0 || data.claimableSouls > 0);
 }
 
 void IdleRewardWindowStateController::CheckIdleIncomeUIRewards(engine::RectTransform* spawnPoint, RewardType type) {

@@ -22,8 +22,14 @@ void Show(engine::SceneObject* object, bool shown) {
 void SummonProbabilityItemUI::SetData(const Items::SummonProbabilityItemData& data) {
     Tint(ImgBg, data.colorData.backgroundColor);
     Tint(ImgArrow, data.colorData.backgroundColor);
-    for (auto* image : {&ImgPartialFill, &ImgCompleteFill, &ImgFrame, &ImgArrowBg, &ImgDecoration})
-        Tint(*image, data.colorData.frameColor);
+    for (auto* image : {&ImgPartialFill, &ImgFrame, &ImgArrowBg, &ImgDecoration}) Tint(*image, data.colorData.frameColor);
+    // The full-level wash takes the frame colour at its own strength, so it tints the row
+    // without hiding its name and chance.
+    if (auto* fill = ImgCompleteFill.Get()) {
+        const float strength = fill->color.a;
+        fill->color = data.colorData.frameColor;
+        fill->color.a = strength;
+    }
     if (auto* icon = ImgAltarIcon.Get()) icon->sprite = data.altarIcon;
     if (auto* name = probabilityNameText.Get()) name->SetText(data.rarityName);
     if (auto* current = currentProbabilityText.Get()) current->SetText(fmt::format("{}%", data.currentProbability));

@@ -27,9 +27,12 @@ std::shared_ptr<RewardPack> PackOf(RewardType type, float count) {
     return pack;
 }
 
-std::shared_ptr<RewardPack> HeroPackOf(int32_t packCount) {
+// A hero pack of row 921 (2 cards a roll) as the reward lookup builds it: its count is the cards
+// it shows, cards a roll times rolls, unless a count is given.
+std::shared_ptr<RewardPack> HeroPackOf(int32_t packCount, float shown = -1.f) {
     auto pack = std::make_shared<RewardPack>();
-    pack->AddReward(RewardType::HeroPack, std::make_shared<Reward>(std::vector<int32_t>{921}, packCount, 1.f, 0.f, ""));
+    const float count = shown >= 0.f ? shown : 2.f * static_cast<float>(packCount);
+    pack->AddReward(RewardType::HeroPack, std::make_shared<Reward>(std::vector<int32_t>{921}, packCount, 1.f, count, ""));
     return pack;
 }
 
@@ -148,6 +151,19 @@ TEST_F(Rewards, HeroPackDealsItsRollsOnceAndLeavesHeroCardsAlone) {
     Reward().ApplyRewards(HeroPackOf(0));
     EXPECT_EQ(Total(HeroCards()), 10);
     EXPECT_FLOAT_EQ(Cached(RewardType::Hero), 0.f);
+}
+
+TEST_F(Rewards, AHeroPackPaysTheCardsItShowsWhateverItsRowsWouldRollNow) {
+    Progress(101, 1002);
+    // Shown as 3 rolls of 3 cards, while the row would roll 2 a roll today.
+    Reward().ApplyRewards(HeroPackOf(3, 9.f));
+    const auto cards = HeroCards();
+    EXPECT_EQ(Total(cards), 9);
+    EXPECT_EQ(cards.size(), 3u);
+    for (const auto& [hero, count] : cards) EXPECT_EQ(count, 3);
+    int32_t booked = 0;
+    for (const auto& [type, reward] : Reward().stageReward->rewardPack->rewards) booked += static_cast<int32_t>(reward->count);
+    EXPECT_EQ(booked, 9) << "the end window shows the cards paid";
 }
 
 TEST_F(Rewards, SmallHeroPackGoesToDifferentHeroes) {
