@@ -48,6 +48,9 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/TextCache.h"
 #include "engine/store/Prefs.h"
 #include "src/app/GameSetup.h"
 #include "src/battle/IBattleFlowServices.h"
@@ -259,7 +262,16 @@ private:
         engine::Graphics::Get().SetDrawEveryFrame(frame_ % kDrawEvery == 0);
         engine_.RunFrame();
         ++frame_;
-        if (frame_ % kFramesPerMinute == 0) samples_.push_back(ResidentMB());
+        if (frame_ % kFramesPerMinute == 0) {
+            samples_.push_back(ResidentMB());
+            if (std::getenv("SOULMARCH_BENCH_CACHES")) {
+                engine::Renderer& r = engine::Graphics::Get().GetRenderer();
+                std::fprintf(stderr, "minute %lld: %.1f MB; texts %zu (%.1f MB), sized sprites %zu (%.1f MB), sprites %zu\n",
+                             static_cast<long long>(frame_ / kFramesPerMinute), samples_.back(), r.Texts().Size(),
+                             static_cast<double>(r.Texts().Bytes()) / 1048576.0, r.Sprites().SizedCount(),
+                             static_cast<double>(r.Sprites().SizedBytes()) / 1048576.0, r.Sprites().Size());
+            }
+        }
     }
     void Run(int frames) {
         for (int i = 0; i < frames && !Over(); ++i) Frame();
