@@ -5,14 +5,15 @@
 // one frame of an empty scene.
 //
 // SessionMemory: a varied session on the virtual clock (a player past the first chapter going
-// round the pages, windows, dungeons and heroes by presses, a frame in fifteen drawn), with the
-// resident set sampled every simulated minute. It runs only when asked
-// for with --session_minutes=N (e.g. 30): an N-minute session and, as its baseline in the same
-// run, a one-minute session. A session takes seconds of real time, so the short smoke run
-// leaves it out. Counters: the resident set after
+// round the pages, windows, dungeons and heroes by presses; a frame in fifteen drawn), with the
+// resident set sampled every simulated minute.
+// It runs only when asked for with --session_minutes=N (e.g. 60): an N-minute session and, as
+// its baseline in the same run, a one-minute session. Counters: the resident set after
 // start-up, its highest sample, its last sample, and the growth per minute over the second half
 // of the session (0 for a flat session), all in MB; how far the last third spreads, in percent;
-// the process's high-water mark as well.
+// the process's high-water mark; the rounds of the route and the presses made. With
+// SOULMARCH_BENCH_SAMPLES set the per-minute samples go to stderr, with SOULMARCH_BENCH_CACHES
+// the drawing caches' sizes beside them.
 //
 // MainRoad: with --main_road_minutes=N (e.g. 10), N simulated minutes of the main road headless
 // from a store past the opening tutorial, once drawing only the frames asked for (as a headless
@@ -258,7 +259,7 @@ private:
     void Frame() {
         if (Over()) return;
         // Every fifteenth frame is drawn to the off-screen surface (four a second), so that the
-        // texts, sprites and caches of drawing take part without the session taking an hour.
+        // texts, sprites and caches of drawing take part without the session taking hours.
         engine::Graphics::Get().SetDrawEveryFrame(frame_ % kDrawEvery == 0);
         engine_.RunFrame();
         ++frame_;
