@@ -230,7 +230,8 @@ TEST_F(HeadlessRenderer, SizedSpritesStayWithinTheirByteBudget) {
 
 TEST(TextCache, KeepsWithinItsByteBudgetAndAlwaysTheLatestText) {
     Renderer renderer(RendererOptions{.headless = true});
-    const TextTexture* probe = TextCache(renderer.Sdl(), renderer.Fonts()).Get("line 00", 40, false);
+    TextCache measure(renderer.Sdl(), renderer.Fonts());
+    const TextTexture* probe = measure.Get("line 00", 40, false);
     ASSERT_NE(probe, nullptr);
     const size_t one = static_cast<size_t>(probe->width) * static_cast<size_t>(probe->height) * 4u;
     TextCache cache(renderer.Sdl(), renderer.Fonts(), 512, one * 3 + one / 2);

@@ -210,6 +210,8 @@ TEST(ItemRarityTest, TierNumberNamesTheFiveStepRarityOfTheSameNumber) {
     for (const auto& c : cases) {
         const std::optional<Rarity> got = ItemManager::GetItemRarity(c.tier);
         EXPECT_EQ(got, c.rarity) << "tier " << c.tier;
-        if (got) EXPECT_EQ(engine::EnumToName(*got), std::string(c.name)) << "tier " << c.tier;
+        if (got) {
+            EXPECT_EQ(engine::EnumToName(*got), std::string(c.name)) << "tier " << c.tier;
+        }
     }
 }
