@@ -13,7 +13,7 @@
 // of the session (0 for a flat session), all in MB; how far the last third spreads, in percent;
 // the process's high-water mark; the rounds of the route and the presses made. With
 // SOULMARCH_BENCH_SAMPLES set the per-minute samples go to stderr, with SOULMARCH_BENCH_CACHES
-// the drawing caches' sizes beside them.
+// the drawing caches' sizes beside them; SOULMARCH_BENCH_DRAW_EVERY=N draws one frame in N.
 //
 // MainRoad: with --main_road_minutes=N (e.g. 10), N simulated minutes of the main road headless
 // from a store past the opening tutorial, once drawing only the frames asked for (as a headless
@@ -260,7 +260,7 @@ private:
         if (Over()) return;
         // Every fifteenth frame is drawn to the off-screen surface (four a second), so that the
         // texts, sprites and caches of drawing take part without the session taking hours.
-        engine::Graphics::Get().SetDrawEveryFrame(frame_ % kDrawEvery == 0);
+        engine::Graphics::Get().SetDrawEveryFrame(frame_ % drawEvery_ == 0);
         engine_.RunFrame();
         ++frame_;
         if (frame_ % kFramesPerMinute == 0) {
@@ -448,7 +448,12 @@ private:
         }
     }
 
-    static constexpr int64_t kDrawEvery = 15;
+    // SOULMARCH_BENCH_DRAW_EVERY=N draws one frame in N instead (1: every frame, as a window does).
+    static int64_t DrawEvery() {
+        const char* every = std::getenv("SOULMARCH_BENCH_DRAW_EVERY");
+        return every ? std::max(1, std::atoi(every)) : 15;
+    }
+    int64_t drawEvery_ = DrawEvery();
     engine::Engine& engine_;
     int64_t frames_;
     int64_t frame_ = 0;
