@@ -253,6 +253,10 @@ public:
     const std::vector<double>& Samples() const { return samples_; }
     int Rounds() const { return round_; }
     int Presses() const { return presses_; }
+    // Pages reached by the tab bar, windows that opened, dungeons entered.
+    int Pages() const { return pages_; }
+    int Windows() const { return windows_; }
+    int DungeonsEntered() const { return dungeons_; }
 
 private:
     bool Over() const { return frame_ >= frames_; }
@@ -320,7 +324,7 @@ private:
     // Closes the window of that kind with its X, or with Escape on every other round.
     template <class W>
     void Close(bool byX) {
-        RunUntil([] { return OpenWindow() != WindowStateType::None; }, 30);
+        if (RunUntil([] { return OpenWindow() != WindowStateType::None; }, 30)) ++windows_;
         Run(40);
         W* window = WindowAs<W>();
         auto* view = window ? window->WindowController.Get() : nullptr;
@@ -333,7 +337,7 @@ private:
     void ToPage(GameStateType type) {
         if (PageIs(type)) return;
         Press(scenario::TabButton(type));
-        RunUntil([type] { return PageIs(type); }, 240);
+        if (RunUntil([type] { return PageIs(type); }, 240)) ++pages_;
         Run(30);
     }
 
@@ -363,6 +367,7 @@ private:
                 return OpenWindow() == WindowStateType::ItemInfo || OpenWindow() == WindowStateType::ItemInfoCompare;
             };
             if (!RunUntil(itemWindow, 240)) continue;
+            ++windows_;
             Run(45);
             if (auto* single = WindowAs<Code::StateManagement::ItemInfoWindowState>()) {
                 Press(single->WindowController->equipButton.Get());
@@ -393,6 +398,7 @@ private:
             auto* info = WindowAs<Code::StateManagement::DungeonInfoWindowState>();
             if (info && info->WindowController.Get()) Press(info->WindowController->openButton.Get());
             if (RunUntil([] { return PageIs(GameStateType::Dungeons); }, 240)) {
+                ++dungeons_;
                 Run(30 * 60);
                 auto* dungeon = PageAs<Code::StateManagement::DungeonState>();
                 auto* fight = dungeon ? dungeon->Controller.Get() : nullptr;
@@ -459,6 +465,9 @@ private:
     int64_t frame_ = 0;
     int round_ = 0;
     int presses_ = 0;
+    int pages_ = 0;
+    int windows_ = 0;
+    int dungeons_ = 0;
     std::vector<double> samples_;
 };
 
@@ -471,6 +480,9 @@ void BM_SessionMemory(benchmark::State& state) {
     double afterStart = 0.0;
     int rounds = 0;
     int presses = 0;
+    int pages = 0;
+    int windows = 0;
+    int dungeons = 0;
     for (auto _ : state) {
         FreshStore store;
         engine::Clock::SetFixedUtc(engine::DateTime::FromParts(2026, 6, 1, 12, 0, 0));
@@ -486,6 +498,9 @@ void BM_SessionMemory(benchmark::State& state) {
         samples = session.Samples();
         rounds = session.Rounds();
         presses = session.Presses();
+        pages = session.Pages();
+        windows = session.Windows();
+        dungeons = session.DungeonsEntered();
         EndGame(engine);
         engine::Clock::Reset();
     }
@@ -512,6 +527,9 @@ void BM_SessionMemory(benchmark::State& state) {
     state.counters["high_water_MB"] = HighWaterMB();
     state.counters["rounds"] = rounds;
     state.counters["presses"] = presses;
+    state.counters["pages"] = pages;
+    state.counters["windows"] = windows;
+    state.counters["dungeons"] = dungeons;
     if (std::getenv("SOULMARCH_BENCH_SAMPLES")) {
         for (size_t i = 0; i < samples.size(); ++i) std::fprintf(stderr, "minute %zu: %.1f MB\n", i + 1, samples[i]);
     }
