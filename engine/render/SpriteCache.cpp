@@ -15,6 +15,11 @@ TexturePtr Upload(SDL_Renderer* renderer, SDL_Surface* surface, const std::strin
     return texture;
 }
 
+// A sized sprite's pixels, kept twice: the painted surface and its texture.
+size_t SizedBytesOf(const SpriteTexture& sprite) {
+    return static_cast<size_t>(sprite.def.pixelWidth) * static_cast<size_t>(sprite.def.pixelHeight) * 4u * 2u;
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
@@ -69,9 +74,12 @@ SpriteTexture* SpriteCache::Sized(SpriteTexture& sprite, int width, int height) 
     made.def.pixelHeight = height;
     made.surface = SpriteRasterizer::Rasterize(made.def, fonts_);
     made.texture = Upload(renderer_, made.surface.get(), key);
+    sizedBytes_ += SizedBytesOf(made);
     sizedOrder_.push_front(SizedEntry{key, std::move(made)});
     sized_[key] = sizedOrder_.begin();
-    while (sizedOrder_.size() > kSizedCapacity) {
+    // The sprite just painted stays, even when it alone is over the budget.
+    while (sizedOrder_.size() > 1 && (sizedOrder_.size() > kSizedCapacity || sizedBytes_ > kSizedByteBudget)) {
+        sizedBytes_ -= SizedBytesOf(sizedOrder_.back().sprite);
         sized_.erase(sizedOrder_.back().key);
         sizedOrder_.pop_back();
     }
@@ -81,6 +89,7 @@ SpriteTexture* SpriteCache::Sized(SpriteTexture& sprite, int width, int height) 
 void SpriteCache::Clear() {
     sized_.clear();
     sizedOrder_.clear();
+    sizedBytes_ = 0;
     sprites_.clear();
 }
 

@@ -47,8 +47,13 @@ public:
     void Clear();
     size_t Size() const { return sprites_.size(); }
     size_t SizedCount() const { return sized_.size(); }
+    // The pixel bytes of the sized sprites kept, surface and texture each counted.
+    size_t SizedBytes() const { return sizedBytes_; }
 
     static constexpr size_t kSizedCapacity = 512;
+    // The sized sprites also stay within this many bytes: a window that grows in paints its
+    // sprites at every size it passes through, and those at large sizes are heavy.
+    static constexpr size_t kSizedByteBudget = size_t{24} << 20;
     static constexpr int kSizedPaintsPerFrame = 24;
     static constexpr int kSizedMaxSide = 512;
 
@@ -67,6 +72,7 @@ private:
     std::list<SizedEntry> sizedOrder_;
     std::unordered_map<std::string, std::list<SizedEntry>::iterator> sized_;
     int paintedThisFrame_ = 0;
+    size_t sizedBytes_ = 0;
 };
 
 }  // namespace engine

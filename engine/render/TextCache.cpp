@@ -22,10 +22,14 @@ void ReportOnce(const std::string& text, const char* why) {
     if (reported.insert(text).second) RenderLogWarning("Cannot draw text \"" + text + "\": " + why);
 }
 
+size_t BytesOf(const TextTexture& text) {
+    return static_cast<size_t>(text.width) * static_cast<size_t>(text.height) * 4u;
+}
+
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t capacity)
-    : renderer_(renderer), fonts_(fonts), capacity_(capacity == 0 ? 1 : capacity) {}
+TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t capacity, size_t byteBudget)
+    : renderer_(renderer), fonts_(fonts), capacity_(capacity == 0 ? 1 : capacity), byteBudget_(byteBudget) {}
 
 const TextTexture* TextCache::Get(std::string_view text, int pixelSize, bool bold) {
     if (text.empty()) return nullptr;
@@ -50,9 +54,12 @@ const TextTexture* TextCache::Get(std::string_view text, int pixelSize, bool bol
     SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
     made.width = surface->w;
     made.height = surface->h;
+    bytes_ += BytesOf(made);
     entries_.push_front(Entry{key, std::move(made)});
     index_[key] = entries_.begin();
-    while (entries_.size() > capacity_) {
+    // The text just made stays, even when it alone is over the budget.
+    while (entries_.size() > 1 && (entries_.size() > capacity_ || bytes_ > byteBudget_)) {
+        bytes_ -= BytesOf(entries_.back().text);
         index_.erase(entries_.back().key);
         entries_.pop_back();
     }
@@ -68,6 +75,7 @@ bool TextCache::Measure(std::string_view text, int pixelSize, bool bold, int& wi
 void TextCache::Clear() {
     index_.clear();
     entries_.clear();
+    bytes_ = 0;
 }
 
 }  // namespace engine

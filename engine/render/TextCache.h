@@ -19,12 +19,15 @@ struct TextTexture {
 };
 
 // Textures of drawn text by string, size and face for one renderer, keeping the most
-// recently used ones up to a fixed number so that changing counters do not pile up.
+// recently used ones up to a number of entries and of bytes, so that changing counters and
+// texts drawn at every size of a growing animation do not pile up.
 class TextCache {
 public:
     static constexpr size_t kDefaultCapacity = 512;
+    static constexpr size_t kDefaultByteBudget = size_t{8} << 20;
 
-    TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t capacity = kDefaultCapacity);
+    TextCache(SDL_Renderer* renderer, FontLibrary& fonts, size_t capacity = kDefaultCapacity,
+              size_t byteBudget = kDefaultByteBudget);
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
@@ -33,6 +36,8 @@ public:
     // The size a text would take, without drawing it.
     bool Measure(std::string_view text, int pixelSize, bool bold, int& width, int& height);
     size_t Size() const { return entries_.size(); }
+    // The pixel bytes of the textures kept (four a pixel).
+    size_t Bytes() const { return bytes_; }
     void Clear();
 
 private:
@@ -44,6 +49,8 @@ private:
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     size_t capacity_;
+    size_t byteBudget_;
+    size_t bytes_ = 0;
     std::list<Entry> entries_;
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/SpriteCatalog.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPainter.h"
@@ -137,10 +138,41 @@ void Image::Paint(UiPainter& painter, float groupAlpha) {
             return;
         }
     }
+    if (GetObject().GetComponent<MeshEffect>()) {
+        PaintMesh(painter, texture, part, uvMin, uvMax, tint);
+        return;
+    }
     Vector2 corners[4];
     painter.Corners(rt, part, corners);
     if (texture) painter.TextureQuad(texture, corners, uvMin, uvMax, tint);
     else painter.FillQuad(corners, tint);
+}
+
+void Image::PaintMesh(UiPainter& painter, SDL_Texture* texture, Rect part, Vector2 uvMin, Vector2 uvMax, Color tint) {
+    std::vector<MeshEffect*> effects;
+    for (MeshEffect* effect : GetObject().GetComponents<MeshEffect>())
+        if (effect->IsEnabled()) effects.push_back(effect);
+    const bool same = part.x == meshPart_.x && part.y == meshPart_.y && part.width == meshPart_.width &&
+                      part.height == meshPart_.height && uvMin == meshUvMin_ && uvMax == meshUvMax_ && tint == meshTint_ &&
+                      effects.size() == meshEffects_;
+    if (meshDirty_ || !same) {
+        mesh_.vertices.clear();
+        mesh_.indices.clear();
+        const Vector2 corners[4] = {{part.x, part.y},
+                                    {part.x, part.y + part.height},
+                                    {part.x + part.width, part.y + part.height},
+                                    {part.x + part.width, part.y}};
+        // The vertices carry white; the tint is laid over them when drawn.
+        mesh_.AddQuad(corners, Color::White(), uvMin, uvMax);
+        for (MeshEffect* effect : effects) effect->ModifyMesh(mesh_);
+        meshPart_ = part;
+        meshUvMin_ = uvMin;
+        meshUvMax_ = uvMax;
+        meshTint_ = tint;
+        meshEffects_ = effects.size();
+        meshDirty_ = false;
+    }
+    painter.Mesh(texture, GetRectTransform(), mesh_, tint);
 }
 
 }  // namespace engine

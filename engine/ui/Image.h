@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include <SDL.h>
+
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiMesh.h"
 
 namespace engine {
 
@@ -32,8 +35,24 @@ public:
     Vector2 PreferredSize() override;
     void Paint(UiPainter& painter, float groupAlpha) override;
 
+    // The quad is built as a mesh and handed to the MeshEffect components of the object (radial
+    // fills excepted); the mesh is built again when its rectangle, fill, tint or effects change,
+    // or when an effect asks for it.
+    void SetMeshDirty() { meshDirty_ = true; }
+    // The mesh drawn last, empty without effects.
+    const UiMesh& LastMesh() const { return mesh_; }
+
 private:
+    void PaintMesh(UiPainter& painter, SDL_Texture* texture, Rect part, Vector2 uvMin, Vector2 uvMax, Color tint);
+
     float fillAmount_ = 1.f;
+    UiMesh mesh_;
+    bool meshDirty_ = true;
+    // What the mesh was built from.
+    Rect meshPart_{};
+    Vector2 meshUvMin_{}, meshUvMax_{};
+    Color meshTint_{};
+    size_t meshEffects_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UiPainter.h"
 
+#include "engine/ui/UiMesh.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -113,6 +115,27 @@ void UiPainter::TextureTriangles(SDL_Texture* texture, const std::vector<Vector2
     }
     SDL_RenderGeometry(renderer_.Sdl(), texture, v.data(), static_cast<int>(v.size()), indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+void UiPainter::Mesh(SDL_Texture* texture, const RectTransform& rect, const UiMesh& mesh, Color tint) {
+    if (tint.a <= 0.f || mesh.vertices.empty() || mesh.indices.empty()) return;
+    const Transform& t = rect.GetTransform();
+    std::vector<SDL_Vertex> v(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const UiVertex& vertex = mesh.vertices[i];
+        const Vector2 screen = CanvasPoints::WorldToScreenPoint(camera_, t.TransformPoint(vertex.position));
+        const Color c{vertex.color.r * tint.r, vertex.color.g * tint.g, vertex.color.b * tint.b, vertex.color.a * tint.a};
+        v[i] = SDL_Vertex{ToSdl(screen), ToColor(c), texture ? SDL_FPoint{vertex.uv0[0], vertex.uv0[1]} : SDL_FPoint{0.f, 0.f}};
+    }
+    // An index outside the vertex list would read past it; such a mesh is not drawn.
+    for (int index : mesh.indices)
+        if (index < 0 || static_cast<size_t>(index) >= v.size()) return;
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer_.Sdl(), texture, v.data(), static_cast<int>(v.size()), mesh.indices.data(),
+                       static_cast<int>(mesh.indices.size() / 3 * 3));
 }
 
 }  // namespace engine

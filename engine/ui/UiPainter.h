@@ -12,6 +12,7 @@ namespace engine {
 class Camera;
 class Renderer;
 class RectTransform;
+struct UiMesh;
 
 // Draws interface shapes into the frame for one canvas: filled and textured quads and
 // triangle fans in screen points (logical pixels, lower-left origin, y up), clipped to the
@@ -37,6 +38,10 @@ public:
     // Triangles over the points (with their texture shares), three indices each.
     void TextureTriangles(SDL_Texture* texture, const std::vector<Vector2>& points, const std::vector<Vector2>& uvs,
                           const std::vector<int>& indices, Color tint);
+
+    // A graphic's mesh, its vertices in the rectangle's local space, each with its own colour
+    // (times the tint) and texture shares.
+    void Mesh(SDL_Texture* texture, const RectTransform& rect, const UiMesh& mesh, Color tint);
 
 private:
     SDL_FPoint ToSdl(Vector2 p) const;

@@ -91,6 +91,12 @@ bool ItemManager::HasUnlockedItem(ItemType type, int32_t tier) const {
     return false;
 }
 
+std::optional<Code::Data::GameplayData::Rarity> ItemManager::GetItemRarity(int32_t tier) {
+    using Code::Data::GameplayData::Rarity;
+    if (tier < static_cast<int32_t>(Rarity::Common) || tier > static_cast<int32_t>(Rarity::Legendary)) return std::nullopt;
+    return static_cast<Rarity>(tier);
+}
+
 std::vector<ItemType> ItemManager::GetUnlockedItemTypes(int32_t tier) const {
     std::vector<ItemType> types;
     for (const ItemChances& chance : itemChances)

@@ -10,6 +10,7 @@
 #include "engine/json/OrderedMap.h"
 #include "src/core/BaseManager.h"
 #include "src/data/enums/ItemType.h"
+#include "src/data/enums/Rarity.h"
 #include "src/data/instances/ItemInstance.h"
 #include "src/data/records/ItemData.h"
 #include "src/progression/ItemChances.h"
@@ -52,6 +53,9 @@ public:
     // The item types, in the order of itemChances, that have an unlocked card at tier; the card
     // roll picks its type among these so that GetItem always finds a card.
     std::vector<ItemType> GetUnlockedItemTypes(int32_t tier) const;
+    // The five-step rarity with the same number as tier; none for a tier off that scale (below
+    // 0 or above 4), which names no step rather than an unnamed value.
+    static std::optional<Code::Data::GameplayData::Rarity> GetItemRarity(int32_t tier);
     // A copy of the starting card at level 1.
     std::shared_ptr<ItemInstance> GetInitialItem() const;
 

@@ -1,5 +1,5 @@
 // ui-gallery: draws one of every interface widget kind and writes the frame to a PNG file.
-// Usage: ui-gallery [--headless] [--out FILE] [--frames N]
+// Usage: ui-gallery [--headless] [--out FILE] [--frames N] [--page cards]
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -16,12 +16,17 @@ int main(int argc, char** argv) {
     bool headless = false;
     std::string out = "ui-gallery.png";
     int frames = 3;
+    bool cards = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--headless")) headless = true;
         else if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out = argv[++i];
         else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::stoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--page") && i + 1 < argc && !std::strcmp(argv[i + 1], "cards")) {
+            cards = true;
+            ++i;
+        }
         else {
-            std::fprintf(stderr, "usage: %s [--headless] [--out FILE] [--frames N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--headless] [--out FILE] [--frames N] [--page cards]\n", argv[0]);
             return 2;
         }
     }
@@ -36,7 +41,8 @@ int main(int argc, char** argv) {
         options.title = "ui-gallery";
         engine::Graphics& graphics = engine::Graphics::Get();
         graphics.Open(options);
-        Tools::BuildGallery();
+        if (cards) Tools::BuildCardsGallery();
+        else Tools::BuildGallery();
         for (int i = 0; i < frames; ++i) {
             if (i == frames - 1) graphics.RequestScreenshot(out);
             engine.RunFrame();

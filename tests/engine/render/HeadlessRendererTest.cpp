@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include <SDL_image.h>
 
@@ -8,6 +9,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/TextCache.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
@@ -206,6 +209,42 @@ TEST(TextCache, KeepsOnlyTheMostRecentlyUsedTexts) {
     int w = 0, h = 0;
     ASSERT_TRUE(cache.Measure("alpha", 20, false, w, h));
     EXPECT_EQ(w, cache.Get("alpha", 20, false)->width);
+}
+
+// A window growing in paints its sprites at every size it passes; large ones must not pile up
+// to the count cap (512 of them at up to 2 MB each) but stay within the byte budget.
+TEST_F(HeadlessRenderer, SizedSpritesStayWithinTheirByteBudget) {
+    SpriteTexture& red = renderer_->Sprites().Get("Red");
+    const size_t each = 400u * 400u * 4u * 2u;
+    for (int i = 0; i < 40; ++i) {
+        renderer_->Sprites().BeginFrame();
+        ASSERT_NE(renderer_->Sprites().Sized(red, 400 + i, 400), nullptr);
+    }
+    EXPECT_LE(renderer_->Sprites().SizedCount() * each, SpriteCache::kSizedByteBudget + 40u * 400u * 8u);
+    EXPECT_GE(renderer_->Sprites().SizedCount(), 2u);
+    // The sizes used last are the ones kept: the latest is found without painting.
+    renderer_->Sprites().BeginFrame();
+    for (int k = 0; k < SpriteCache::kSizedPaintsPerFrame; ++k) renderer_->Sprites().Sized(red, 10 + k, 10);
+    EXPECT_NE(renderer_->Sprites().Sized(red, 439, 400), nullptr) << "found again once the frame's painting is spent";
+}
+
+TEST(TextCache, KeepsWithinItsByteBudgetAndAlwaysTheLatestText) {
+    Renderer renderer(RendererOptions{.headless = true});
+    TextCache measure(renderer.Sdl(), renderer.Fonts());
+    const TextTexture* probe = measure.Get("line 00", 40, false);
+    ASSERT_NE(probe, nullptr);
+    const size_t one = static_cast<size_t>(probe->width) * static_cast<size_t>(probe->height) * 4u;
+    TextCache cache(renderer.Sdl(), renderer.Fonts(), 512, one * 3 + one / 2);
+    for (int i = 0; i < 20; ++i) {
+        cache.Get("line " + std::string(i < 10 ? "0" : "") + std::to_string(i), 40, false);
+        EXPECT_LE(cache.Bytes(), one * 3 + one / 2);
+    }
+    EXPECT_EQ(cache.Size(), 3u);
+    TextCache tiny(renderer.Sdl(), renderer.Fonts(), 512, 1);
+    EXPECT_NE(tiny.Get("a text bigger than the budget", 40, false), nullptr) << "the text just made is kept";
+    EXPECT_EQ(tiny.Size(), 1u);
+    tiny.Clear();
+    EXPECT_EQ(tiny.Bytes(), 0u);
 }
 
 TEST(FontLibrary, MissingFolderIsAClearError) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/json/EnumNames.h"
+#include "src/data/enums/Rarity.h"
 #include "src/data/enums/UnitType.h"
 #include "src/data/enums/UnlockType.h"
 #include "src/progression/ItemManager.h"
@@ -191,4 +194,24 @@ TEST_F(ItemRollTest, StartingCardAndIcons) {
     EXPECT_EQ(items->GetItemIcon("buff_blades"), "icon_blades");
     EXPECT_EQ(items->GetItemIcon("card_soldier"), "icon_soldier");
     EXPECT_EQ(items->GetItemIcon("nothing"), std::nullopt);
+}
+
+TEST(ItemRarityTest, TierNumberNamesTheFiveStepRarityOfTheSameNumber) {
+    using Code::Data::GameplayData::Rarity;
+    const struct {
+        int32_t tier;
+        std::optional<Rarity> rarity;
+        const char* name;
+    } cases[] = {
+        {0, Rarity::Common, "Common"},       {1, Rarity::Uncommon, "Uncommon"}, {2, Rarity::Rare, "Rare"},
+        {3, Rarity::Epic, "Epic"},           {4, Rarity::Legendary, "Legendary"},
+        {5, std::nullopt, ""},               {-1, std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Rarity> got = ItemManager::GetItemRarity(c.tier);
+        EXPECT_EQ(got, c.rarity) << "tier " << c.tier;
+        if (got) {
+            EXPECT_EQ(engine::EnumToName(*got), std::string(c.name)) << "tier " << c.tier;
+        }
+    }
 }

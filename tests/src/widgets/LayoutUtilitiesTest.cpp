@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,11 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/CanvasSystem.h"
+#include "src/widgets/BuildConfig.h"
+#include "src/widgets/layout/NormalizedPositionAsUV0ZW.h"
+#include "engine/ui/UiMesh.h"
 #include "src/widgets/GUIFPSCounter.h"
+#include "src/widgets/UtilitiesFPSCounter.h"
 #include "src/widgets/TutorialLayer.h"
 #include "src/widgets/layout/SafeAreaUI.h"
 #include "src/widgets/layout/ShowAnimation.h"
@@ -249,6 +254,26 @@ TEST_P(FrameRateCounterTest, ShowsTheRealFrameRateAtEveryGameSpeed) {
 INSTANTIATE_TEST_SUITE_P(GameSpeeds, FrameRateCounterTest, ::testing::Values(0.f, 1.f, 2.f),
                          [](const auto& info) { return "Speed" + std::to_string(static_cast<int>(info.param)); });
 
+// The utilities' copy shows the same as the debug tools' one, frame for frame.
+TEST_F(FrameRateCounterTest, TheUtilitiesCopyCountsAsTheDebugOneDoes) {
+    engine::FrameTime::SetTimeScale(1.f);
+    auto* debugLabel = Add<engine::Label>("DebugFps");
+    auto* utilityLabel = Add<engine::Label>("UtilityFps");
+    debugLabel->GetObject().AddComponent<Code::DebugTools::GUIFPSCounter>()->textMesh = debugLabel;
+    utilityLabel->GetObject().AddComponent<Code::Utilities::GUIFPSCounter>()->textMesh = utilityLabel;
+    for (int i = 0; i < 6 * 60; ++i) {
+        engine_->RunFrame();
+        ASSERT_EQ(utilityLabel->GetText(), debugLabel->GetText()) << "frame " << i;
+    }
+    EXPECT_EQ(utilityLabel->GetText(), "60 | 0");
+}
+
+TEST(BuildConfigTest, ReportsAReleaseBuildThatIsNotTheStoreBuild) {
+    EXPECT_EQ(Code::DebugTools::BuildConfig::BuildType, "Release");
+    EXPECT_TRUE(Code::DebugTools::BuildConfig::IsRelease);
+    EXPECT_FALSE(Code::DebugTools::BuildConfig::IsProd);
+}
+
 TEST(FrameRateWindow, AveragesTheFrameRatesOfAWindowRoundingHalvesToEven) {
     using FpsData = Code::DebugTools::GUIFPSCounter::FpsData;
     struct Case {
@@ -317,3 +342,37 @@ TEST_F(LayoutUtilitiesTest, ATutorialLiftRaisesAControlAndADropTakesItBack) {
     TutorialLayer::Lift(nullptr, true);
     TutorialLayer::Drop(nullptr);
 }
+
+namespace {
+
+class NormalizedPositionTest : public widgettest::WidgetTest {};
+
+TEST_F(NormalizedPositionTest, WritesThePlaceInTheBoxThatHoldsTheOriginIntoZW) {
+    auto* effect = Add<Code::UI::NormalizedPositionAsUV0ZW>("Mesh");
+    struct Case {
+        const char* what;
+        std::vector<engine::Vector2> points;
+        std::vector<std::array<float, 2>> zw;
+    };
+    const std::vector<Case> cases = {
+        {"a box round the origin", {{-50.f, -20.f}, {-50.f, 20.f}, {50.f, 20.f}, {50.f, -20.f}},
+         {{0.f, 0.f}, {0.f, 1.f}, {1.f, 1.f}, {1.f, 0.f}}},
+        {"every vertex at x = 0: u is 0", {{0.f, 0.f}, {0.f, 10.f}}, {{0.f, 0.f}, {0.f, 1.f}}},
+        {"every vertex at x = 5: the box reaches back to 0, so u is 1", {{5.f, 2.f}, {5.f, 4.f}}, {{1.f, 0.5f}, {1.f, 1.f}}},
+        {"a quarter of the way", {{0.f, 0.f}, {10.f, 0.f}, {40.f, 0.f}}, {{0.f, 0.f}, {0.25f, 0.f}, {1.f, 0.f}}},
+    };
+    for (const Case& c : cases) {
+        engine::UiMesh mesh;
+        for (engine::Vector2 p : c.points)
+            mesh.vertices.push_back(engine::UiVertex{engine::Vector3(p.x, p.y, 0.f), engine::Color::White(), {0.3f, 0.7f, 9.f, 9.f}});
+        effect->ModifyMesh(mesh);
+        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+            EXPECT_FLOAT_EQ(mesh.vertices[i].uv0[2], c.zw[i][0]) << c.what << ", vertex " << i;
+            EXPECT_FLOAT_EQ(mesh.vertices[i].uv0[3], c.zw[i][1]) << c.what << ", vertex " << i;
+            EXPECT_FLOAT_EQ(mesh.vertices[i].uv0[0], 0.3f) << "the texture shares stay";
+            EXPECT_FLOAT_EQ(mesh.vertices[i].uv0[1], 0.7f) << "the texture shares stay";
+        }
+    }
+}
+
+}  // namespace
