@@ -338,11 +338,13 @@ void MainGameplaySystem::OnEndOfFrame() { retired_.clear(); }
 void MainGameplaySystem::PauseSystems() {
     isPaused = true;
     for (size_t i = 0; i < Systems.size(); ++i) Systems[i]->OnGamePaused();
+    engine::Log::Info("MainBattleSystem: Game Paused");
 }
 
 void MainGameplaySystem::ResumeSystems() {
     isPaused = false;
     for (size_t i = 0; i < Systems.size(); ++i) Systems[i]->OnGameResumed();
+    engine::Log::Info("MainBattleSystem: Game Resumed");
 }
 
 void MainGameplaySystem::OnUpdate() {

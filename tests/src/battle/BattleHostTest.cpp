@@ -173,6 +173,12 @@ TEST_F(BattleHostTest, WalksFollowTheListOrderAndStopWhilePaused) {
     Bus().Raise(Code::Events::OnBattleResumed());
     Frames(1);
     EXPECT_EQ(Calls("OnUpdate"), tickOrder_);
+    auto lines = LogLines();
+    auto paused = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("MainBattleSystem: Game Paused") != std::string::npos; });
+    auto resumed = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("MainBattleSystem: Game Resumed") != std::string::npos; });
+    ASSERT_NE(paused, lines.end());
+    ASSERT_NE(resumed, lines.end());
+    EXPECT_LT(paused, resumed);
 }
 
 TEST_F(BattleHostTest, FinishUnsubscribesThenDestroysEverySystem) {
