@@ -194,6 +194,11 @@ TEST_F(SummonPlayThrough, ThePlayerSummonsEquipsSellsAndTheKillRewardsReachTheWa
     auto* currencyPanel = Code::Core::UIHelper::Instance->currencyPanel.Get();
     ASSERT_NE(currencyPanel, nullptr);
     EXPECT_EQ(currencyPanel->coinsCurrencyText->GetText(), Shown(Coins()));
+    // The top bar's souls follow the wallet as well: the summon's soul is gone from it.
+    const int32_t soulsNow = Main::Instance->CurrencyManager()->GetCurrencyCount(CurrencyType::Souls);
+    EXPECT_NE(soulsNow, souls);
+    ASSERT_NE(currencyPanel->soulsCurrencyText.Get(), nullptr);
+    EXPECT_EQ(currencyPanel->soulsCurrencyText->GetText(), Shown(soulsNow));
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(AppTimingTest, AnUnreadableStoredClockIsKeptAsItIs) {
 }
 
 TEST_F(AppTimingTest, SpeedChangesFollowTheFixedStepAndResumeToTheBase) {
-    AppTiming& timing = Start(1.5f);
+    Start(1.5f);
     struct Step {
         float speed;
         float expectedScale;
