@@ -54,6 +54,9 @@
 #include "src/screens/windows/ItemInfoCompareWindowState.h"
 #include "src/screens/windows/ItemInfoWindowState.h"
 #include "src/screens/windows/SummonUpgradeWindowState.h"
+#include "src/screens/windows/UnlockWindowState.h"
+#include "src/screens/views/BottomPanelUIController.h"
+#include "src/screens/views/TabItem.h"
 #include "src/screens/BaseWindowStateController.h"
 #include "src/screens/views/InventoryController.h"
 
@@ -191,7 +194,9 @@ void ScriptedPlayer::OnEvent(Code::Core::IEvent& event) {
 
 void ScriptedPlayer::Decide() {
     Main* main = Main::Instance.Get();
-    if (!main || !main->IsInitialised() || !View()) return;
+    if (!main || !main->IsInitialised() || !main->GameStateManager) return;
+    const auto* page = main->GameStateManager->CurrentState;
+    if (!page || !page->IsEntered()) return;
     if (!registered_ && main->EventBus) {
         main->EventBus->Register<Code::Events::OnStageFinished>(this, 0);
         main->EventBus->Register<Code::Events::OnWaveFinished>(this, 0);
@@ -203,11 +208,16 @@ void ScriptedPlayer::Decide() {
     if (OpenWindow() != WindowStateType::None) {
         windowFrames_ += kFramesPerDecision;
         if (windowFrames_ < kWindowSettleFrames) return;
-        if (!AnswerItemWindow() && !AnswerAltarWindow()) CloseWindow();
+        if (!AnswerItemWindow() && !AnswerAltarWindow() && !AnswerAnnouncement()) CloseWindow();
         return;
     }
     windowFrames_ = 0;
     altarPressed_ = false;
+    // An announcement or a tutorial may lead to another page; the player goes back by its tab.
+    if (!View()) {
+        BackToTheMainPage();
+        return;
+    }
     // Without summoning the player still plays the opening tutorial's one summon, which holds
     // the battle until it is made.
     const auto* tutorial = main->TutorialManager();
@@ -300,6 +310,29 @@ bool ScriptedPlayer::AnswerAltarWindow() {
     PressCounted(window->WindowController->upgradeButton.Get(), "the altar window's upgrade button");
     windowFrames_ = 0;
     return true;
+}
+
+bool ScriptedPlayer::AnswerAnnouncement() {
+    Main& main = *Main::Instance.Get();
+    if (OpenWindow() != WindowStateType::Unlock) return false;
+    auto* window = static_cast<Code::StateManagement::UnlockWindowState*>(main.WindowStateManager->CurrentState);
+    auto* view = window->WindowController.Get();
+    if (!view) return false;
+    // The announcement's button shows once its animation has played.
+    if (!view->IsAnimationDone()) return true;
+    PressCounted(view->openUnlockedButton.Get(), "the announcement's button");
+    return true;
+}
+
+void ScriptedPlayer::BackToTheMainPage() {
+    Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get();
+    auto* bar = ui ? dynamic_cast<Code::UI::BottomPanelUIController*>(ui->BottomPanelComponent.Get()) : nullptr;
+    Code::StateManagement::ActionButton* tab = nullptr;
+    if (bar) {
+        auto found = bar->TabStates.find(Code::StateManagement::GameStateType::MainGameplay);
+        if (found != bar->TabStates.end() && found->second) tab = found->second->gameActionButton.Get();
+    }
+    PressCounted(tab, "the main page's tab");
 }
 
 void ScriptedPlayer::CloseWindow() {
@@ -470,6 +503,9 @@ std::string ScriptedPlayer::Describe() const {
                 (panel->summonButton && panel->summonButton->interactable ? "" : " (not pressable)") +
                 (panel->IsSummoning() ? ", summoning" : "") + (panel->IsItemWaiting() ? ", item waiting" : "") +
                 (panel->IsItemShowPending() ? ", item show pending" : "");
+    if (auto* hand = Code::UI::TutorialHandController::Instance.Get(); hand && hand->IsPulsing())
+        text += ", tutorial hand at " + PointText(handAt_) + (ignoredHand_ ? " (not pressable there)" : "") + " over: " +
+                WhatLiesAt(handAt_);
     if (engine::Camera* camera = engine::Camera::Main())
         text += ", camera size " + std::to_string(camera->orthographicSize) + " at x " +
                 std::to_string(camera->GetTransform().GetPosition().x);

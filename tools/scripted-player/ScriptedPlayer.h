@@ -120,7 +120,10 @@ private:
     bool FollowTutorialHand();
     bool AnswerItemWindow();
     bool AnswerAltarWindow();
+    // An unlock announcement is taken with its button.
+    bool AnswerAnnouncement();
     void CloseWindow();
+    void BackToTheMainPage();
     bool TrySummon();
     bool TryAltarUpgrade();
     // A press that notes what it did: a summon, a sale, an altar upgrade started.
