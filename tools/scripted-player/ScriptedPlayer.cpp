@@ -72,6 +72,7 @@ namespace {
 // How often the player looks at the screen, and how long it lets a window slide in first.
 constexpr int kFramesPerDecision = 10;
 constexpr int kWindowSettleFrames = 40;
+constexpr int64_t kStageEndWaitFrames = 60;
 // The first stage of the first chapter and its last one.
 constexpr int32_t kFirstStage = 101;
 constexpr int32_t kLastStageOfFirstChapter = 110;
@@ -176,6 +177,9 @@ void ScriptedPlayer::Frame() {
 
 void ScriptedPlayer::OnEvent(Code::Core::IEvent& event) {
     if (auto* stage = event.As<Code::Events::OnStageFinished>()) {
+        // The end of a stage brings its announcements within a few frames; a person takes in
+        // the stage's end before pressing again, so no press is cut short by a window opening.
+        waitUntilFrame_ = frame_ + kStageEndWaitFrames;
         if (!stage->isWin || !stage->stage) return;
         ++stagesWon_;
         if (stage->stage->id == kFirstStage && firstStageWonAt_ < 0.0) firstStageWonAt_ = Minutes();
@@ -203,6 +207,7 @@ void ScriptedPlayer::Decide() {
         main->EventBus->Register<Code::Events::OnItemEquipped>(this, 0);
         registered_ = true;
     }
+    if (frame_ < waitUntilFrame_) return;
     // A tutorial step shows where to press, and holds back every press elsewhere.
     if (FollowTutorialHand()) return;
     if (OpenWindow() != WindowStateType::None) {
@@ -430,9 +435,15 @@ bool ScriptedPlayer::Press(Code::StateManagement::ActionButton* button, const st
     const uint64_t heard = button->OnClickToActionButton.Subscribe([&taken] { taken = true; });
     PressAt(at, [this] { Frame(); });
     if (auto* still = pressed.Get()) still->OnClickToActionButton.Unsubscribe(heard);
-    if (!taken)
+    if (!taken) {
+        std::string after;
+        if (auto* still = pressed.Get(); !still) after = "; the button is gone after the press";
+        else if (!still->IsInteractable()) after = "; the button was switched off during the press";
+        else if (!still->GetObject().IsActiveInHierarchy()) after = "; the button was hidden during the press";
+        else if (WhatLiesAt(at) != lying) after = "; after the press " + WhatLiesAt(at);
         Fault(what + " at " + PointText(at) + " did not take the press: " + lying +
-              (switchedOff ? "; the button is switched off" : ""));
+              (switchedOff ? "; the button is switched off" : "") + after);
+    }
     return taken;
 }
 

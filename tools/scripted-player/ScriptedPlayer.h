@@ -151,6 +151,8 @@ private:
     int32_t presses_ = 0;
     int32_t tutorialPresses_ = 0;
     int32_t windowFrames_ = 0;
+    // No press before this frame.
+    int64_t waitUntilFrame_ = 0;
     // How long the tutorial hand has pointed at the same place.
     int32_t handFrames_ = 0;
     engine::Vector2 handAt_;
