@@ -103,6 +103,10 @@ void AppTiming::Internal_ResumeGameSpeed(float duration) {
 }
 
 void AppTiming::ChangeSpeed(float value, float duration) {
+    if (_appPaused) {
+        _speedAfterAppPause = value;
+        return;
+    }
     if (duration <= 0) {
         ApplyTimeScale(value);
         return;
@@ -110,6 +114,7 @@ void AppTiming::ChangeSpeed(float value, float duration) {
     _timeScaleTween = engine::Tweens::To([] { return engine::FrameTime::TimeScale(); },
                                          [this](float v) { ApplyTimeScale(v); }, value, duration)
                           .SetIgnoreTimeScale();
+    _easeTarget = value;
 }
 
 void AppTiming::ApplyTimeScale(float value) {
@@ -121,6 +126,13 @@ void AppTiming::ApplyTimeScale(float value) {
 }
 
 void AppTiming::OnAppPaused() {
+    if (_initialised && !_appPaused) {
+        // A running ease is stopped here, so that nothing moves the speed during the pause, and
+        // the resume goes on to where it was heading.
+        _speedAfterAppPause = _timeScaleTween.IsPlaying() ? _easeTarget : engine::FrameTime::TimeScale();
+        _timeScaleTween.Kill();
+        _appPaused = true;
+    }
     ApplyTimeScale(0);
     CountPlaytime();
     _playing = false;
@@ -132,7 +144,11 @@ void AppTiming::ResumeGame(float duration) {
         _playing = true;
         _playMark = LocalTime::NowTicks();
     }
-    ResumeGameSpeed(duration);
+    if (!_appPaused) return;
+    _appPaused = false;
+    _timeScaleTween.Kill();
+    engine::Log::Info(CompositeFormat::Format("AppTiming: ResumeGame target {0}", {_speedAfterAppPause}));
+    ChangeSpeed(_speedAfterAppPause, duration);
 }
 
 void AppTiming::QuitGame() {

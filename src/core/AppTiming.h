@@ -49,9 +49,14 @@ public:
     // Writes the time scale (never below 0) and the fixed step that follows it.
     void ApplyTimeScale(float value);
 
-    // Application pause: speed 0 at once, clocks saved.
+    // Application pause (focus lost, or the device's pause): speed 0 at once, clocks saved. The
+    // speed in force is kept for the resume: the toggle's 2x or 3x, or the 0 of a tutorial hold or
+    // the open developer menu. A second pause in a row keeps what the first kept.
     void OnAppPaused();
+    // Back from an application pause: the speed kept by the pause, with any speed change asked
+    // for meanwhile. Without a pause before it, the speed is left alone.
     void ResumeGame(float duration);
+    bool IsAppPaused() const { return _appPaused; }
     // Quit: clocks saved, speed untouched.
     void QuitGame();
 
@@ -72,6 +77,12 @@ private:
     bool _keepStoredPlaytime = false;
     bool _playing = false;
     int64_t _playMark = 0;
+    // Between an application pause and its resume the game stands still; speed changes asked
+    // for then only move the speed the resume returns to.
+    bool _appPaused = false;
+    float _speedAfterAppPause = 1.0f;
+    // Where the running ease ends, for a pause that stops it part-way.
+    float _easeTarget = 1.0f;
 };
 
 }  // namespace Code::Core

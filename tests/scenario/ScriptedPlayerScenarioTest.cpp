@@ -1,11 +1,17 @@
-// The scripted player on a fresh game: playing through pointer presses as a person would, it
-// wins the first stage within the minutes a new player should need.
+// The scripted player on a fresh game: playing only through pointer presses at what is drawn,
+// following the tutorials where they point, it wins the first stage and upgrades the altar
+// through its window within the minutes a new player should need, and every one of its presses
+// is taken by the control it was meant for.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "engine/core/SceneObject.h"
+#include "src/core/Main.h"
+#include "src/progression/TutorialManager.h"
+#include "src/widgets/UIHelper.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/scripted-player/ScriptedPlayer.h"
 
@@ -20,13 +26,46 @@ tools::ScriptedPlayer::Options Fresh(const testsupport::TestEnvironment& env, ui
     return options;
 }
 
-TEST(ScriptedPlayerScenario, ThePlayerWinsTheFirstStageWithinFourMinutes) {
+bool TutorialsOfTheAltarDone() {
+    auto* main = Code::Core::Main::Instance.Get();
+    auto* tutorial = main && main->IsInitialised() ? main->TutorialManager() : nullptr;
+    return tutorial && tutorial->IsSummonCompleted() && tutorial->IsEquipCompleted() && tutorial->IsSellCompleted() &&
+           tutorial->IsAltarUpgradeCompleted();
+}
+
+TEST(ScriptedPlayerScenario, ThePlayerWinsTheFirstStageAndUpgradesTheAltarWithinFourMinutes) {
     const testsupport::TestEnvironment env({.label = "scenario_player", .openStore = false});
     tools::ScriptedPlayer player(Fresh(env, 3, true));
-    const bool won = player.PlayUntil([](const tools::ScriptedPlayer& p) { return p.FirstStageWonAt() >= 0.0; }, 4.0);
-    ASSERT_TRUE(won) << player.Describe();
+    const bool done = player.PlayUntil(
+        [](const tools::ScriptedPlayer& p) {
+            return p.FirstStageWonAt() >= 0.0 && p.AltarUpgrades() > 0 && TutorialsOfTheAltarDone();
+        },
+        4.0);
+    ASSERT_TRUE(done) << player.Describe();
+    EXPECT_TRUE(player.Faults().empty()) << player.Describe();
     EXPECT_GT(player.Summons(), 0);
     EXPECT_GT(player.Equips(), 0);
+    EXPECT_GT(player.Sales(), 0);
+    // The summon, equip, sell and both altar steps were pressed where the hand pointed.
+    EXPECT_GE(player.TutorialPresses(), 5) << player.Describe();
+}
+
+// A press that something on top takes is the player's fault report, with what lay on top; it
+// is not answered in some other way.
+TEST(ScriptedPlayerScenario, APressThatSomethingOnTopTakesIsReportedWithWhatTookIt) {
+    const testsupport::TestEnvironment env({.label = "scenario_player_covered", .openStore = false});
+    tools::ScriptedPlayer player(Fresh(env, 3, true));
+    ASSERT_TRUE(player.PlayUntil([](const tools::ScriptedPlayer& p) { return p.Equips() > 0 && !p.WindowOpen(); }, 2.0))
+        << player.Describe();
+    ASSERT_TRUE(player.Faults().empty()) << player.Describe();
+    const int32_t summons = player.Summons();
+    // A darkening over the whole screen, as a tutorial step puts up, with no hand pointing.
+    Code::Core::UIHelper::Instance->TutorialDarken->SetActive(true);
+    ASSERT_TRUE(player.PlayUntil([](const tools::ScriptedPlayer& p) { return !p.Faults().empty(); }, player.Minutes() + 1.5))
+        << player.Describe();
+    EXPECT_NE(player.Faults().front().find("did not take the press"), std::string::npos) << player.Faults().front();
+    EXPECT_NE(player.Faults().front().find("TutorialDarken"), std::string::npos) << player.Faults().front();
+    EXPECT_EQ(player.Summons(), summons) << "a press not taken was counted as made";
 }
 
 }  // namespace

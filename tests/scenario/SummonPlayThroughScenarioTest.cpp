@@ -194,6 +194,11 @@ TEST_F(SummonPlayThrough, ThePlayerSummonsEquipsSellsAndTheKillRewardsReachTheWa
     auto* currencyPanel = Code::Core::UIHelper::Instance->currencyPanel.Get();
     ASSERT_NE(currencyPanel, nullptr);
     EXPECT_EQ(currencyPanel->coinsCurrencyText->GetText(), Shown(Coins()));
+    // The top bar's souls follow the wallet as well: the summon's soul is gone from it.
+    const int32_t soulsNow = Main::Instance->CurrencyManager()->GetCurrencyCount(CurrencyType::Souls);
+    EXPECT_NE(soulsNow, souls);
+    ASSERT_NE(currencyPanel->soulsCurrencyText.Get(), nullptr);
+    EXPECT_EQ(currencyPanel->soulsCurrencyText->GetText(), Shown(soulsNow));
 }
 
 }  // namespace
@@ -217,6 +222,43 @@ TEST_F(SummonPlayThrough, TheSpeedTogglePressedAboveTheBattleCyclesTheGameSpeed)
         EXPECT_FLOAT_EQ(engine::FrameTime::TimeScale(), expected);
         EXPECT_FLOAT_EQ(engine::FrameTime::FixedDeltaTime(), 0.02f * expected);
     }
+}
+
+// Switching to another window and back keeps the opening tutorial's hold and, later, the speed
+// the toggle shows.
+TEST_F(SummonPlayThrough, FocusLostAndRegainedKeepsTheHoldAndTheChosenSpeed) {
+    GameplayController* view = View();
+    auto* panel = view->inventoryController.Get();
+    auto* toggle = view->GetObject().GetComponentInChildren<GameSpeedController>();
+    ASSERT_NE(toggle, nullptr);
+    auto* button = toggle->GetObject().GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    const auto switchAway = [this] {
+        engine_->NotifyFocusChanged(false);
+        RunFrames(30);
+        EXPECT_EQ(engine::FrameTime::TimeScale(), 0.f);
+        engine_->NotifyFocusChanged(true);
+        RunFrames(5);
+    };
+
+    ASSERT_TRUE(RunUntil([] { return engine::FrameTime::TimeScale() == 0.f; }, 120)) << "no tutorial hold";
+    switchAway();
+    EXPECT_EQ(engine::FrameTime::TimeScale(), 0.f) << "the tutorial's hold was lifted by the focus";
+    Press(*panel->summonButton.Get());
+    ASSERT_FLOAT_EQ(engine::FrameTime::TimeScale(), 1.f);
+
+    Press(*button);
+    ASSERT_EQ(toggle->CurrentGameSpeed(), GameSpeed::Faster);
+    switchAway();
+    EXPECT_EQ(toggle->CurrentGameSpeed(), GameSpeed::Faster);
+    EXPECT_FLOAT_EQ(engine::FrameTime::TimeScale(), 2.f);
+    EXPECT_FLOAT_EQ(engine::FrameTime::FixedDeltaTime(), 0.04f);
+    // A pause of the device on top of the lost focus changes nothing more.
+    engine_->NotifyFocusChanged(false);
+    engine_->NotifyPauseChanged(true);
+    engine_->NotifyPauseChanged(false);
+    engine_->NotifyFocusChanged(true);
+    EXPECT_FLOAT_EQ(engine::FrameTime::TimeScale(), 2.f);
 }
 
 }  // namespace

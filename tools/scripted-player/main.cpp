@@ -8,6 +8,8 @@
 // With --shots it plays the first seed only until it has pictured the battle zoomed out
 // mid-fight, between two waves and at rest. With --store it plays the first seed for the minutes
 // and leaves its saved game in DIR, where the game can go on with it (--data-dir DIR).
+// Every press that its control did not take is printed, with where it was and what took it,
+// and makes the run end with status 1.
 
 #include <unistd.h>
 
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
         std::printf("%s\n", player.Describe().c_str());
         return 0;
     }
+    size_t faults = 0;
     for (int s = 0; s < seeds; ++s) {
         tools::ScriptedPlayer::Options options;
         options.seed = firstSeed + static_cast<uint32_t>(s);
@@ -96,13 +99,15 @@ int main(int argc, char** argv) {
         tools::ScriptedPlayer player(options);
         player.PlayUntil([](const tools::ScriptedPlayer& p) { return p.FirstChapterWonAt() >= 0.0; }, minutes);
         std::printf("seed %u: first stage %s, first chapter %s, stages won %d, waves lost %d, summons %d, equips %d, "
-                    "sold %d, altar upgrades %d, item windows answered by action %d, summons by action %d\n",
+                    "sold %d, altar upgrades %d, presses %d (%d where a tutorial pointed), presses not taken %zu\n",
                     options.seed,
                     player.FirstStageWonAt() < 0 ? "not won" : (std::to_string(player.FirstStageWonAt()) + " min").c_str(),
                     player.FirstChapterWonAt() < 0 ? "not won"
                                                    : (std::to_string(player.FirstChapterWonAt()) + " min").c_str(),
                     player.StagesWon(), player.WavesLost(), player.Summons(), player.Equips(), player.Sales(),
-                    player.AltarUpgrades(), player.WindowActionsUsed(), player.SummonActionsUsed());
+                    player.AltarUpgrades(), player.Presses(), player.TutorialPresses(), player.Faults().size());
+        for (const std::string& fault : player.Faults()) std::printf("  not taken: %s\n", fault.c_str());
+        faults += player.Faults().size();
         std::printf("  wallet (minute: coins, souls, altar level, stage):");
         for (const auto& w : player.Wallet())
             if (minutes <= 12.0 || static_cast<int>(w.minute) % 5 == 0)
@@ -110,5 +115,6 @@ int main(int argc, char** argv) {
         std::printf("\n");
         std::fflush(stdout);
     }
-    return 0;
+    // A press the game did not take is a fault of the game or of the player: the run fails.
+    return faults == 0 ? 0 : 1;
 }

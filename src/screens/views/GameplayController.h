@@ -95,7 +95,6 @@ public:
     engine::Ref<engine::Image> ImgBtnHandle;
     engine::Ref<engine::Slider> ExtraSummonSlider;
     engine::Ref<GameActionButton> BtnExtraSummon;
-    // Opens the talents page; while talents are locked it shows their unlock condition.
 
     void OnCreated() override;
     void OnDestroyed() override;

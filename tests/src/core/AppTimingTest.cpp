@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/FrameTime.h"
 #include "src/core/AppTiming.h"
 #include "src/core/LocalTime.h"
@@ -66,7 +69,7 @@ TEST_F(AppTimingTest, AnUnreadableStoredClockIsKeptAsItIs) {
 }
 
 TEST_F(AppTimingTest, SpeedChangesFollowTheFixedStepAndResumeToTheBase) {
-    AppTiming& timing = Start(1.5f);
+    Start(1.5f);
     struct Step {
         float speed;
         float expectedScale;
@@ -83,11 +86,49 @@ TEST_F(AppTimingTest, SpeedChangesFollowTheFixedStepAndResumeToTheBase) {
     AppTiming::ResumeGameSpeed(0);
     EXPECT_FLOAT_EQ(FrameTime::TimeScale(), 1.5f);
 
-    AppTiming::SetGameSpeed(3, 0);
-    timing.OnAppPaused();
-    timing.ResumeGame(0);
-    EXPECT_FLOAT_EQ(FrameTime::TimeScale(), 1.5f);
     EXPECT_FLOAT_EQ(AppTiming::GetCachedGameSpeed(), 1.5f);
+}
+
+// Focus comes and goes with every switch to another window: the game stands still meanwhile
+// and comes back at the speed it had, the toggle's choice or a tutorial's or menu's hold.
+TEST_F(AppTimingTest, AnApplicationPauseComesBackToTheSpeedInForce) {
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        std::function<void()> duringPause;
+        int pauses;
+        float expected;
+    };
+    const std::vector<Case> cases = {
+        {"the toggle's 2x", [] { AppTiming::SetGameSpeed(2, 0); }, nullptr, 1, 2.f},
+        {"the toggle's 3x, focus lost then paused", [] { AppTiming::SetGameSpeed(3, 0); }, nullptr, 2, 3.f},
+        {"a tutorial hold", [] { AppTiming::PauseGameSpeed(0); }, nullptr, 1, 0.f},
+        {"the base speed", [] {}, nullptr, 1, 1.5f},
+        {"an ease on its way to 2", [] { AppTiming::SetGameSpeed(2, 1); }, nullptr, 1, 2.f},
+        {"a hold ended during the pause", [] { AppTiming::PauseGameSpeed(0); }, [] { AppTiming::ResumeGameSpeed(0); },
+         1, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppTiming& timing = Start(1.5f);
+        c.before();
+        for (int i = 0; i < 10; ++i) engine_->RunFrame();
+        for (int i = 0; i < c.pauses; ++i) timing.OnAppPaused();
+        if (c.duringPause) c.duringPause();
+        // Nothing moves while the application is away, an ease neither.
+        for (int i = 0; i < 90; ++i) engine_->RunFrame();
+        EXPECT_EQ(FrameTime::TimeScale(), 0);
+        EXPECT_EQ(FrameTime::FixedDeltaTime(), 0);
+        for (int i = 0; i < c.pauses; ++i) timing.ResumeGame(0);
+        EXPECT_FLOAT_EQ(FrameTime::TimeScale(), c.expected);
+        EXPECT_FLOAT_EQ(FrameTime::FixedDeltaTime(), c.expected * 0.02f);
+        // A resume with no pause before it (focus gained at start-up) leaves the speed alone.
+        AppTiming::PauseGameSpeed(0);
+        timing.ResumeGame(0);
+        EXPECT_EQ(FrameTime::TimeScale(), 0);
+        EXPECT_FLOAT_EQ(AppTiming::GetCachedGameSpeed(), 1.5f);
+        timing_.reset();
+    }
 }
 
 TEST_F(AppTimingTest, ALaterChangeStopsARunningEase) {

@@ -239,6 +239,8 @@ TEST_F(MainTest, AFocusLossThenAPauseLeaveWhatOnePauseLeaves) {
     Create();
     engine_->RunFrame();
     Advance(42.4);
+    // The battle runs at the toggle's 2x when the player switches away.
+    AppTiming::SetGameSpeed(2, 0);
     journal_.clear();
     engine_->NotifyFocusChanged(false);
     std::string lifetime = Store().GetString(AppTiming::LifetimeKey);
@@ -255,7 +257,7 @@ TEST_F(MainTest, AFocusLossThenAPauseLeaveWhatOnePauseLeaves) {
     journal_.clear();
     engine_->NotifyPauseChanged(false);
     engine_->NotifyFocusChanged(true);
-    EXPECT_FLOAT_EQ(engine::FrameTime::TimeScale(), AppTiming::GetCachedGameSpeed());
+    EXPECT_FLOAT_EQ(engine::FrameTime::TimeScale(), 2.f);
     EXPECT_EQ(Calls("OnAppResumed"), (Names{"B.OnAppResumed", "C.OnAppResumed", "A.OnAppResumed", "B.OnAppResumed",
                                             "C.OnAppResumed", "A.OnAppResumed"}));
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -160,14 +161,37 @@ TEST_F(PageMachine, APageWhoseSceneIsLoadedIsEnteredAtOnce) {
                                              "changed TalentsState"}));
 }
 
+// The heroes page, noting every action it receives.
+class HeardHeroState : public HeroState {
+public:
+    HeardHeroState(GameStateManager& machine, std::vector<std::pair<GameAction, bool>>& received)
+        : HeroState(machine), received_(received) {}
+    void OnAction(GameAction action, const Payload& data) override {
+        const bool* flag = std::any_cast<bool>(&data);
+        received_.emplace_back(action, flag && *flag);
+        HeroState::OnAction(action, data);
+    }
+
+private:
+    std::vector<std::pair<GameAction, bool>>& received_;
+};
+
 TEST_F(PageMachine, GameActionsAreAnnouncedAndReachTheCurrentPage) {
+    std::vector<std::pair<GameAction, bool>> received;
+    machine->States[GameStateType::Hero] = std::make_unique<HeardHeroState>(*machine, received);
     std::vector<GameAction> heard;
     uint64_t id = GameStateManager::GameAction.Subscribe([&](GameAction a, const Payload&) { heard.push_back(a); });
+    // Before any page only the announcement goes out.
     machine->HandleGameAction(GameAction::Refresh);
+    EXPECT_TRUE(received.empty());
     machine->ChangeState(GameStateType::Hero);
+    RunUntilLoaded();
     machine->HandleGameAction(GameAction::DebugMenu, Payload{true});
+    machine->HandleGameAction(GameAction::Refresh);
     GameStateManager::GameAction.Unsubscribe(id);
-    EXPECT_EQ(heard, (std::vector<GameAction>{GameAction::Refresh, GameAction::DebugMenu}));
+    EXPECT_EQ(heard, (std::vector<GameAction>{GameAction::Refresh, GameAction::DebugMenu, GameAction::Refresh}));
+    // The page gets each action with its payload.
+    EXPECT_EQ(received, (std::vector<std::pair<GameAction, bool>>{{GameAction::DebugMenu, true}, {GameAction::Refresh, false}}));
 }
 
 // The window views' templates, each root carrying its view class.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "src/abilities/UnitCooldownTable.h"
 #include "src/battle/units/UnitController.h"
+#include "src/battle/units/UnitInitData.h"
 #include "src/core/EventBus.h"
 #include "src/core/events/AbilityEvents.h"
 #include "src/core/events/StageEvents.h"
@@ -69,6 +71,16 @@ protected:
         auto* unit = Element("Unit")->AddComponent<Code::Gameplay::Units::UnitController>();
         unit->UnitData = std::make_shared<Code::Data::GameplayData::UnitInstance>();
         unit->UnitData->type = type;
+        return unit;
+    }
+    // An enemy of a kind, spawned as the enemy army spawns its units.
+    Code::Gameplay::Units::UnitController* Enemy(UnitType type) {
+        auto* unit = Element("Enemy")->AddComponent<Code::Gameplay::Units::UnitController>();
+        auto init = std::make_shared<Code::Gameplay::Units::UnitInitData>();
+        init->data = std::make_shared<Code::Data::GameplayData::UnitInstance>();
+        init->data->type = type;
+        init->isEnemy = true;
+        unit->SetData(std::any(init));
         return unit;
     }
     void Cooldown(Code::Gameplay::Units::UnitController* unit, float seconds, float share) {
@@ -181,6 +193,37 @@ TEST_F(HeroViewsTest, ControllerMarksDeadHeroesAndClearsMarksOnStageStartAndLost
     Cooldown(Unit(UnitType::None), 7.f, 1.f);
     EXPECT_TRUE(empty3.heroCooldownText->GetText().empty());
     EXPECT_EQ(empty4.heroCooldownText->GetText(), "7s");
+}
+
+// Enemies can be of a hero's kind; their cooldowns and deaths are not the hero's.
+TEST_F(HeroViewsTest, SlotsIgnoreEnemyUnitsOfTheHeroesKinds) {
+    auto* controller = Add<Code::UI::Panels::HeroSlotController>("Slots");
+    HeroSlotItemUI& hunter = Slot("Hunter");
+    HeroSlotItemUI& knight = Slot("Knight");
+    HeroSlotItemUI& empty3 = Slot("Empty3");
+    HeroSlotItemUI& empty4 = Slot("Empty4");
+    controller->firstSlotItemUI = &hunter;
+    controller->secondSlotItemUI = &knight;
+    controller->thirdSlotItemUI = &empty3;
+    controller->fourthSlotItemUI = &empty4;
+    controller->SetData({Record(HeroSlotType::Hero, UnitType::Hunter, 2), Record(HeroSlotType::Hero, UnitType::Knight, 1),
+                         Record(HeroSlotType::Empty), Record(HeroSlotType::Empty)});
+    Run(0.1f);
+
+    auto* enemyHunter = Enemy(UnitType::Hunter);
+    auto* enemyKnight = Enemy(UnitType::Knight);
+    ASSERT_TRUE(enemyHunter->IsEnemy());
+    Cooldown(enemyHunter, 5.f, 1.f);
+    EXPECT_TRUE(hunter.heroCooldownText->GetText().empty()) << "an enemy's cooldown reached the hero's slot";
+    Die(enemyKnight, false);
+    EXPECT_FALSE(knight.IsMarkedDead()) << "an enemy's death marked the hero dead";
+    // An enemy of no hero's kind reaches no empty slot either.
+    Cooldown(Enemy(UnitType::None), 7.f, 1.f);
+    EXPECT_TRUE(empty4.heroCooldownText->GetText().empty());
+
+    // The player's own hunter still reaches its slot.
+    Cooldown(Unit(UnitType::Hunter), 4.f, 1.f);
+    EXPECT_EQ(hunter.heroCooldownText->GetText(), "4s");
 }
 
 class HeroCardTest : public HeroViewsTest {
