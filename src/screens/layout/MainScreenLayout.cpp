@@ -38,6 +38,7 @@
 #include "src/widgets/GameSpeedController.h"
 #include "src/widgets/HeroSlotController.h"
 #include "src/widgets/InfoTextPopup.h"
+#include "src/widgets/FittedText.h"
 #include "src/widgets/InventoryItemUI.h"
 #include "src/widgets/InventorySlotItemUI.h"
 #include "src/widgets/ItemInfoUI.h"
@@ -58,6 +59,11 @@ using engine::Vector2;
 using namespace UiPalette;
 
 namespace {
+
+// The battle caption's box, from the screen's middle: over the battlefield strip between the
+// hero slots and the top of the altar panel.
+const Vector2 kBattleCaptionSize{500.f, 90.f};
+constexpr float kBattleCaptionY = 170.f;
 
 // The small item card: frame, rarity background, icon and level.
 Code::UI::InventoryItemUI& ItemCard(SceneObject* parent, Vector2 size, Vector2 position) {
@@ -83,8 +89,13 @@ Code::UI::ItemInfoUI& MainScreenLayout::InfoCard(SceneObject* parent, Vector2 po
     SceneObject* root = &back.GetObject();
     auto* info = root->AddComponent<Code::UI::ItemInfoUI>();
     info->inventoryItemUI = &ItemCard(root, {150.f, 150.f}, {-120.f, 10.f});
-    info->itemNameText = &B::Text("Name", root, {230.f, 40.f}, {80.f, 70.f}, "", 28.f, Color::White(),
+    // The name keeps clear of the better/worse arrow at the card's right edge: long names wrap
+    // onto a second line and step down in size until they fit.
+    engine::Label& name = B::Text("Name", root, {180.f, 62.f}, {55.f, 81.f}, "", 28.f, Color::White(),
                                   engine::Alignment::MiddleLeft);
+    name.wordWrap = true;
+    Code::UI::FittedText::Attach(name, 16.f);
+    info->itemNameText = &name;
     info->itemRarityText = &B::Text("Rarity", root, {230.f, 30.f}, {80.f, 35.f}, "", 22.f, Color::White(),
                                     engine::Alignment::MiddleLeft);
     engine::Label& cp = B::Text("CombatPower", root, {230.f, 70.f}, {80.f, -25.f}, "", 20.f, Color::White(),
@@ -220,14 +231,25 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
     // Drawn above the windows, whose buttons answer with it too.
     auto* toastLayer = toast.GetObject().AddComponent<engine::Canvas>();
     toastLayer->overrideSorting = true;
+    toastLayer->sortingLayerName = "UI";
     toastLayer->sortingOrder = 150;
     auto* popup = toast.GetObject().AddComponent<Code::UI::InfoTextPopup>();
     popup->canvasGroup = toastGroup;
     popup->infoText = &B::Text("Text", &toast.GetObject(), {480.f, 56.f}, {}, "", 26.f);
 
     BottomPanelLayout::Build(ui);
-    // The battle's caption lies over the altar; presses go through it.
-    if (engine::Label* caption = ui.BattleText.Get()) caption->raycastTarget = false;
+    // The battle's caption ("Stage ...", "Returning at ...") sits on the strip of battlefield
+    // between the wave bar and the altar panel, on every page that shows a battle; presses go
+    // through it.
+    if (engine::Label* caption = ui.BattleText.Get()) {
+        engine::RectTransform& rect = engine::RectOf(caption->GetObject());
+        rect.SetSizeDelta(kBattleCaptionSize);
+        rect.SetAnchoredPosition({0.f, kBattleCaptionY});
+        caption->fontSize = 34.f;
+        caption->bold = true;
+        caption->wordWrap = true;
+        caption->raycastTarget = false;
+    }
 
     engine::RectTransform& cpLine = B::Rect("CombatPowerLine", root, {300.f, 50.f}, {0.f, -140.f});
     auto* cpGroup = cpLine.GetObject().AddComponent<engine::CanvasGroup>();
@@ -489,9 +511,12 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
         slot->lockedObject =
             &B::Text("Lock", slotObject, {slotSize, 16.f}, {0.f, slotSize * 0.5f - 9.f}, "LOCK", 13.f, B::Hex("#AAAAAA")).GetObject();
         slot->lockedIconObject = &B::Rect("LockedIcon", slotObject, {1.f, 1.f}, {}).GetObject();
-        engine::Label& unlock = B::Text("UnlockText", slotObject, {slotSize - 2.f, 24.f}, {0.f, -slotSize * 0.5f + 13.f}, "",
+        // The condition ("Beat " and a stage name) keeps to the tile's lower half: it wraps and
+        // steps down in size rather than running out under the tile.
+        engine::Label& unlock = B::Text("UnlockText", slotObject, {slotSize - 2.f, 34.f}, {0.f, -slotSize * 0.5f + 18.f}, "",
                                         10.f, B::Hex("#DDDDDD"));
         unlock.wordWrap = true;
+        Code::UI::FittedText::Attach(unlock, 7.f);
         slot->unlockTextObject = &unlock.GetObject();
         slot->lockedText = &unlock;
         panel->inventoryItemSlots[order[i]] = slot;
