@@ -39,6 +39,7 @@
 #include "src/widgets/HeroSlotController.h"
 #include "src/widgets/InfoTextPopup.h"
 #include "src/widgets/FittedText.h"
+#include "src/widgets/TutorialTextPlacement.h"
 #include "src/widgets/InventoryItemUI.h"
 #include "src/widgets/InventorySlotItemUI.h"
 #include "src/widgets/ItemInfoUI.h"
@@ -287,10 +288,16 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
         hand->Hand = &handImage.GetRectTransform();
         hand->HandObject = &handImage.GetObject();
         ui.TutorialHand = &handImage.GetTransform();
-        // The three tutorial text slots: wrapped lines across the screen.
+        // The three tutorial text slots: wrapped lines across the screen, the plain one just
+        // above the tab bar. Each keeps clear of what its step lifts, of the tab bar and of the
+        // open windows' texts, moving off its home place when it would cover them.
         const std::pair<engine::Label*, float> slots[] = {
-            {ui.TutorialText.Get(), -385.f}, {ui.UpperTutorialText.Get(), 260.f}, {ui.LowerTutorialText.Get(), -300.f}};
-        for (const auto& [label, y] : slots) {
+            {ui.TutorialText.Get(), -322.f}, {ui.UpperTutorialText.Get(), 260.f}, {ui.LowerTutorialText.Get(), -300.f}};
+        auto* placement = tutorial->GetObject().AddComponent<Code::UI::TutorialTextPlacement>();
+        placement->windows = ui.windowParent;
+        if (engine::Component* bar = ui.BottomPanelComponent.Get()) placement->tabBar = &bar->GetTransform();
+        for (size_t i = 0; i < 3; ++i) {
+            const auto& [label, y] = slots[i];
             if (!label) continue;
             engine::RectTransform& rect = label->GetRectTransform();
             rect.SetSizeDelta({500.f, 110.f});
@@ -298,6 +305,8 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
             label->fontSize = 26.f;
             label->wordWrap = true;
             label->raycastTarget = false;
+            placement->lines[i] = label;
+            placement->homes[i] = {0.f, y};
         }
     }
 }
