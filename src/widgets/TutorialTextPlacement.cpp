@@ -57,14 +57,17 @@ void TutorialTextPlacement::Place(size_t line) {
     // What the line must not cover, on the screen.
     std::vector<engine::Rect> keepClear;
     for (engine::SceneObject* lifted : TutorialLayer::Lifted()) keepClear.push_back(ScreenRectOf(engine::RectOf(*lifted)));
-    if (engine::Transform* bar = tabBar.Get(); bar && bar->GetObject().IsActiveInHierarchy())
-        keepClear.push_back(ScreenRectOf(engine::RectOf(bar->GetObject())));
+    bool windowOpen = false;
     if (engine::Transform* parent = windows.Get()) {
         for (engine::Label* text : parent->GetObject().GetComponentsInChildren<engine::Label>()) {
+            windowOpen = true;
             if (text->GetText().empty() || text->color.a <= 0.f) continue;
             keepClear.push_back(TextOnScreen(*text));
         }
     }
+    // An open window's backdrop covers the tab bar; the line may then lie over it.
+    if (engine::Transform* bar = tabBar.Get(); bar && !windowOpen && bar->GetObject().IsActiveInHierarchy())
+        keepClear.push_back(ScreenRectOf(engine::RectOf(bar->GetObject())));
 
     // The line's text as drawn from its home place.
     const engine::Rect now = TextOnScreen(*label);

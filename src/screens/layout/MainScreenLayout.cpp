@@ -300,11 +300,14 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
             const auto& [label, y] = slots[i];
             if (!label) continue;
             engine::RectTransform& rect = label->GetRectTransform();
-            rect.SetSizeDelta({500.f, 110.f});
+            rect.SetSizeDelta({520.f, 110.f});
             rect.SetAnchoredPosition({0.f, y});
             label->fontSize = 26.f;
-            label->wordWrap = true;
+            // The steps break their own lines; a line too long for the screen steps down in
+            // size rather than leaving one word on a line of its own.
+            label->wordWrap = false;
             label->raycastTarget = false;
+            Code::UI::FittedText::Attach(*label, 16.f);
             placement->lines[i] = label;
             placement->homes[i] = {0.f, y};
         }

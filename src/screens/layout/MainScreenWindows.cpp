@@ -61,9 +61,11 @@ void BuildEquippedItemWindow(SceneObject& root) {
     auto* view = root.AddComponent<InventoryItemInfoWindowStateController>();
     engine::Image& panel = Frame(root, *view, {470.f, 400.f}, nullptr);
     view->Container = &panel.GetRectTransform();
-    engine::Label& name = B::Text("ItemName", &panel.GetObject(), {330.f, 50.f}, {0.f, 160.f}, "", 32.f, Palette::Gold);
-    // Between the window's close button and its left edge, whatever the card's name.
-    Code::UI::FittedText::Attach(name, 20.f);
+    // Between the window's left edge and its close button, whatever the card's name: a long
+    // one wraps onto a second line and steps down in size.
+    engine::Label& name = B::Text("ItemName", &panel.GetObject(), {320.f, 60.f}, {-15.f, 160.f}, "", 32.f, Palette::Gold);
+    name.wordWrap = true;
+    Code::UI::FittedText::Attach(name, 18.f);
     view->itemName = &name;
     view->itemInfoUI = &MainScreenLayout::InfoCard(&panel.GetObject(), {0.f, -30.f});
 }

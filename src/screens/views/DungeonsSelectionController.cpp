@@ -9,7 +9,6 @@
 #include "src/core/Main.h"
 #include "src/progression/TutorialManager.h"
 #include "src/progression/UnlockManager.h"
-#include "src/screens/WindowStateManager.h"
 #include "src/screens/views/DungeonItemUI.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/UIHelper.h"
@@ -90,12 +89,6 @@ void DungeonsSelectionController::CheckForTutorial() {
     auto* tutorial = main ? main->TutorialManager() : nullptr;
     auto* unlocks = main ? main->UnlockManager() : nullptr;
     if (!tutorial) return;
-    // A step waits for the page itself: while a window (an announcement, the info window) is
-    // open, it would darken and point across that window; it looks again a moment later.
-    if (main->WindowStateManager && main->WindowStateManager->CurrentState) {
-        Invoke("CheckForTutorial", kTutorialCheckDelay);
-        return;
-    }
     if (!tutorial->IsDungeonCompleted()) {
         TutorialLayer::Lift(ObjectOf(resourcesRect), true);
         ShowTutorialStep(ObjectOf(resourcesRect), "Dungeons contain a variety of rewards\nto help you progress!");
