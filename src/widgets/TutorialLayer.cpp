@@ -1,10 +1,25 @@
 #include "src/widgets/TutorialLayer.h"
 
+#include <algorithm>
+
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 
 namespace Code::UI {
+
+namespace {
+
+constexpr const char* kLiftedLayer = "TutorialHand";
+
+// Every control lifted so far; the dead are dropped as the list is read.
+std::vector<engine::Ref<engine::SceneObject>>& LiftedSoFar() {
+    static std::vector<engine::Ref<engine::SceneObject>> lifted;
+    return lifted;
+}
+
+}  // namespace
 
 void TutorialLayer::Lift(engine::SceneObject* object, bool takesPresses) {
     if (!object) return;
@@ -12,7 +27,10 @@ void TutorialLayer::Lift(engine::SceneObject* object, bool takesPresses) {
     if (!canvas) canvas = object->AddComponent<engine::Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = 300;
-    canvas->sortingLayerName = "TutorialHand";
+    canvas->sortingLayerName = kLiftedLayer;
+    auto& lifted = LiftedSoFar();
+    if (std::none_of(lifted.begin(), lifted.end(), [object](const auto& ref) { return ref.Get() == object; }))
+        lifted.push_back(object->GetRef());
     if (takesPresses && !object->GetComponent<engine::GraphicRaycaster>()) object->AddComponent<engine::GraphicRaycaster>();
 }
 
@@ -21,6 +39,19 @@ void TutorialLayer::Drop(engine::SceneObject* object, bool keepCanvas) {
     if (auto* raycaster = object->GetComponent<engine::GraphicRaycaster>()) engine::DestroyImmediate(raycaster);
     if (keepCanvas) return;
     if (auto* canvas = object->GetComponent<engine::Canvas>()) engine::DestroyImmediate(canvas);
+}
+
+std::vector<engine::SceneObject*> TutorialLayer::Lifted() {
+    auto& lifted = LiftedSoFar();
+    std::erase_if(lifted, [](const auto& ref) { return ref.Get() == nullptr; });
+    std::vector<engine::SceneObject*> now;
+    for (const auto& ref : lifted) {
+        engine::SceneObject* object = ref.Get();
+        if (!object->IsActiveInHierarchy()) continue;
+        auto* canvas = object->GetComponent<engine::Canvas>();
+        if (canvas && canvas->overrideSorting && canvas->sortingLayerName == kLiftedLayer) now.push_back(object);
+    }
+    return now;
 }
 
 }  // namespace Code::UI

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 class SceneObject;
 }
@@ -13,6 +15,9 @@ public:
     static void Lift(engine::SceneObject* object, bool takesPresses);
     // Removes the hit receiver, and the canvas too unless keepCanvas.
     static void Drop(engine::SceneObject* object, bool keepCanvas = false);
+    // The controls that are lifted now (alive, shown and still on the lifted layer): what the
+    // tutorial's texts keep clear of.
+    static std::vector<engine::SceneObject*> Lifted();
 };
 
 }  // namespace Code::UI

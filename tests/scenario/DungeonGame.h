@@ -106,11 +106,14 @@ public:
                 .appVersion = "1.0.0"}) {}
     ~DungeonGame() { Quit(); }
 
-    // Opens the store (seeding it first when asked), starts the game and runs to the main page.
-    bool Boot(uint32_t seed, bool seed_progress, engine::DateTime at = StartMoment()) {
+    // Opens the store (seeding it first when asked, then letting the caller add records of its
+    // own), starts the game and runs to the main page.
+    bool Boot(uint32_t seed, bool seed_progress, engine::DateTime at = StartMoment(),
+              const std::function<void(engine::Prefs&)>& seedMore = {}) {
         engine::Clock::SetFixedUtc(at);
         env_.OpenStore();
         if (seed_progress) SeedProgress(engine::Prefs::Current());
+        if (seedMore) seedMore(engine::Prefs::Current());
         engine::Random::InitState(seed);
         engine_ = std::make_unique<engine::Engine>(engine::EngineMode::Headless);
         Code::App::GameSetup::RegisterTemplates();

@@ -50,6 +50,9 @@ SceneObject* PageCanvas(const char* name) {
     SceneObject* canvasObject = engine::CreateObject(name);
     auto* canvas = canvasObject->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
+    // On the interface's layer, so that nothing of the battle world (health bars, pickups,
+    // floating numbers) draws over the page or its windows.
+    canvas->sortingLayerName = "UI";
     canvas->sortingOrder = 10;
     if (SceneObject* camera = SceneObject::FindWithTag(Code::Core::UIHelper::kUICameraTag))
         canvas->SetScreenSpaceCamera(camera->GetComponent<engine::Camera>());
@@ -127,6 +130,7 @@ SceneObject* WindowPanel(SceneObject& root, Vector2 size, Vector2 position) {
     // The window takes its presses on a layer of its own, above the page under it.
     auto* layer = root.AddComponent<engine::Canvas>();
     layer->overrideSorting = true;
+    layer->sortingLayerName = "UI";
     layer->sortingOrder = 100;
     root.AddComponent<engine::GraphicRaycaster>();
     B::Image("Dim", &root, {2000.f, 2000.f}, {}, Color{0.f, 0.f, 0.f, 0.6f});

@@ -38,6 +38,8 @@
 #include "src/widgets/GameSpeedController.h"
 #include "src/widgets/HeroSlotController.h"
 #include "src/widgets/InfoTextPopup.h"
+#include "src/widgets/FittedText.h"
+#include "src/widgets/TutorialTextPlacement.h"
 #include "src/widgets/InventoryItemUI.h"
 #include "src/widgets/InventorySlotItemUI.h"
 #include "src/widgets/ItemInfoUI.h"
@@ -58,6 +60,11 @@ using engine::Vector2;
 using namespace UiPalette;
 
 namespace {
+
+// The battle caption's box, from the screen's middle: over the battlefield strip between the
+// hero slots and the top of the altar panel.
+const Vector2 kBattleCaptionSize{500.f, 90.f};
+constexpr float kBattleCaptionY = 170.f;
 
 // The small item card: frame, rarity background, icon and level.
 Code::UI::InventoryItemUI& ItemCard(SceneObject* parent, Vector2 size, Vector2 position) {
@@ -83,8 +90,13 @@ Code::UI::ItemInfoUI& MainScreenLayout::InfoCard(SceneObject* parent, Vector2 po
     SceneObject* root = &back.GetObject();
     auto* info = root->AddComponent<Code::UI::ItemInfoUI>();
     info->inventoryItemUI = &ItemCard(root, {150.f, 150.f}, {-120.f, 10.f});
-    info->itemNameText = &B::Text("Name", root, {230.f, 40.f}, {80.f, 70.f}, "", 28.f, Color::White(),
+    // The name keeps clear of the better/worse arrow at the card's right edge: long names wrap
+    // onto a second line and step down in size until they fit.
+    engine::Label& name = B::Text("Name", root, {180.f, 62.f}, {55.f, 81.f}, "", 28.f, Color::White(),
                                   engine::Alignment::MiddleLeft);
+    name.wordWrap = true;
+    Code::UI::FittedText::Attach(name, 16.f);
+    info->itemNameText = &name;
     info->itemRarityText = &B::Text("Rarity", root, {230.f, 30.f}, {80.f, 35.f}, "", 22.f, Color::White(),
                                     engine::Alignment::MiddleLeft);
     engine::Label& cp = B::Text("CombatPower", root, {230.f, 70.f}, {80.f, -25.f}, "", 20.f, Color::White(),
@@ -238,8 +250,18 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
     popup->infoText = &B::Text("Text", &toast.GetObject(), {480.f, 56.f}, {}, "", 26.f);
 
     BottomPanelLayout::Build(ui);
-    // The battle's caption lies over the altar; presses go through it.
-    if (engine::Label* caption = ui.BattleText.Get()) caption->raycastTarget = false;
+    // The battle's caption ("Stage ...", "Returning at ...") sits on the strip of battlefield
+    // between the wave bar and the altar panel, on every page that shows a battle; presses go
+    // through it.
+    if (engine::Label* caption = ui.BattleText.Get()) {
+        engine::RectTransform& rect = engine::RectOf(caption->GetObject());
+        rect.SetSizeDelta(kBattleCaptionSize);
+        rect.SetAnchoredPosition({0.f, kBattleCaptionY});
+        caption->fontSize = 34.f;
+        caption->bold = true;
+        caption->wordWrap = true;
+        caption->raycastTarget = false;
+    }
 
     engine::RectTransform& cpLine = B::Rect("CombatPowerLine", root, {300.f, 50.f}, {0.f, -140.f});
     auto* cpGroup = cpLine.GetObject().AddComponent<engine::CanvasGroup>();
@@ -277,17 +299,28 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
         hand->Hand = &handImage.GetRectTransform();
         hand->HandObject = &handImage.GetObject();
         ui.TutorialHand = &handImage.GetTransform();
-        // The three tutorial text slots: wrapped lines across the screen.
+        // The three tutorial text slots: wrapped lines across the screen, the plain one just
+        // above the tab bar. Each keeps clear of what its step lifts, of the tab bar and of the
+        // open windows' texts, moving off its home place when it would cover them.
         const std::pair<engine::Label*, float> slots[] = {
-            {ui.TutorialText.Get(), -385.f}, {ui.UpperTutorialText.Get(), 260.f}, {ui.LowerTutorialText.Get(), -300.f}};
-        for (const auto& [label, y] : slots) {
+            {ui.TutorialText.Get(), -322.f}, {ui.UpperTutorialText.Get(), 260.f}, {ui.LowerTutorialText.Get(), -300.f}};
+        auto* placement = tutorial->GetObject().AddComponent<Code::UI::TutorialTextPlacement>();
+        placement->windows = ui.windowParent;
+        if (engine::Component* bar = ui.BottomPanelComponent.Get()) placement->tabBar = &bar->GetTransform();
+        for (size_t i = 0; i < 3; ++i) {
+            const auto& [label, y] = slots[i];
             if (!label) continue;
             engine::RectTransform& rect = label->GetRectTransform();
-            rect.SetSizeDelta({500.f, 110.f});
+            rect.SetSizeDelta({520.f, 110.f});
             rect.SetAnchoredPosition({0.f, y});
             label->fontSize = 26.f;
-            label->wordWrap = true;
+            // The steps break their own lines; a line too long for the screen steps down in
+            // size rather than leaving one word on a line of its own.
+            label->wordWrap = false;
             label->raycastTarget = false;
+            Code::UI::FittedText::Attach(*label, 16.f);
+            placement->lines[i] = label;
+            placement->homes[i] = {0.f, y};
         }
     }
 }
@@ -501,9 +534,12 @@ GameplayController* MainScreenLayout::BuildMainScreen() {
         slot->lockedObject =
             &B::Text("Lock", slotObject, {slotSize, 16.f}, {0.f, slotSize * 0.5f - 9.f}, "LOCK", 13.f, B::Hex("#AAAAAA")).GetObject();
         slot->lockedIconObject = &B::Rect("LockedIcon", slotObject, {1.f, 1.f}, {}).GetObject();
-        engine::Label& unlock = B::Text("UnlockText", slotObject, {slotSize - 2.f, 24.f}, {0.f, -slotSize * 0.5f + 13.f}, "",
+        // The condition ("Beat " and a stage name) keeps to the tile's lower half: it wraps and
+        // steps down in size rather than running out under the tile.
+        engine::Label& unlock = B::Text("UnlockText", slotObject, {slotSize - 2.f, 34.f}, {0.f, -slotSize * 0.5f + 18.f}, "",
                                         10.f, B::Hex("#DDDDDD"));
         unlock.wordWrap = true;
+        Code::UI::FittedText::Attach(unlock, 7.f);
         slot->unlockTextObject = &unlock.GetObject();
         slot->lockedText = &unlock;
         panel->inventoryItemSlots[order[i]] = slot;

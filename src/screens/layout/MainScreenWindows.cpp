@@ -16,6 +16,7 @@
 #include "src/screens/layout/Palette.h"
 #include "src/screens/layout/UiBuilder.h"
 #include "src/screens/windows/AutoSummonItemUI.h"
+#include "src/widgets/FittedText.h"
 #include "src/screens/windows/AutoSummonWindowStateController.h"
 #include "src/screens/windows/IdleRewardWindowStateController.h"
 #include "src/screens/windows/InventoryItemInfoWindowStateController.h"
@@ -60,7 +61,12 @@ void BuildEquippedItemWindow(SceneObject& root) {
     auto* view = root.AddComponent<InventoryItemInfoWindowStateController>();
     engine::Image& panel = Frame(root, *view, {470.f, 400.f}, nullptr);
     view->Container = &panel.GetRectTransform();
-    view->itemName = &B::Text("ItemName", &panel.GetObject(), {330.f, 50.f}, {0.f, 160.f}, "", 32.f, Palette::Gold);
+    // Between the window's left edge and its close button, whatever the card's name: a long
+    // one wraps onto a second line and steps down in size.
+    engine::Label& name = B::Text("ItemName", &panel.GetObject(), {320.f, 60.f}, {-15.f, 160.f}, "", 32.f, Palette::Gold);
+    name.wordWrap = true;
+    Code::UI::FittedText::Attach(name, 18.f);
+    view->itemName = &name;
     view->itemInfoUI = &MainScreenLayout::InfoCard(&panel.GetObject(), {0.f, -30.f});
 }
 
@@ -122,12 +128,14 @@ void BuildAltarUpgradeWindow(SceneObject& root) {
 }
 
 void BuildAutoSummonRow(SceneObject& root) {
-    engine::RectOf(root).SetSizeDelta({440.f, 56.f});
+    // Eight rarities' rows and their gaps fit the window's list (8 x 50 + 7 x 6 of 460), so the
+    // status line under the list stays clear of the last row.
+    engine::RectOf(root).SetSizeDelta({440.f, 50.f});
     auto* row = root.AddComponent<Code::UI::AutoSummonItemUI>();
-    row->ImgFrame = &B::Image("Frame", &root, {440.f, 56.f}, {}, Color::White());
-    row->ImgBg = &B::Image("Background", &root, {434.f, 50.f}, {}, Palette::Card);
-    row->ImgDecoration = &B::Image("Decoration", &root, {6.f, 50.f}, {-214.f, 0.f}, Color::White());
-    row->ImgAltar = &B::Image("Altar", &root, {36.f, 36.f}, {-185.f, 0.f}, Color::White());
+    row->ImgFrame = &B::Image("Frame", &root, {440.f, 50.f}, {}, Color::White());
+    row->ImgBg = &B::Image("Background", &root, {434.f, 44.f}, {}, Palette::Card);
+    row->ImgDecoration = &B::Image("Decoration", &root, {6.f, 44.f}, {-214.f, 0.f}, Color::White());
+    row->ImgAltar = &B::Image("Altar", &root, {34.f, 34.f}, {-185.f, 0.f}, Color::White());
     row->TxtRarity = &B::Text("Rarity", &root, {150.f, 40.f}, {-80.f, 0.f}, "", 22.f, Color::White(), engine::Alignment::MiddleLeft);
     row->TxtProbability = &B::Text("Chance", &root, {90.f, 40.f}, {55.f, 0.f}, "", 22.f, Palette::Muted);
     engine::Slider& keep = B::Slider("Keep", &root, {70.f, 22.f}, {160.f, 0.f}, B::Hex("#333A4D"), Color::White(), true);
@@ -135,7 +143,7 @@ void BuildAutoSummonRow(SceneObject& root) {
     if (engine::RectTransform* fill = keep.fillRect.Get()) row->ImgFill = fill->GetObject().GetComponent<engine::Image>();
     if (engine::RectTransform* handle = keep.handleRect.Get()) row->ImgBtnHandle = handle->GetObject().GetComponent<engine::Image>();
     // The press lands on the whole switch area.
-    row->toggleButton = &B::Button<WindowActionButton>("Toggle", &root, {120.f, 56.f}, {160.f, 0.f}, Color{1.f, 1.f, 1.f, 0.f}, "");
+    row->toggleButton = &B::Button<WindowActionButton>("Toggle", &root, {120.f, 50.f}, {160.f, 0.f}, Color{1.f, 1.f, 1.f, 0.f}, "");
     for (engine::Image* image : {row->ImgFrame.Get(), row->ImgBg.Get(), row->ImgDecoration.Get(), row->ImgAltar.Get()})
         image->raycastTarget = false;
 }
