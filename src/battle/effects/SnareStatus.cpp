@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "engine/core/Transform.h"
 #include "src/battle/effects/VFXSetupData.h"
 #include "src/battle/effects/VFXSystem.h"
 #include "src/battle/units/UnitController.h"

@@ -450,10 +450,8 @@ TEST_P(WithNoOpponentOnTheField, AnAbilityEndsItsCastAndStartsItsCooldownAgain) 
     EXPECT_GT(ability_->GetCooldown(), 0.9f);
     EXPECT_EQ(witness_.HitsBy(owner.Address()), 0);
     EXPECT_TRUE(witness_.shots.empty());
-    auto* timed = dynamic_cast<Abilities::TimeBasedPassiveAbilities*>(ability_.get());
-    ASSERT_NE(timed, nullptr);
     auto* scheduled = dynamic_cast<Abilities::ScheduledPassiveAbility*>(ability_.get());
-    auto* headshot = dynamic_cast<Abilities::Headshot*>(ability_.get());
+    ASSERT_NE(scheduled, nullptr);
     Frames(30);
     EXPECT_EQ(scheduled->HeldEffects(), 0u);
 }
@@ -872,7 +870,9 @@ TEST_P(InterruptingAnyAbility, LeavesNothingScheduledOrOutOfItsPool) {
     // whole cooldown (2 s).
     Frames(40);
     EXPECT_FALSE(timed->HasScheduledWork());
-    if (scheduled) EXPECT_EQ(scheduled->HeldEffects(), 0u);
+    if (scheduled) {
+        EXPECT_EQ(scheduled->HeldEffects(), 0u);
+    }
     if (headshot) {
         EXPECT_EQ(headshot->MarkCount(), 0u);
         EXPECT_TRUE(headshot->HeadshotTargets().empty());
@@ -886,9 +886,14 @@ TEST_P(InterruptingAnyAbility, LeavesNothingScheduledOrOutOfItsPool) {
         EXPECT_EQ(engine::TweenManager::Main().ActiveCount(), 0);
         EXPECT_EQ(Code::Systems::VFXSystem::Instance, nullptr);
     }
+    // The run is over, but a morale's buff outlives it: its haste auras stay kept while the
+    // giver's buff runs, and nothing else does.
+    const bool buffRuns = owner && owner->statsState && owner->statsState->hasMoralePassive;
     if (Code::Systems::VFXSystem* vfx = Code::Systems::VFXSystem::Instance) {
         for (const auto& effect : vfx->ActiveObjects()) {
-            EXPECT_FALSE(effect && effect->IsKept());
+            if (!effect || !effect->IsKept()) continue;
+            EXPECT_TRUE(buffRuns && effect->vfxType == Code::Data::GameplayData::VFXType::Haste)
+                << static_cast<int>(effect->vfxType);
         }
     }
 }

@@ -66,7 +66,8 @@ public:
     bool IsAttackBasedPassiveAbilityReady(const UnitController&) const override { return ready; }
     void ExecuteAttackBasedPassiveAbilities(UnitController& unit,
                                             const engine::Ref<Code::Gameplay::Units::IDamageable>& target) override {
-        acted.emplace_back(&unit, target.Address());
+        Code::Gameplay::Units::IDamageable* aimed = target.Get();
+        acted.emplace_back(&unit, aimed ? aimed->Unit() : nullptr);
     }
 };
 
@@ -279,10 +280,10 @@ TEST_P(WalkingStep, CoversMoveSpeedTimesBaseSpeedPerFixedStep) {
     EXPECT_FLOAT_EQ(move->baseSpeed, 3.f);
     AttackUpdateData tick;
     tick.walkingSpeedBonus = GetParam().bonus;
-    const float before = ally->UnitTransform().GetLocalPosition().x;
+    const engine::Vector2 before = ally->UnitTransform().GetLocalPosition().XY();
     move->OnUpdateBehaviour(tick);
     const float expected = ally->statsState->MoveSpeed() * 3.f * Step() * GetParam().factor;
-    EXPECT_NEAR(ally->UnitTransform().GetLocalPosition().x - before, expected, 1e-5f);
+    EXPECT_NEAR(engine::Vector2::Distance(ally->UnitTransform().GetLocalPosition().XY(), before), expected, 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Haste, WalkingStep,
@@ -450,7 +451,8 @@ TEST_P(AttackTimeTurn, ComesInPlaceOfTheAttackOnlyWhenEveryConditionHolds) {
     ASSERT_EQ(turns.Count(), c.raised ? 1u : 0u);
     if (c.raised) {
         EXPECT_EQ(turns.got[0].Unit.Address(), static_cast<const void*>(unit));
-        EXPECT_EQ(turns.got[0].Target.Address(), static_cast<const void*>(target));
+        ASSERT_NE(turns.got[0].Target.Get(), nullptr);
+        EXPECT_EQ(turns.got[0].Target->Unit(), target);
         EXPECT_LE(*timer, 0.f);
     } else {
         EXPECT_FLOAT_EQ(*timer, 1.f / unit->statsState->AttackSpeed());
