@@ -1,5 +1,7 @@
 #include "src/abilities/StatsBattleLink.h"
 
+#include <memory>
+
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "src/battle/units/UnitController.h"
@@ -48,9 +50,15 @@ StatsBattleLink::EffectReturn StatsBattleLink::ShowHasteEffect(const UnitControl
                        {std::string("FollowTarget"), std::any(engine::Ref<engine::Transform>(&transform))}};
     VFXObject* effect = VFXSystem::Instance->SpawnVFX(Code::Data::GameplayData::VFXType::Haste, setup);
     if (!effect) return {};
-    engine::Ref<VFXObject> kept(effect);
-    return [kept] {
-        if (VFXObject* object = kept.Get()) object->ReturnToPool();
+    // Kept for the whole buff: the effect system never lets it expire under the buff, so its pool
+    // cannot lend it to anyone else while the buff holds it. The give-back returns it once, and
+    // only while it is still the buff's (still out and kept); afterwards the handle is dropped.
+    effect->Keep();
+    auto held = std::make_shared<engine::Ref<VFXObject>>(effect);
+    return [held] {
+        VFXObject* object = held->Get();
+        held->Reset();
+        if (object && object->IsKept()) object->ReturnToPool();
     };
 }
 

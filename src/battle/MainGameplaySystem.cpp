@@ -183,10 +183,6 @@ void MainGameplaySystem::OnGameplayStarted(Code::Events::GameStateType state) {
     SubscribeSystemsToEvents();
 }
 
-void MainGameplaySystem::HealNeededAllyUnit(int32_t healingAmount, Code::Gameplay::Units::UnitController& healerUnit) {
-    if (StatsSystem) StatsSystem->HealNeedUnit(healingAmount, healerUnit.GetUnitRef());
-}
-
 void MainGameplaySystem::SubscribeSystemsToEvents() {
     if (Code::Gameplay::EnemyArmy* army = enemyArmy.Get()) army->SubscribeEvents();
     for (size_t i = 0; i < Systems.size(); ++i) Systems[i]->SubscribeEvents();
@@ -305,8 +301,8 @@ MainGameplaySystem::DamageableList MainGameplaySystem::GetEnemiesInRectangle(boo
         .GetEnemyInRectangle(isEnemy, startPosition, direction, width, height);
 }
 
-void MainGameplaySystem::HealNeededAllyUnit(int healingAmount, UnitController& healerUnit) const {
-    Running(StatsSystem, "HealNeededAllyUnit").HealNeedUnit(healingAmount, healerUnit.GetUnitRef());
+void MainGameplaySystem::HealNeededAllyUnit(int32_t healingAmount, UnitController& healerUnit) const {
+    if (StatsSystem) StatsSystem->HealNeedUnit(healingAmount, healerUnit.GetUnitRef());
 }
 
 void MainGameplaySystem::ReviveUnit(int reviveCount, float remainingHpPercentage) const {
@@ -330,7 +326,7 @@ std::shared_ptr<Code::Data::GameplayData::ItemInstance> MainGameplaySystem::GetR
 float MainGameplaySystem::GetCombatPower() const { return Running(InventorySystem, "GetCombatPower").GetCombatPower(); }
 
 void MainGameplaySystem::OnItemUnlocked(const std::string& unlockedItem) const {
-    Running(InventorySystem, "OnItemUnlocked").OnOtemUnlocked(unlockedItem);
+    if (InventorySystem) InventorySystem->OnOtemUnlocked(unlockedItem);
 }
 
 void MainGameplaySystem::OnEndOfFrame() { retired_.clear(); }
@@ -365,10 +361,6 @@ void MainGameplaySystem::OnLateUpdate() {
 void MainGameplaySystem::OnFrame() {
     if (!engine::Input::GetKeyDown(engine::Key::Space)) return;
     if (Code::Core::EventBus* bus = BattleBus::Find()) bus->Raise(Code::Events::OnSpawnNewUnit(kSpaceUnitID));
-}
-
-void MainGameplaySystem::OnItemUnlocked(const std::string& unlockedItem) {
-    if (InventorySystem) InventorySystem->OnOtemUnlocked(unlockedItem);
 }
 
 }  // namespace Code::Systems

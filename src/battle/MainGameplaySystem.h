@@ -166,7 +166,9 @@ public:
     // The opposing units whose bodies overlap a box centred at startPosition, turned to direction.
     DamageableList GetEnemiesInRectangle(bool isEnemy, engine::Vector2 startPosition, engine::Vector2 direction,
                                          float width, float height) const;
-    void HealNeededAllyUnit(int healingAmount, UnitController& healerUnit) const;
+    // The ally of the healer's side most in need takes healingAmount; answered by the stats
+    // system, nothing between battles.
+    void HealNeededAllyUnit(int32_t healingAmount, UnitController& healerUnit) const;
     void ReviveUnit(int reviveCount, float remainingHpPercentage) const;
     bool HasUnitsToRevive() const;
     std::shared_ptr<Code::Data::GameplayData::UnitInstance> GetCurrentlyEquippedMeleeUnit() const;
@@ -174,18 +176,12 @@ public:
     const Inventory& GetInventory() const;
     std::shared_ptr<Code::Data::GameplayData::ItemInstance> GetRandomItem() const;
     float GetCombatPower() const;
-    // The unlock window's news of a newly unlocked feature, by its name.
+    // The unlock window's newly taken slot, named by its item type, for the next summon roll;
+    // nothing between battles (the window opens between battles too).
     void OnItemUnlocked(const std::string& unlockedItem) const;
-
-    // The ally of the healer's side most in need takes healingAmount; answered by the stats
-    // system, nothing between battles.
-    void HealNeededAllyUnit(int32_t healingAmount, Code::Gameplay::Units::UnitController& healerUnit);
 
     void SetLatestCombatPower(float combatPower) { currentRegularUnitsCombatPower = combatPower; }
     float GetLatestCombatPower() const { return currentRegularUnitsCombatPower; }
-    // The unlock window's newly taken slot, named by its item type, for the next summon roll.
-    void OnItemUnlocked(const std::string& unlockedItem);
-
     void OnCreated() override;
     // The Space key asks for the test unit 2000 on the ally side.
     void OnFrame() override;

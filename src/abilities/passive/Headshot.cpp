@@ -44,8 +44,9 @@ MainGameplaySystem* RunningHost() {
 template <class F>
 auto Headshot::Guarded(F&& step) {
     std::weak_ptr<BasePassiveAbility> self = weak_from_this();
-    return [this, self, step = std::forward<F>(step)]() mutable {
-        if (auto alive = self.lock(); alive && OwnerAlive()) step();
+    const int run = headshotExecutionId;
+    return [this, self, run, step = std::forward<F>(step)]() mutable {
+        if (auto alive = self.lock(); alive && OwnerAlive() && headshotExecutionId == run) step();
     };
 }
 
@@ -86,13 +87,9 @@ void Headshot::ExecuteAbility() {
     ++headshotExecutionId;
     activateDelayTween.Kill();
     const float damage = statsState ? statsState->Attack() : 0.f;
-    const int run = headshotExecutionId;
     IsExecuted = true;
-    activateDelayTween = engine::Tweens::DelayedCall(
-        kActivateDelay, Guarded([this, damage, run] {
-            if (headshotExecutionId == run) ActivateHeadshot(damage);
-        }),
-        true);
+    activateDelayTween =
+        engine::Tweens::DelayedCall(kActivateDelay, Guarded([this, damage] { ActivateHeadshot(damage); }), true);
     Own(activateDelayTween);
 }
 
@@ -115,7 +112,7 @@ void Headshot::ActivateHeadshot(float damage) {
     }
     if (valid.empty()) {
         IsExecuted = true;
-        Reset();
+        EndRun();
         return;
     }
 
@@ -174,7 +171,7 @@ void Headshot::FinishHeadshot() {
     headshotFailSafeTween = {};
     activateDelayTween.Kill();
     activateDelayTween = {};
-    Reset();
+    EndRun();
     headshotSequence = {};
     projectileSequence = {};
 }
@@ -206,7 +203,7 @@ Headshot::DamageableRef Headshot::FindReplacementTarget() {
     if (candidates.empty()) return {};
     for (const DamageableRef& candidate : candidates)
         if (IsValid(candidate) && !InRun(candidate)) return candidate;
-    Reset();
+    EndRun();
     return {};
 }
 
@@ -326,6 +323,32 @@ void Headshot::OnEvent(Code::Core::IEvent& event) {
         if (death->unit.Address()) ClearSingleHeadshotMarkToPool(death->unit);
     }
 }
+
+void Headshot::Withdraw() {
+    // A new run number first: whatever of the old run still arrives (the attack event among
+    // it) finds its run over.
+    ++headshotExecutionId;
+    headshotSequence.Kill();
+    headshotSequence = {};
+    projectileSequence.Kill();
+    projectileSequence = {};
+    activateDelayTween.Kill();
+    activateDelayTween = {};
+    headshotFailSafeTween.Kill();
+    headshotFailSafeTween = {};
+    KillAllMarkTweens();
+    if (!headshotMarksByTarget.empty()) ClearAllHeadshotMarks();
+    headshotTargets.clear();
+    runTargets_.clear();
+    StopOwnedWork();
+}
+
+void Headshot::Reset() {
+    Withdraw();
+    TimeBasedPassiveAbilities::Reset();
+}
+
+void Headshot::EndRun() { TimeBasedPassiveAbilities::Reset(); }
 
 void Headshot::Destroy() {
     headshotSequence.Kill();

@@ -42,6 +42,10 @@ public:
 
     void ExecuteAbility() override;
     void Destroy() override;
+    // Ends the run, from its own finish or from outside (a push, a stun, a won wave): its
+    // pending marks, shots, attack event and fail-safe are withdrawn and its crosshairs go back,
+    // then the common reset hands the owner back.
+    void Reset() override;
     void OnUpdate() override;
     void OnEvent(Code::Core::IEvent& event) override;
 
@@ -71,9 +75,14 @@ private:
     void ClearAllHeadshotMarks();
     void KillAllMarkTweens();
     void KillMarkTween(const Code::Systems::VFXObject* effect);
-    // Scheduled work that reaches this ability only while it lives.
+    // Scheduled work that reaches this ability only while it lives and its run lasts.
     template <class F>
     auto Guarded(F&& step);
+    // Stops everything the current run scheduled or showed; later calls of it do nothing.
+    void Withdraw();
+    // The run's own end (finished, or no target left): the common reset only; the crosshairs
+    // still shown go with their hits.
+    void EndRun();
 
     engine::Sequence headshotSequence;
     engine::Sequence projectileSequence;

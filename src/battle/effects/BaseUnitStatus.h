@@ -17,7 +17,7 @@ enum class VFXType : int32_t;
 
 namespace Code::Systems {
 
-// The base of the five status effects: keeps the unit, the inflicting unit's stats and the done
+// The base of the seven status effects: keeps the unit, the inflicting unit's stats and the done
 // callback, and does nothing by default.
 class BaseUnitStatus : public IUnitStatus {
 public:

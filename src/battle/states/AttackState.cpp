@@ -28,13 +28,18 @@ void AttackState::RefreshState(const UnitStateData& data) {
     TakeTarget(target, data.targetEnemy);
 }
 
-void AttackState::OnUpdateBehaviour(const AttackUpdateData&) {
+void AttackState::OnUpdateBehaviour(const AttackUpdateData& data) {
     ClampDepth(kMinY, kMaxY);
     if (attackTimer > 0.f) {
         attackTimer -= engine::FrameTime::DeltaTime();
         return;
     }
     UnitController* unit = Unit().Get();
+    // A ready attack-based ability takes this attack's place: no strike, the timer stays run out.
+    if (data.AbilityTakesTheAttack() && unit && target.unit.Get()) {
+        Code::Systems::BattleBus::Raise(Code::Events::OnAttackTime(unit->GetUnitRef(), target.unit));
+        return;
+    }
     if (target.unit.Get() && unit && !UnitDead())
         unit->SetAnimation(UnitAnimationType::Attack, Callback(&AttackState::OnAttackAnimDone));
     attackTimer = Cooldown();

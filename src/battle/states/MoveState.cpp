@@ -48,10 +48,11 @@ void MoveState::TakeTarget(const UnitStateData& data) {
     if (IDamageable* target = targetEnemy.Get()) targetPosition = target->DamageableTransform().GetLocalPosition();
 }
 
-void MoveState::OnUpdateBehaviour(const AttackUpdateData&) {
+void MoveState::OnUpdateBehaviour(const AttackUpdateData& data) {
     if (!IsStateValid()) return;
     UnitController* unit = Unit().Get();
-    StepTowards(*unit, targetPosition.XY(), statsState->MoveSpeed() * baseSpeed, kMinY, kMaxY);
+    const float haste = data.walkingSpeedBonus > 0.f ? 1.f + data.walkingSpeedBonus : 1.f;
+    StepTowards(*unit, targetPosition.XY(), statsState->MoveSpeed() * baseSpeed * haste, kMinY, kMaxY);
 }
 
 bool MoveState::IsStateValid() {

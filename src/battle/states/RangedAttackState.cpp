@@ -52,11 +52,18 @@ void RangedAttackState::AimAtTarget() {
     unit->SetAnimation(UnitAnimationType::Attack, Callback(&RangedAttackState::OnAttackAnimDone));
 }
 
-void RangedAttackState::OnUpdateBehaviour(const AttackUpdateData&) {
+void RangedAttackState::OnUpdateBehaviour(const AttackUpdateData& data) {
     ClampDepth(kMinY, kMaxY);
     if (attackTimer > 0.f) {
         attackTimer -= engine::FrameTime::DeltaTime();
         return;
+    }
+    // A ready attack-based ability takes this shot's place: no shot, the timer stays run out.
+    if (data.AbilityTakesTheAttack() && target.unit.Get()) {
+        if (UnitController* unit = Unit().Get()) {
+            BattleBus::Raise(Code::Events::OnAttackTime(unit->GetUnitRef(), target.unit));
+            return;
+        }
     }
     if (target.unit.Get() && !UnitDead()) AimAtTarget();
     attackTimer = Cooldown();

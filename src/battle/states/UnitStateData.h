@@ -101,7 +101,24 @@ private:
     UnitStateOptions options_;
 };
 
-// The per-frame record handed to a state's tick; it carries nothing.
-struct AttackUpdateData {};
+// The per-frame record handed to a state's tick. The ability flags are filled only for a unit
+// that has attack-based passive abilities; the walking bonus only for an allied unit while a
+// haste is on.
+struct AttackUpdateData {
+    // The unit has attack-based abilities, so the flags below are its own.
+    bool hasAttackBasedAbilities = false;
+    // One of its attack-based abilities is ready to act in place of the next attack.
+    bool attackBasedAbilityReady = false;
+    // One of its time-based abilities is running.
+    bool timeBasedAbilityExecuting = false;
+    // The haste's walking bonus as a fraction: a walking unit covers 1 + bonus times its step;
+    // 0 or below gives none.
+    float walkingSpeedBonus = 0.f;
+
+    // The attack-based ability acts in place of the attack that is due now.
+    bool AbilityTakesTheAttack() const {
+        return hasAttackBasedAbilities && !timeBasedAbilityExecuting && attackBasedAbilityReady;
+    }
+};
 
 }  // namespace Code::Gameplay::Units

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "src/battle/BaseSystem.h"
 
 namespace Code::Gameplay::Units {
+class IDamageable;
 class UnitController;
-}
+}  // namespace Code::Gameplay::Units
 
 namespace Code::Systems {
 
@@ -17,5 +19,13 @@ public:
     virtual bool IsTimeBasedPassiveAbilityExecuting(const Code::Gameplay::Units::UnitController&) const {
         return false;
     }
+    // Whether the unit is listed with abilities that act in place of an attack.
+    virtual bool HasAttackBasedPassiveAbilities(const Code::Gameplay::Units::UnitController&) const { return false; }
+    // Whether one of those is ready; asked only for a unit listed with them.
+    virtual bool IsAttackBasedPassiveAbilityReady(const Code::Gameplay::Units::UnitController&) const { return false; }
+    // Each of the unit's attack-based abilities takes the target and acts; called only for a unit
+    // listed with them.
+    virtual void ExecuteAttackBasedPassiveAbilities(Code::Gameplay::Units::UnitController&,
+                                                    const engine::Ref<Code::Gameplay::Units::IDamageable>&) {}
 };
 }  // namespace Code::Systems

@@ -12,6 +12,8 @@
 #include "src/battle/effects/PoisonStatus.h"
 #include "src/battle/effects/PushStatus.h"
 #include "src/battle/effects/StatusLog.h"
+#include "src/battle/effects/SlowStatus.h"
+#include "src/battle/effects/SnareStatus.h"
 #include "src/battle/effects/StunStatus.h"
 #include "src/core/events/StageEvents.h"
 #include "src/core/events/StatusEvents.h"
@@ -26,8 +28,8 @@ using Code::Gameplay::Units::UnitController;
 
 namespace {
 
-constexpr StatusType kStatusKinds[] = {StatusType::Burn, StatusType::Stun, StatusType::Freeze, StatusType::Push,
-                                       StatusType::Poison};
+constexpr StatusType kStatusKinds[] = {StatusType::Burn,   StatusType::Stun, StatusType::Freeze, StatusType::Push,
+                                       StatusType::Poison, StatusType::Slow, StatusType::Snare};
 
 std::string_view NameOf(StatusType type) {
     auto name = engine::FindEnumName(type);
@@ -53,6 +55,8 @@ void StatusSystem::SubscribeEvents() {
     bus.Register<Code::Events::OnFreezeEnemy>(this, 0);
     bus.Register<Code::Events::OnWaveFinished>(this, 0);
     bus.Register<Code::Events::OnUnitDeath>(this, 0);
+    bus.Register<Code::Events::OnSlowEnemies>(this, 0);
+    bus.Register<Code::Events::OnSnareEnemies>(this, 0);
 }
 
 void StatusSystem::UnsubscribeEvents() {
@@ -66,6 +70,8 @@ void StatusSystem::UnsubscribeEvents() {
     bus->Unregister<Code::Events::OnFreezeEnemy>(this);
     bus->Unregister<Code::Events::OnWaveFinished>(this);
     bus->Unregister<Code::Events::OnUnitDeath>(this);
+    bus->Unregister<Code::Events::OnSlowEnemies>(this);
+    bus->Unregister<Code::Events::OnSnareEnemies>(this);
 }
 
 StatusData StatusSystem::MakeRecord(UnitRef unit, std::shared_ptr<Code::Data::GameplayData::UnitStatsState> stats,
@@ -96,6 +102,10 @@ void StatusSystem::OnEvent(Code::Core::IEvent& e) {
         applyEach(poison->enemies, poison->unitStats, StatusType::Poison, poison->duration, poison->value);
     } else if (auto* stun = e.As<Code::Events::OnStunEnemies>()) {
         applyEach(stun->enemies, stun->allyStats, StatusType::Stun, 0.f, 0.f);
+    } else if (auto* slow = e.As<Code::Events::OnSlowEnemies>()) {
+        applyEach(slow->enemies, slow->unitStats, StatusType::Slow, 0.f, 0.f);
+    } else if (auto* snare = e.As<Code::Events::OnSnareEnemies>()) {
+        applyEach(snare->enemies, snare->unitStats, StatusType::Snare, 0.f, 0.f);
     } else if (auto* freeze = e.As<Code::Events::OnFreezeEnemy>()) {
         IDamageable* target = freeze->target.Get();
         UnitController* unit = target ? target->Unit() : nullptr;
@@ -137,6 +147,8 @@ void StatusSystem::SetStatus(UnitController& unitController, StatusType type, co
         case StatusType::Stun: made = std::make_shared<StunStatus>(); break;
         case StatusType::Freeze: made = std::make_shared<FreezeStatus>(); break;
         case StatusType::Poison: made = std::make_shared<PoisonStatus>(); break;
+        case StatusType::Slow: made = std::make_shared<SlowStatus>(); break;
+        case StatusType::Snare: made = std::make_shared<SnareStatus>(); break;
         case StatusType::Push: {
             auto push = std::make_shared<PushStatus>(data.pushDirection, data.pushPower);
             BattleBus::Raise(Code::Events::OnUnitPushed(unitController.GetUnitRef(), push));
@@ -189,8 +201,10 @@ void StatusSystem::EndStatuses(UnitStatuses& entry, bool unitLivesOn) {
     if (!unit) return;
     if (unit->statsState)
         for (StatusType kind : kStatusKinds) unit->statsState->RemoveMovementModifier(kind);
-    if (auto* visuals = unit->UnitVisualController.Get())
+    if (auto* visuals = unit->UnitVisualController.Get()) {
         for (StatusType kind : kStatusKinds) visuals->RemoveAnimatorLock(kind);
+        visuals->RemoveAnimationSpeedFactor(StatusType::Slow);
+    }
 }
 
 void StatusSystem::OnUnitSpawned(UnitController& unit) {

@@ -1,11 +1,14 @@
 #include "src/battle/systems/UnitStateSystem.h"
 
 #include <algorithm>
+#include <any>
 #include <stdexcept>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "src/battle/BattleBus.h"
+#include "src/battle/effects/VFXSetupData.h"
+#include "src/battle/effects/VFXSystem.h"
 #include "src/battle/states/AttackState.h"
 #include "src/battle/states/DeathState.h"
 #include "src/battle/states/ExplodeState.h"
@@ -24,6 +27,7 @@
 #include "src/core/events/UnitEvents.h"
 #include "src/data/enums/UnitCategory.h"
 #include "src/data/enums/UnitType.h"
+#include "src/data/enums/VFXType.h"
 #include "src/data/instances/UnitInstance.h"
 #include "src/data/stats/UnitStatsState.h"
 
@@ -42,6 +46,8 @@ void UnitStateSystem::Init(UnitStateInitData initializer) {
     unitStates.clear();
     currentUnits.clear();
     unitsAttackData.clear();
+    frozenUnits.clear();
+    hasteSpeedValue = 0.f;
     // Captures only the system, so copies of the callback never allocate.
     attackDone_ = [this](const std::shared_ptr<UnitAttackData>& data) { OnAttackStateDone(data); };
 }
@@ -56,6 +62,11 @@ void UnitStateSystem::SubscribeEvents() {
     bus.Register<OnStunDone>(this, 0);
     bus.Register<OnUnitPushed>(this, 0);
     bus.Register<OnPushDone>(this, 0);
+    bus.Register<OnUnitFreezed>(this, 0);
+    bus.Register<OnFreezeDone>(this, 0);
+    bus.Register<OnHasteExecuted>(this, 0);
+    bus.Register<OnHasteFinished>(this, 0);
+    bus.Register<OnAttackTime>(this, 0);
     bus.Register<OnPassiveAbilityDone>(this, 0);
     bus.Register<OnSummonerSpecial>(this, 0);
     bus.Register<OnSpecialSummonDone>(this, 0);
@@ -72,6 +83,11 @@ void UnitStateSystem::UnsubscribeEvents() {
     bus->Unregister<OnStunDone>(this);
     bus->Unregister<OnUnitPushed>(this);
     bus->Unregister<OnPushDone>(this);
+    bus->Unregister<OnUnitFreezed>(this);
+    bus->Unregister<OnFreezeDone>(this);
+    bus->Unregister<OnHasteExecuted>(this);
+    bus->Unregister<OnHasteFinished>(this);
+    bus->Unregister<OnAttackTime>(this);
     bus->Unregister<OnPassiveAbilityDone>(this);
     bus->Unregister<OnSummonerSpecial>(this);
     bus->Unregister<OnSpecialSummonDone>(this);
@@ -146,15 +162,40 @@ void UnitStateSystem::OnUpdate() {
         if (entry && entry->state->UnitStateType() == UnitState::Move) ChangeState(*unit);
     }
     if (combatSystem) combatSystem->EndTargetingPass();
-    const AttackUpdateData tick;
     for (const UnitRef& ref : frameUnits_) {
         UnitController* unit = ref.Get();
         if (!unit || TimedAbilityRunning(*unit)) continue;
         Entry* entry = Find(*unit);
         if (!entry) continue;
+        const AttackUpdateData tick = TickFor(*unit);
         // The state is held for the length of its tick, whatever the tick sets off.
         std::shared_ptr<IUnitState> state = entry->state;
         state->OnUpdateBehaviour(tick);
+    }
+}
+
+AttackUpdateData UnitStateSystem::TickFor(UnitController& unit) const {
+    AttackUpdateData tick;
+    if (!unit.IsEnemy()) tick.walkingSpeedBonus = hasteSpeedValue;
+    if (passiveAbilitySystem && passiveAbilitySystem->HasAttackBasedPassiveAbilities(unit)) {
+        tick.hasAttackBasedAbilities = true;
+        tick.attackBasedAbilityReady = passiveAbilitySystem->IsAttackBasedPassiveAbilityReady(unit);
+        tick.timeBasedAbilityExecuting = passiveAbilitySystem->IsTimeBasedPassiveAbilityExecuting(unit);
+    }
+    return tick;
+}
+
+bool UnitStateSystem::IsFrozen(const UnitController& unit) const { return frozenUnits.contains(Key(unit)); }
+
+void UnitStateSystem::ShowHaste() {
+    Code::Systems::VFXSystem* vfx = Code::Systems::VFXSystem::Instance;
+    if (!vfx) return;
+    const std::vector<UnitRef> units = currentUnits;
+    for (const UnitRef& ref : units) {
+        UnitController* unit = ref.Get();
+        if (!unit || unit->IsEnemy() || !Find(*unit)) continue;
+        const engine::Vector3 above = unit->UnitTransform().GetPosition() + engine::Vector3(0.f, kHasteEffectHeight, 0.f);
+        vfx->SpawnVFX(Code::Data::GameplayData::VFXType::Haste, VFXSetupData{{"UnitPosition", std::any(above)}});
     }
 }
 
@@ -309,6 +350,7 @@ void UnitStateSystem::CleanArmies() {
     }
     unitStates.clear();
     currentUnits.clear();
+    frozenUnits.clear();
 }
 
 void UnitStateSystem::OnSpawned(UnitController& unit, bool isEnemy, bool idleMoving) {
@@ -334,6 +376,7 @@ void UnitStateSystem::OnEvent(Code::Core::IEvent& e) {
         UnitController* unit = damageable ? damageable->Unit() : nullptr;
         if (!unit || !Find(*unit)) return;
         UnlockSummon(*unit);
+        frozenUnits.erase(Key(*unit));
         ChangeState(*unit, UnitState::Death,
                     UnitStateDataBuilder()
                         .WithRequired(unit->GetUnitRef(), {}, unit->statsState, attackDone_)
@@ -382,6 +425,20 @@ void UnitStateSystem::OnEvent(Code::Core::IEvent& e) {
         if (UnitController* unit = pushed->unit.Get()) OnUnitIdle(*unit);
     } else if (auto* pushDone = e.As<OnPushDone>()) {
         if (UnitController* unit = pushDone->Unit.Get()) ChangeState(*unit);
+    } else if (auto* freezed = e.As<OnUnitFreezed>()) {
+        // An entry already there stays as it is.
+        if (UnitController* unit = freezed->unit.Get())
+            frozenUnits.try_emplace(Key(*unit), FrozenUnit{freezed->unit, freezed->freezeStatus});
+    } else if (auto* freezeDone = e.As<OnFreezeDone>()) {
+        frozenUnits.erase(freezeDone->unitController.Address());
+    } else if (auto* haste = e.As<OnHasteExecuted>()) {
+        ShowHaste();
+        hasteSpeedValue = haste->speedValue > 0.f ? haste->speedValue : 0.f;
+    } else if (e.As<OnHasteFinished>()) {
+        hasteSpeedValue = 0.f;
+    } else if (auto* attackTime = e.As<OnAttackTime>()) {
+        UnitController* unit = attackTime->Unit.Get();
+        if (unit && passiveAbilitySystem) passiveAbilitySystem->ExecuteAttackBasedPassiveAbilities(*unit, attackTime->Target);
     } else if (auto* abilityDone = e.As<OnPassiveAbilityDone>()) {
         UnitController* unit = abilityDone->UnitController.Get();
         if (!unit || !Find(*unit)) return;

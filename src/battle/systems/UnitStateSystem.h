@@ -20,6 +20,8 @@ class UnitController;
 
 namespace Code::Systems {
 
+class FreezeStatus;
+
 // Drives every unit on the field: each frame it decides again the state of each unit whose
 // state is no longer valid or that is walking, then runs every unit's state. It also moves
 // units on spawns, deaths, wave ends, the army's formation, stuns, pushes, finished abilities
@@ -67,6 +69,14 @@ public:
     // The units in the table, in their order.
     const std::vector<UnitRef>& CurrentUnits() const { return currentUnits; }
 
+    // Whether the unit is in the table of frozen units (which no decision reads).
+    bool IsFrozen(const UnitController& unit) const;
+    size_t FrozenCount() const { return frozenUnits.size(); }
+    // The haste's walking bonus handed to the allied units' states each frame; 0 without a haste.
+    float HasteSpeedValue() const { return hasteSpeedValue; }
+    // How far above an allied unit the haste effect shows, in world units.
+    static constexpr float kHasteEffectHeight = 1.5f;
+
     // Walking target after the last won wave.
     engine::Vector2 movePosition;
     bool isDungeon = false;
@@ -78,7 +88,16 @@ private:
         UnitState type = UnitState::None;
     };
 
+    struct FrozenUnit {
+        UnitRef unit;
+        std::shared_ptr<Code::Systems::FreezeStatus> freezeStatus;
+    };
+
     static const void* Key(const UnitController& unit) { return &unit; }
+    // The frame's record for the unit's state: its ability flags and, for an ally, the haste bonus.
+    Code::Gameplay::Units::AttackUpdateData TickFor(UnitController& unit) const;
+    // The haste effect above every allied unit that has a state.
+    void ShowHaste();
     Entry* Find(const UnitController& unit);
     const Entry* Find(const UnitController& unit) const;
     // Puts a fresh state in place for the unit, adding it when missing, and enters it.
@@ -93,6 +112,8 @@ private:
     std::vector<UnitRef> currentUnits;
     std::unordered_map<const void*, std::shared_ptr<UnitAttackData>> unitsAttackData;
     std::unordered_set<const void*> summonLockedUnits;
+    std::unordered_map<const void*, FrozenUnit> frozenUnits;
+    float hasteSpeedValue = 0.f;
     Code::Systems::CombatSystem* combatSystem = nullptr;
     Code::Systems::IPassiveAbilitySystem* passiveAbilitySystem = nullptr;
     engine::Ref<engine::Transform> allyParent;

@@ -118,7 +118,24 @@ void UnitVisualController::RemoveAnimatorLock(StatusType status) {
     if (animatorLocks.erase(status) > 0) RecalculateSpeed();
 }
 
-void UnitVisualController::RecalculateSpeed() { SetAnimatorSpeed(animatorLocks.empty() ? originalAnimationSpeed : 0.f); }
+void UnitVisualController::SetAnimationSpeedFactor(StatusType status, float factor) {
+    animationSpeedFactors[status] = std::max(0.f, factor);
+    RecalculateSpeed();
+}
+
+void UnitVisualController::RemoveAnimationSpeedFactor(StatusType status) {
+    if (animationSpeedFactors.erase(status) > 0) RecalculateSpeed();
+}
+
+void UnitVisualController::RecalculateSpeed() {
+    if (!animatorLocks.empty() || animationSpeedFactors.empty()) {
+        SetAnimatorSpeed(animatorLocks.empty() ? originalAnimationSpeed : 0.f);
+        return;
+    }
+    float factor = 1.f;
+    for (const auto& [status, value] : animationSpeedFactors) factor *= value;
+    if (engine::Animator* animator = unitAnimator.Get()) animator->SetSpeed(originalAnimationSpeed * factor);
+}
 
 void UnitVisualController::StopHitFlash() {
     if (_hitRoutine.IsValid()) StopRoutine(_hitRoutine);
@@ -238,6 +255,7 @@ void UnitVisualController::ResetForReuse() {
         hurricaneHitSequence = {};
     }
     animatorLocks.clear();
+    animationSpeedFactors.clear();
     _chargeEnabled = false;
     for (const auto& ref : GetSpriteComponents()) {
         if (engine::SpriteRenderer* sprite = ref.Get()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -41,6 +42,7 @@ public:
     engine::Sequence hurricaneHitSequence;
     float originalAnimationSpeed = 1.f;
     std::set<Code::Data::GameplayData::StatusType> animatorLocks;
+    std::map<Code::Data::GameplayData::StatusType, float> animationSpeedFactors;
     std::vector<int32_t> validTriggers;
 
     void OnCreated() override;
@@ -55,6 +57,10 @@ public:
     // Applies a speed only below the current one or equal to the original one.
     void SetAnimatorSpeed(float speed);
     float GetAnimatorSpeed() const;
+    // A status's factor on the animation speed (a slow's 0.5); the factors multiply while no
+    // lock holds the animation still.
+    void SetAnimationSpeedFactor(Code::Data::GameplayData::StatusType status, float factor);
+    void RemoveAnimationSpeedFactor(Code::Data::GameplayData::StatusType status);
     void AddAnimatorLock(Code::Data::GameplayData::StatusType status);
     void RemoveAnimatorLock(Code::Data::GameplayData::StatusType status);
     void HitFlash();

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/FrameTime.h"
 #include "engine/core/Transform.h"
 #include "engine/motion/TweenManager.h"
 #include "src/abilities/PassiveAbilitySystem.h"
+#include "src/battle/systems/UnitStateSystem.h"
+#include "src/abilities/passive/Haste.h"
 #include "src/abilities/passive/Headshot.h"
 #include "src/abilities/passive/Spawn.h"
 #include "src/battle/effects/SpawnSystem.h"
@@ -541,6 +544,62 @@ TEST_F(PassiveAbilityBattleTest, SummonsLeaveTheFieldWithTheBattle) {
     Bus().Raise(Code::Events::OnGameplayFinished());
     Frames(2);
     for (const UnitRef& summon : summons) EXPECT_TRUE(!summon || !summon->GetObject().IsActiveInHierarchy() || summon->IsDead());
+}
+
+// Notes the haste's records and the hand-backs in the order they arrive, after the battle's
+// own receivers.
+class HasteJournal : public Code::Core::IBaseEventReceiver {
+public:
+    std::vector<std::string> lines;
+    void OnEvent(Code::Core::IEvent& event) override {
+        if (auto* on = event.As<Code::Events::OnHasteExecuted>()) lines.push_back("on " + std::to_string(on->speedValue).substr(0, 3));
+        else if (event.As<Code::Events::OnHasteFinished>()) lines.push_back("off");
+        else if (event.As<Code::Events::OnPassiveAbilityDone>()) lines.push_back("done");
+    }
+};
+
+// No unit row names a haste yet; built by hand it announces its bonus, keeps it two seconds of
+// game time, and announces the end before handing its owner back. An outside reset or its
+// destruction ends a haste that is on, once, and leaves no timer behind.
+TEST_F(PassiveAbilityBattleTest, AHasteAnnouncesItsBonusForTwoSecondsAndItsEndOnce) {
+    UnitRef owner = SpawnAlly(kFootman);
+    ASSERT_TRUE(owner);
+    HasteJournal journal;
+    Bus().Register<Code::Events::OnHasteExecuted>(&journal, 100);
+    Bus().Register<Code::Events::OnHasteFinished>(&journal, 100);
+    Bus().Register<Code::Events::OnPassiveAbilityDone>(&journal, 100);
+    auto haste = std::make_shared<Abilities::Haste>(PassiveAbility::None, owner, 5.f, 0.3f, 0.f);
+    EXPECT_FLOAT_EQ(haste->SpeedValue(), 0.3f);
+    haste->Upgrade(1.f);
+    EXPECT_FLOAT_EQ(haste->SpeedValue(), 0.6f);
+
+    haste->ExecuteAbility();
+    EXPECT_EQ(journal.lines, std::vector<std::string>{"on 0.6"});
+    EXPECT_FLOAT_EQ(host_->UnitStateSystem->HasteSpeedValue(), 0.6f);
+    Frames(110);
+    EXPECT_TRUE(haste->IsHasteOn());
+    Frames(20);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"on 0.6", "off", "done"}));
+    EXPECT_FALSE(haste->IsExecuted);
+    EXPECT_FLOAT_EQ(host_->UnitStateSystem->HasteSpeedValue(), 0.f);
+
+    journal.lines.clear();
+    haste->ExecuteAbility();
+    haste->Reset();
+    Frames(150);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"on 0.6", "off", "done"}));
+    EXPECT_FALSE(haste->HasScheduledWork());
+
+    journal.lines.clear();
+    haste->ExecuteAbility();
+    haste->Destroy();
+    haste->Destroy();
+    Frames(150);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"on 0.6", "off"}));
+    EXPECT_FALSE(haste->HasScheduledWork());
+    Bus().Unregister<Code::Events::OnHasteExecuted>(&journal);
+    Bus().Unregister<Code::Events::OnHasteFinished>(&journal);
+    Bus().Unregister<Code::Events::OnPassiveAbilityDone>(&journal);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "src/core/events/ProgressionEvents.h"
 #include "src/core/events/StageEvents.h"
 #include "src/data/enums/StageEndReason.h"
+#include "src/battle/effects/VFXObject.h"
+#include "src/battle/effects/VFXSetupData.h"
+#include "src/battle/effects/VFXSystem.h"
 #include "src/battle/states/StateServices.h"
 #include "tests/src/abilities/ArmyBattleFixture.h"
 
@@ -203,6 +206,50 @@ TEST_F(StatsOnUnits, MoraleReachesEveryAllyOnTheFieldHeroesIncludedAndEndsWithIt
     EXPECT_EQ(ended, 1);
     EXPECT_FLOAT_EQ(StatsOf(hero)->MoveSpeed(), 2.f);
     EXPECT_FLOAT_EQ(StatsOf(hero)->AttackSpeed(), 1.f);
+}
+
+// The haste aura of a 2.5 s buff stays on each ally for the whole buff, and the buff's end gives
+// back only its own auras: an aura the pool lends to someone else in the meantime stays out.
+TEST_F(StatsOnUnits, MoraleHoldsEachHasteAuraForTheBuffAndGivesBackOnlyItsOwn) {
+    using Code::Systems::VFXObject;
+    using Code::Systems::VFXSystem;
+    UnitRef giver = SpawnAlly(kFootman);
+    UnitRef ally = SpawnAlly(kArcher);
+    ASSERT_TRUE(giver && ally);
+    ASSERT_NE(VFXSystem::Instance, nullptr);
+    const auto hasteOn = [](const UnitRef& unit) {
+        std::vector<VFXObject*> found;
+        for (const engine::Ref<VFXObject>& ref : VFXSystem::Instance->ActiveObjects())
+            if (VFXObject* effect = ref.Get(); effect && effect->vfxType == Code::Data::GameplayData::VFXType::Haste &&
+                                               effect->followTargetTransform.Get() == &unit->UnitTransform())
+                found.push_back(effect);
+        return found;
+    };
+    int ended = 0;
+    StatsOf(giver)->ApplyMoralePassive(0.2f, 2.5f, [&] { ++ended; });
+    ASSERT_EQ(hasteOn(giver).size(), 1u);
+    ASSERT_EQ(hasteOn(ally).size(), 1u);
+
+    Frames(90);  // 1.5 s
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(hasteOn(giver).size(), 1u);
+    EXPECT_EQ(hasteOn(ally).size(), 1u);
+
+    // Someone else's aura, kept by its own requester, taken from the same pool.
+    Code::Systems::VFXSetupData setup{{std::string("UnitPosition"), std::any(engine::Vector3())}};
+    VFXObject* stranger = VFXSystem::Instance->SpawnVFX(Code::Data::GameplayData::VFXType::Haste, setup);
+    ASSERT_NE(stranger, nullptr);
+    stranger->Keep();
+    const engine::Ref<VFXObject> strangerRef(stranger);
+
+    Frames(72);  // past 2.5 s
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(hasteOn(giver).empty());
+    EXPECT_TRUE(hasteOn(ally).empty());
+    ASSERT_TRUE(strangerRef);
+    EXPECT_TRUE(VFXSystem::Instance->IsActive(*strangerRef.Get()));
+    EXPECT_TRUE(strangerRef->IsKept());
+    strangerRef->ReturnToPool();
 }
 
 // Talents come from whoever answers for them; here a double stands in for the talent tree.

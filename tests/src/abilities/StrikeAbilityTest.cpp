@@ -838,8 +838,10 @@ TEST_P(InterruptingAnyAbility, LeavesNothingScheduledOrOutOfItsPool) {
     Place(SpawnAlly(kSturdyAlly), -200.f);
     UnitRef owner = Owner(false, 0.f);
     ASSERT_TRUE(owner && ability_);
+    auto* timed = dynamic_cast<Abilities::TimeBasedPassiveAbilities*>(ability_.get());
+    ASSERT_NE(timed, nullptr);
     auto* scheduled = dynamic_cast<Abilities::ScheduledPassiveAbility*>(ability_.get());
-    ASSERT_NE(scheduled, nullptr);
+    auto* headshot = dynamic_cast<Abilities::Headshot*>(ability_.get());
     Opponent(false, 1.5f);
     Opponent(false, 4.f, 1.f);
     Opponent(false, 9.f, -1.f);
@@ -848,6 +850,7 @@ TEST_P(InterruptingAnyAbility, LeavesNothingScheduledOrOutOfItsPool) {
     (void)idleTweens;
     // Into the run: something pending, or past the animation event.
     const bool instant = row.ability == PassiveAbility::GlobalBuff || row.ability == PassiveAbility::HealSelf;
+    // A summon's run lasts the one tick after it fires; it is interrupted within that tick.
     if (instant) {
         ASSERT_TRUE(RunUntil([&] { return witness_.DoneFor(owner.Address()) > 0; }, 200));
     } else {
@@ -866,8 +869,14 @@ TEST_P(InterruptingAnyAbility, LeavesNothingScheduledOrOutOfItsPool) {
     // Past the half second an arrow rain's ground effect takes to fade; a new cast waits for the
     // whole cooldown (2 s).
     Frames(40);
-    EXPECT_FALSE(scheduled->HasScheduledWork());
-    EXPECT_EQ(scheduled->HeldEffects(), 0u);
+    EXPECT_FALSE(timed->HasScheduledWork());
+    if (scheduled) {
+        EXPECT_EQ(scheduled->HeldEffects(), 0u);
+    }
+    if (headshot) {
+        EXPECT_EQ(headshot->MarkCount(), 0u);
+        EXPECT_TRUE(headshot->HeadshotTargets().empty());
+    }
     EXPECT_EQ(witness_.RaisedBySince(ownerAddress, since, ordinary), 0);
     if (!interruption.endsBattle) {
         // Only the reset itself handed the owner back.
@@ -877,9 +886,14 @@ TEST_P(InterruptingAnyAbility, LeavesNothingScheduledOrOutOfItsPool) {
         EXPECT_EQ(engine::TweenManager::Main().ActiveCount(), 0);
         EXPECT_EQ(Code::Systems::VFXSystem::Instance, nullptr);
     }
+    // The run is over, but a morale's buff outlives it: its haste auras stay kept while the
+    // giver's buff runs, and nothing else does.
+    const bool buffRuns = owner && owner->statsState && owner->statsState->hasMoralePassive;
     if (Code::Systems::VFXSystem* vfx = Code::Systems::VFXSystem::Instance) {
         for (const auto& effect : vfx->ActiveObjects()) {
-            EXPECT_FALSE(effect && effect->IsKept());
+            if (!effect || !effect->IsKept()) continue;
+            EXPECT_TRUE(buffRuns && effect->vfxType == Code::Data::GameplayData::VFXType::Haste)
+                << static_cast<int>(effect->vfxType);
         }
     }
 }
@@ -900,6 +914,10 @@ const AbilityRow kEveryAbility[] = {
     {"Revive", PassiveAbility::Revive, 1.f, 0.5f, UnitCategory::Ranged, UnitProjectileType::Arrow, 10},
     {"Pindown", PassiveAbility::Pindown, 2.f, 1.f, UnitCategory::Ranged, UnitProjectileType::Arrow, 10},
     {"KnightSpin", PassiveAbility::SwordSpin, 2.f, 2.f, UnitCategory::Melee, UnitProjectileType::None, 40},
+    // Two crosshairs: interrupted while they are being put up, with the volley still to come.
+    {"Headshot", PassiveAbility::Headshot, 2.f, 0.f, UnitCategory::Ranged, UnitProjectileType::Arrow, 24},
+    // Summons the sturdy ally (102), two at most.
+    {"Spawn", PassiveAbility::Spawn, 2.f, 102.f, UnitCategory::Ranged, UnitProjectileType::Arrow, 0},
 };
 
 const Interruption kInterruptions[] = {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "src/battle/units/UnitInitData.h"
 #include "src/battle/effects/SpawnSystem.h"
@@ -123,6 +124,27 @@ TEST_F(BattleHostQueryTest, QuestionsWithNoBattleRunningFailNamingTheQuestion) {
     StartBattle();
     FinishBattle();
     EXPECT_THROW(host_->GetCombatPower(), std::logic_error);
+}
+
+// The unlock window names a newly taken slot between battles too, and a heal may arrive after
+// its battle ended: through either view of the host both pass quietly with no battle running.
+TEST_F(BattleHostQueryTest, AHealOrAnUnlockNewsWithNoBattleRunningDoesNothing) {
+    const Code::Systems::MainGameplaySystem& view = *host_;
+    StartBattle();
+    FinishBattle();
+    engine::SceneObject* object = engine::CreateObject("Healer");
+    UnitController* healer = object->AddComponent<UnitController>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "through the host" : "through a read-only view");
+        if (round == 0) {
+            EXPECT_NO_THROW(host_->OnItemUnlocked("Sword"));
+            EXPECT_NO_THROW(host_->HealNeededAllyUnit(10, *healer));
+        } else {
+            EXPECT_NO_THROW(view.OnItemUnlocked("Sword"));
+            EXPECT_NO_THROW(view.HealNeededAllyUnit(10, *healer));
+        }
+    }
+    engine::Destroy(object);
 }
 
 }  // namespace

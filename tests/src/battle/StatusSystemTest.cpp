@@ -175,6 +175,73 @@ INSTANTIATE_TEST_SUITE_P(Lengths, PoisonTicks,
                                            PoisonCase{"ShorterThanHalfATick", 0.2f, 0.1f, 1, 0.1f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The two hindrances that no battle rule raises yet: each holds four ticks, a second request
+// restarts it, and its end leaves the unit's walk and animation as they were.
+struct HindranceCase {
+    const char* name;
+    StatusType kind;
+    using StatsPtr = std::shared_ptr<Code::Data::GameplayData::UnitStatsState>;
+    void (*raise)(Code::Core::EventBus&, Code::Events::DamageableListPtr, StatsPtr);
+    float movement;
+    float animationShare;
+};
+
+// Names the row in test listings.
+void PrintTo(const HindranceCase& c, std::ostream* out) { *out << c.name; }
+
+class Hindrance : public StatusSystemTest, public ::testing::WithParamInterface<HindranceCase> {};
+
+TEST_P(Hindrance, HoldsFourTicksRestartsOnASecondRequestAndLeavesNothingBehind) {
+    const HindranceCase& c = GetParam();
+    const float walk = unit_->statsState->MoveSpeed();
+    const float animation = unit_->UnitVisualController->GetAnimatorSpeed();
+    ASSERT_GT(animation, 0.f);
+    c.raise(Bus(), ListOf(unit_), AttackerStats());
+    ASSERT_NE(Statuses().Find(*unit_, c.kind), nullptr);
+    EXPECT_FLOAT_EQ(Multipliers(*unit_).at(c.kind), c.movement);
+    EXPECT_FLOAT_EQ(unit_->statsState->MoveSpeed(), walk * c.movement);
+    EXPECT_FLOAT_EQ(unit_->UnitVisualController->GetAnimatorSpeed(), animation * c.animationShare);
+
+    Frames(kFramesPerSecond);
+    c.raise(Bus(), ListOf(unit_), AttackerStats());
+    EXPECT_EQ(ListOrder(), std::vector<StatusType>{c.kind});
+    const int frames = FramesUntil([&] { return Statuses().Find(*unit_, c.kind) == nullptr; });
+    EXPECT_NEAR(frames, kTickRate * 4.f * kFramesPerSecond, 2);
+    EXPECT_FALSE(Multipliers(*unit_).contains(c.kind));
+    EXPECT_FLOAT_EQ(unit_->statsState->MoveSpeed(), walk);
+    EXPECT_FLOAT_EQ(unit_->UnitVisualController->GetAnimatorSpeed(), animation);
+    EXPECT_TRUE(Locks(*unit_).empty());
+
+    // A stun that ends during the hindrance leaves the hindrance's hold on the animation; a
+    // unit the system does not hold is passed over while the listed one still takes it.
+    Stun(unit_);
+    Frames(kFramesPerSecond);
+    Bus().Raise(OnUnitDeath(Code::Events::DamageableRef(attacker_->GetUnitRef()), false, nullptr, false, true));
+    auto both = std::make_shared<const Code::Events::DamageableList>(
+        Code::Events::DamageableList{Code::Events::DamageableRef(attacker_->GetUnitRef()),
+                                     Code::Events::DamageableRef(unit_->GetUnitRef())});
+    c.raise(Bus(), both, nullptr);
+    EXPECT_EQ(ListOrder(), (std::vector<StatusType>{StatusType::Stun, c.kind}));
+    EXPECT_EQ(unit_->UnitVisualController->GetAnimatorSpeed(), 0.f);
+    ASSERT_GE(FramesUntil([&] { return Statuses().Find(*unit_, StatusType::Stun) == nullptr; }), 0);
+    ASSERT_NE(Statuses().Find(*unit_, c.kind), nullptr);
+    EXPECT_FLOAT_EQ(unit_->UnitVisualController->GetAnimatorSpeed(), animation * c.animationShare);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Hindrance,
+    ::testing::Values(HindranceCase{"Slow", StatusType::Slow,
+                                    [](Code::Core::EventBus& bus, Code::Events::DamageableListPtr list, HindranceCase::StatsPtr stats) {
+                                        bus.Raise(Code::Events::OnSlowEnemies(std::move(list), std::move(stats)));
+                                    },
+                                    0.5f, 0.5f},
+                      HindranceCase{"Snare", StatusType::Snare,
+                                    [](Code::Core::EventBus& bus, Code::Events::DamageableListPtr list, HindranceCase::StatsPtr stats) {
+                                        bus.Raise(Code::Events::OnSnareEnemies(std::move(list), std::move(stats)));
+                                    },
+                                    1.f, 0.f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StatusSystemTest, APushAnnouncesItselfOnceAndEndsWithItsUnscaledMovement) {
     Collect<OnUnitPushed> pushed;
     Collect<OnPushDone> done;
