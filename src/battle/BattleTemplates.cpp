@@ -65,12 +65,13 @@ void BattleTemplates::RegisterFloatingText() {
         auto* label = root.AddComponent<Code::Gameplay::WorldText>();
         auto* popup = root.AddComponent<Code::Gameplay::FloatingTextPopUp>();
         popup->textMesh = engine::Ref<Code::Gameplay::WorldText>(label);
-        // Sizes in world units: about twenty pixels at the resting camera, thirteen at its widest.
-        popup->smallerSize = 2.2f;
-        popup->standardSize = 2.5f;
-        popup->healingSize = 2.4f;
-        popup->biggerSize = 3.f;
-        popup->criticalSize = 3.f;
+        // Sizes in world units: about sixteen pixels at the resting camera, smaller than the
+        // units they float over, so that a fight's numbers never hide its fighters.
+        popup->smallerSize = 1.7f;
+        popup->standardSize = 1.9f;
+        popup->healingSize = 1.8f;
+        popup->biggerSize = 2.3f;
+        popup->criticalSize = 2.4f;
         popup->moveSpeed = 7.f;
     });
 }

@@ -18,18 +18,18 @@ namespace Code::Systems {
 class BattleTemplates {
 public:
     // The battle world's scale: a unit's art is drawn this many times its catalogue size, so
-    // that it stands some twenty-eight pixels tall at the camera's resting size: about as wide
-    // as the body that keeps units apart and the reach of a blow, so that a fight reads as
+    // that it stands some thirty pixels tall at the camera's resting size: close to the width
+    // of the body that keeps units apart and of the reach of a blow, so that a fight reads as
     // units side by side rather than one heap.
-    static constexpr float kUnitDrawScale = 2.4f;
+    static constexpr float kUnitDrawScale = 2.7f;
     static constexpr float kUnitColliderRadius = 1.f;
     // A unit's position is its feet: its art and its body stand this high above it (a boss's
     // higher), where shots aim.
     static constexpr float kUnitBodyHeight = 2.f;
     static constexpr float kBossBodyHeight = 3.9f;
     // Height of the health bar above a unit's feet, and above a boss's, just over the art.
-    static constexpr float kHealthBarHeight = 3.9f;
-    static constexpr float kBossHealthBarHeight = 7.4f;
+    static constexpr float kHealthBarHeight = 4.f;
+    static constexpr float kBossHealthBarHeight = 7.6f;
     // A health bar's size: narrower than the space between two fighters, so that neighbours'
     // bars never join into one.
     static constexpr float kHealthBarWidth = 2.4f;
