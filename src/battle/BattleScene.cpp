@@ -1,5 +1,7 @@
 #include "src/battle/BattleScene.h"
 
+#include <iterator>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "src/battle/EnemyArmy.h"
@@ -34,6 +36,7 @@ MainGameplaySystem* BattleScene::Build(std::shared_ptr<IBattleServices> services
     formation->horizontalGap = kEnemyColumnGap;
     formation->verticalGap = kEnemyRowGap;
     formation->originLB = {0.f, kEnemyLowestRowY};
+    formation->unitTypeGap.assign(std::begin(kEnemyTypeOrder), std::end(kEnemyTypeOrder));
     host->enemyArmy = engine::Ref<Code::Gameplay::EnemyArmy>(formation);
     return host;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <utility>
+
+#include "src/data/enums/UnitType.h"
 
 namespace engine {
 class Transform;
@@ -24,6 +28,15 @@ public:
     static constexpr float kEnemyColumnGap = 3.2f;
     static constexpr float kEnemyRowGap = 3.5f;
     static constexpr float kEnemyLowestRowY = -2.f;
+    // The enemy blocks from the front (facing the army) to the back, each with the number of
+    // column gaps left free before it: the sturdy and quick fighters lead, the boss stands
+    // behind them, and the throwers and callers keep a column of space behind the melee.
+    static constexpr std::pair<Code::Data::GameplayData::UnitType, int32_t> kEnemyTypeOrder[] = {
+        {Code::Data::GameplayData::UnitType::EnemyTank, 0},     {Code::Data::GameplayData::UnitType::EnemyMelee, 0},
+        {Code::Data::GameplayData::UnitType::EnemyMinion, 0},   {Code::Data::GameplayData::UnitType::EnemyAssassin, 0},
+        {Code::Data::GameplayData::UnitType::EnemyBomber, 0},   {Code::Data::GameplayData::UnitType::EnemyBoss, 0},
+        {Code::Data::GameplayData::UnitType::EnemyRanged, 1},   {Code::Data::GameplayData::UnitType::EnemySummoner, 0},
+    };
 
     // Builds under parent (or as roots of the scene being built) and returns the host.
     static MainGameplaySystem* Build(std::shared_ptr<IBattleServices> services, engine::Transform* parent = nullptr);

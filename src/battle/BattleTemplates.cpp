@@ -49,7 +49,8 @@ void BattleTemplates::RegisterPlaceholders(const IBattleServices& services,
                                            const Code::Data::GameplayData::VFXSystemSettings* vfxSettings) {
     RegisterFloatingText();
     for (const auto& [id, row] : services.Units())
-        if (row && !row->unitControllerTemplate.empty()) RegisterUnit(row->unitControllerTemplate, row->visual, row->type);
+        if (row && !row->unitControllerTemplate.empty()) RegisterUnit(row->unitControllerTemplate, row->visual, row->type,
+                         row->team == Code::Data::GameplayData::UnitTeam::Enemy);
     for (const auto& [kind, path] : services.GetProjectileDictionary()) RegisterProjectile(path, kind);
     if (!vfxSettings) return;
     for (const auto& pair : vfxSettings->vfxPairs) {
@@ -64,24 +65,25 @@ void BattleTemplates::RegisterFloatingText() {
         auto* label = root.AddComponent<Code::Gameplay::WorldText>();
         auto* popup = root.AddComponent<Code::Gameplay::FloatingTextPopUp>();
         popup->textMesh = engine::Ref<Code::Gameplay::WorldText>(label);
-        // Sizes in world units: about twenty pixels at the resting camera, thirteen at its widest.
-        popup->smallerSize = 2.2f;
-        popup->standardSize = 2.5f;
-        popup->healingSize = 2.4f;
-        popup->biggerSize = 3.f;
-        popup->criticalSize = 3.f;
+        // Sizes in world units: about sixteen pixels at the resting camera, smaller than the
+        // units they float over, so that a fight's numbers never hide its fighters.
+        popup->smallerSize = 1.7f;
+        popup->standardSize = 1.9f;
+        popup->healingSize = 1.8f;
+        popup->biggerSize = 2.3f;
+        popup->criticalSize = 2.4f;
         popup->moveSpeed = 7.f;
     });
 }
 
 void BattleTemplates::RegisterUnit(const std::string& path, const std::string& spriteName,
-                                   Code::Data::GameplayData::UnitType kind) {
+                                   Code::Data::GameplayData::UnitType kind, bool enemySide) {
     if (engine::Templates::Has(path)) return;
     auto animations = Code::Gameplay::Units::UnitAnimationSets::For(kind);
     const bool boss = kind == Code::Data::GameplayData::UnitType::EnemyBoss;
     const float barHeight = boss ? kBossHealthBarHeight : kHealthBarHeight;
     const float bodyHeight = boss ? kBossBodyHeight : kUnitBodyHeight;
-    engine::Templates::Register(path, [spriteName, animations, barHeight, bodyHeight](engine::SceneObject& root) {
+    engine::Templates::Register(path, [spriteName, animations, barHeight, bodyHeight, enemySide](engine::SceneObject& root) {
         auto* unit = root.AddComponent<Code::Gameplay::Units::UnitController>();
         auto* visualController = root.AddComponent<Code::Gameplay::Units::UnitVisualController>();
         auto* collider = root.AddComponent<engine::CircleCollider2D>();
@@ -104,9 +106,12 @@ void BattleTemplates::RegisterUnit(const std::string& path, const std::string& s
         engine::SceneObject* barObject = engine::CreateObject("HealthBar", &root);
         barObject->GetTransform().SetLocalPosition({0.f, barHeight, 0.f});
         auto* bar = barObject->AddComponent<Code::Gameplay::Units::HealthBarController>();
-        bar->size = {3.4f, 0.5f};
-        bar->ColorGradient.keys = {{0.f, {0.9f, 0.15f, 0.1f, 1.f}}, {0.5f, {0.95f, 0.8f, 0.1f, 1.f}},
-                                   {1.f, {0.2f, 0.85f, 0.25f, 1.f}}};
+        bar->size = {kHealthBarWidth, kHealthBarThickness};
+        // Darker as the unit weakens, in its side's colour.
+        if (enemySide)
+            bar->ColorGradient.keys = {{0.f, {0.55f, 0.08f, 0.08f, 1.f}}, {1.f, {0.95f, 0.25f, 0.2f, 1.f}}};
+        else
+            bar->ColorGradient.keys = {{0.f, {0.45f, 0.6f, 0.12f, 1.f}}, {1.f, {0.25f, 0.9f, 0.3f, 1.f}}};
         barObject->SetActive(false);
 
         visualController->unitAnimator = engine::Ref<engine::Animator>(animator);

@@ -18,25 +18,32 @@ namespace Code::Systems {
 class BattleTemplates {
 public:
     // The battle world's scale: a unit's art is drawn this many times its catalogue size, so
-    // that it stands some forty pixels tall at the camera's resting size.
-    static constexpr float kUnitDrawScale = 3.2f;
+    // that it stands some thirty pixels tall at the camera's resting size: close to the width
+    // of the body that keeps units apart and of the reach of a blow, so that a fight reads as
+    // units side by side rather than one heap.
+    static constexpr float kUnitDrawScale = 2.7f;
     static constexpr float kUnitColliderRadius = 1.f;
     // A unit's position is its feet: its art and its body stand this high above it (a boss's
     // higher), where shots aim.
     static constexpr float kUnitBodyHeight = 2.f;
     static constexpr float kBossBodyHeight = 3.9f;
-    // Height of the health bar above a unit's feet, and above a boss's.
-    static constexpr float kHealthBarHeight = 4.5f;
-    static constexpr float kBossHealthBarHeight = 8.3f;
+    // Height of the health bar above a unit's feet, and above a boss's, just over the art.
+    static constexpr float kHealthBarHeight = 4.f;
+    static constexpr float kBossHealthBarHeight = 7.6f;
+    // A health bar's size: narrower than the space between two fighters, so that neighbours'
+    // bars never join into one.
+    static constexpr float kHealthBarWidth = 2.4f;
+    static constexpr float kHealthBarThickness = 0.45f;
     static constexpr float kProjectileSize = 1.f;
     static constexpr float kProjectileColliderRadius = 0.5f;
     static void RegisterPlaceholders(const IBattleServices& services,
                                      const Code::Data::GameplayData::VFXSystemSettings* vfxSettings);
     static void RegisterFloatingText();
     // A unit with its visual, animator, collider, body and health bar, drawing spriteName and
-    // playing the animation set of kind.
+    // playing the animation set of kind. The bar is green for the player's side and red for
+    // the enemy's, so that the sides tell apart in a fight.
     static void RegisterUnit(const std::string& path, const std::string& spriteName,
-                             Code::Data::GameplayData::UnitType kind);
+                             Code::Data::GameplayData::UnitType kind, bool enemySide = false);
     static void RegisterProjectile(const std::string& path, Code::Data::GameplayData::UnitProjectileType kind);
     // An effect object with a short particle burst.
     static void RegisterEffect(const std::string& path, bool isStatus = false);

@@ -9,6 +9,7 @@
 #include "src/core/BaseManager.h"
 #include "src/data/enums/DungeonType.h"
 #include "src/data/instances/DungeonInstance.h"
+#include "src/data/records/DungeonData.h"
 #include "src/data/instances/RewardPack.h"
 #include "src/progression/DungeonSaveData.h"
 
@@ -33,7 +34,7 @@ public:
 
     static constexpr const char* SaveKey = "DungeonSaveData";
     // The most keys a line holds; a refill never gives more.
-    static constexpr int32_t MaxKeyCount = 2;
+    static constexpr int32_t MaxKeyCount = Code::Data::GameplayData::MaxDungeonKeyCount;
 
     // The bus the refills are announced on, the settings with the cooldown, and the rewards
     // that roll the key counts and pay the dungeons' rewards.

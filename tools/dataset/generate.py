@@ -462,10 +462,12 @@ for (dtype, line, title) in DUNGEON_LINES:
                          "damageModifier": r3(1.3 * 1.12 ** (n - 1)), "healthModifier": r3(1.4 * 1.15 ** (n - 1)),
                          "finishRewardID": rid})
 put(COLL + "DungeonCollection", {"dungeonSourceData": dungeons})
-# Daily dungeon entries per line.
-reward(800, "Golden keys", 800, 2, 3)
-reward(810, "Blue keys", 810, 2, 3)
-reward(820, "Red keys", 820, 1, 2)
+# Daily dungeon entries per line; a line holds at most MAX_DUNGEON_KEYS (the dungeon cards show
+# "x/2"), so no refill rolls more.
+MAX_DUNGEON_KEYS = 2
+reward(800, "Golden keys", 800, 2, MAX_DUNGEON_KEYS)
+reward(810, "Blue keys", 810, 2, MAX_DUNGEON_KEYS)
+reward(820, "Red keys", 820, 1, MAX_DUNGEON_KEYS)
 rewards.sort(key=lambda r: r["id"])
 put(COLL + "RewardsCollection", {"rewardCollection": rewards})
 
@@ -704,10 +706,14 @@ for u in units:
     kind = [k for k, v in UT.items() if v == u["type"]][0]
     attack_len = 0.6 if u["projectile"] == 0 else 0.7
     spin = u["ability"] == PA["SwordSpin"]
+    # Riders lower their lances a stride into the walk: from then on the charge is on and a
+    # rider that runs into an enemy knocks it back; leaving the walk ends the charge.
+    charge = kind in ("Horseman", "Lancer")
     states = [
         {"name": "Idle", "clip": {"name": kind + "_Idle", "length": 1.0, "loop": True, "events": []},
          "trigger": "IdleTrigger", "canRetrigger": False, "speedParameter": "", "next": ""},
-        {"name": "Walk", "clip": {"name": kind + "_Walk", "length": 0.8, "loop": True, "events": []},
+        {"name": "Walk", "clip": {"name": kind + "_Walk", "length": 0.8, "loop": True,
+                                  "events": [{"time": 0.2, "function": "ChargeEnabled"}] if charge else []},
          "trigger": "WalkTrigger", "canRetrigger": False, "speedParameter": "", "next": ""},
         {"name": "Attack", "clip": {"name": kind + "_Attack", "length": attack_len, "loop": False,
                                     "events": [{"time": 0.05, "function": "OnAttackBegin"},
@@ -797,6 +803,14 @@ for i, (name, kind) in enumerate(sorted(sprite_names().items())):
         e = {"shape": "roundedBox", "fill": fill, "outline": shade(fill, 0.4), "letter": "".join(letter),
              "size": [0.5, 0.5], "pixels": [64, 64]}
     art["sprites"][name] = e
+
+# Every enemy kind's letter is its title's initial (the raider's R, the runt's r ...), so that the
+# kinds tell apart in a fight; the warlord is drawn twice the size of the rest.
+ENEMY_LETTERS = {"EnemyMelee": "R", "EnemyTank": "B", "EnemyMinion": "r", "EnemyRanged": "T",
+                 "EnemyAssassin": "S", "EnemyBomber": "I", "EnemySummoner": "C", "EnemyBoss": "W"}
+for name, letter in ENEMY_LETTERS.items():
+    art["sprites"][name]["letter"] = letter
+art["sprites"]["EnemyBoss"]["size"] = [2.4, 2.4]
 
 
 def dump(path, doc):

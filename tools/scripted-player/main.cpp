@@ -6,19 +6,27 @@
 //                   [--store DIR]
 //
 // With --shots it plays the first seed only until it has pictured the battle zoomed out
-// mid-fight, between two waves and at rest. With --store it plays the first seed for the minutes
+// mid-fight, both armies locked in a fight, between two waves and at rest. With --store it plays the first seed for the minutes
 // and leaves its saved game in DIR, where the game can go on with it (--data-dir DIR).
 // Every press that its control did not take is printed, with where it was and what took it,
 // and makes the run end with status 1.
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "src/battle/MainGameplaySystem.h"
+#include "src/battle/units/UnitController.h"
+#include "src/core/Main.h"
 #include "tools/scripted-player/ScriptedPlayer.h"
 
 namespace {
@@ -26,6 +34,28 @@ namespace {
 float CameraSize() {
     engine::Camera* camera = engine::Camera::Main();
     return camera ? camera->orthographicSize : 0.f;
+}
+
+// The battle is in view: the darkening between waves and stages is clear.
+bool ScreenOpen() {
+    engine::Camera* camera = engine::Camera::Main();
+    auto* dark = camera ? camera->GetObject().GetComponentInChildren<engine::SpriteRenderer>(true) : nullptr;
+    return !dark || !dark->IsEnabled() || dark->color.a <= 0.01f;
+}
+
+// At least `least` units a side, and an ally and an enemy within reach of a blow.
+bool Fighting(size_t least) {
+    auto* main = Code::Core::Main::Instance.Get();
+    auto* host = main ? dynamic_cast<Code::Systems::MainGameplaySystem*>(main->MainGameplaySystem.Get()) : nullptr;
+    if (!host || !host->IsBattleRunning()) return false;
+    std::vector<engine::Vector3> allies, enemies;
+    for (const auto& ref : host->GetAllUnits())
+        if (auto* unit = ref.Get()) (unit->IsEnemy() ? enemies : allies).push_back(unit->GetTransform().GetPosition());
+    if (allies.size() < least || enemies.size() < least) return false;
+    for (const auto& a : allies)
+        for (const auto& e : enemies)
+            if (std::hypot(a.x - e.x, a.y - e.y) < 4.f) return true;
+    return false;
 }
 
 // Plays until each of the three pictures was taken (or an hour is over).
@@ -45,7 +75,9 @@ int TakeShots(uint32_t seed, const std::filesystem::path& folder) {
         std::fflush(stdout);
     };
     // The armies spread widest once the fight is on.
-    take("zoomed.png", [](P p) { return p.Minutes() > 6.0 && !p.WindowOpen() && CameraSize() > 52.5f; });
+    take("zoomed.png", [](P p) { return p.Minutes() > 6.0 && !p.WindowOpen() && ScreenOpen() && CameraSize() > 52.5f; });
+    // Both armies locked in a fight, as a player watches it.
+    take("fight.png", [](P p) { return p.Minutes() > 6.0 && !p.WindowOpen() && ScreenOpen() && Fighting(2); });
     const int won = player.WavesWon();
     take("between.png", [won](P p) {
         return p.WavesWon() > won && !p.WindowOpen() && p.Minutes() - p.LastWaveWonAt() > 1.2 / 60.0;

@@ -10,6 +10,10 @@
 
 namespace Code::Data::GameplayData {
 
+// The most entries (keys) a dungeon line holds; the dungeon cards show the count out of this,
+// and no key row may roll more.
+inline constexpr int32_t MaxDungeonKeyCount = 2;
+
 // One dungeon of a dungeon line.
 struct DungeonData {
     int32_t id = 0;

@@ -24,6 +24,7 @@
 #include "src/data/collections/CatapultProjectileCollection.h"
 #include "src/data/collections/ChapterCollection.h"
 #include "src/data/collections/DungeonCollection.h"
+#include "src/data/records/DungeonData.h"
 #include "src/data/collections/DungeonEndBackgroundCollection.h"
 #include "src/data/collections/EnemyProjectileCollection.h"
 #include "src/data/collections/HeroUpgradeCollection.h"
@@ -819,12 +820,17 @@ void Checker::CheckRewards() {
         }
     for (RewardType key : {RewardType::KeyGolden, RewardType::KeyBlue, RewardType::KeyRed}) {
         bool found = false;
-        for (const RewardData& r : rewards_->rewardCollection)
-            if (r.rewardType == key) {
-                found = true;
-                if (r.minRewardCount < 1) Add(c, "id " + std::to_string(r.id), "minRewardCount", "a key row must give at least one entry");
-                break;
-            }
+        for (const RewardData& r : rewards_->rewardCollection) {
+            if (r.rewardType != key) continue;
+            // A line holds at most MaxDungeonKeyCount keys, so no key row may roll more.
+            if (r.maxRewardCount > MaxDungeonKeyCount)
+                Add(c, "id " + std::to_string(r.id), "maxRewardCount",
+                    "a key row may give at most " + std::to_string(MaxDungeonKeyCount) + " entries, the most a dungeon line holds");
+            // The refill rolls the first row of each key kind.
+            if (found) continue;
+            found = true;
+            if (r.minRewardCount < 1) Add(c, "id " + std::to_string(r.id), "minRewardCount", "a key row must give at least one entry");
+        }
         if (!found) Add(c, EnumToString(key), "rewardType", "no key row for the dungeon line's daily entries");
     }
 }

@@ -179,7 +179,7 @@ protected:
     void SetUp() override {
         env_.emplace(testsupport::TestEnvironment::Options{.label = "battle",
                                                             .seed = 7,
-                                                            .assets = SOULMARCH_TESTS_DIR "/src/battle/fixtures",
+                                                            .assets = AssetsRoot(),
                                                             .storeFolder = "prefs"});
         game_.emplace();
 
@@ -206,6 +206,9 @@ protected:
         game_.reset();
         env_.reset();
     }
+
+    // The data the battle reads: the fixture's own unless a test battles on the shipped data.
+    virtual std::filesystem::path AssetsRoot() const { return SOULMARCH_TESTS_DIR "/src/battle/fixtures"; }
 
     virtual void AddRows() {
         using Code::Data::GameplayData::UnitCategory;

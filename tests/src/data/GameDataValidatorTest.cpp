@@ -155,6 +155,17 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"SummonerTierTakingFromTheLimit", "Data/SO/DataCollection/UnitCollection",
                   [](Json& d) { UnitById(d, 2502)["abilityValue"] = -1; }, "UnitCollection", "id 2502",
                   "abilityValue", "must not be negative"},
+        FaultCase{"KeyRowAboveTheMost", "Data/SO/DataCollection/RewardsCollection",
+                  [](Json& d) { RewardById(d, 800)["maxRewardCount"] = 3; }, "RewardsCollection", "id 800",
+                  "maxRewardCount", "at most 2 entries"},
+        FaultCase{"LaterKeyRowAboveTheMost", "Data/SO/DataCollection/RewardsCollection",
+                  [](Json& d) {
+                      Json extra = RewardById(d, 820);
+                      extra["id"] = 821;
+                      extra["maxRewardCount"] = 5;
+                      d["rewardCollection"].push_back(extra);
+                  },
+                  "RewardsCollection", "id 821", "maxRewardCount", "at most 2 entries"},
         FaultCase{"BrokenRowNamesField", "Data/SO/DataCollection/UnitCollection",
                   [](Json& d) { d["unitSourceData"][3]["health"] = "lots"; }, "UnitCollection", "", "",
                   "unitSourceData[3].health"}),

@@ -5,6 +5,7 @@
 // template and a main camera.
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,7 +44,11 @@ public:
     std::shared_ptr<StageInstance> CurrentStage() const override { return stage; }
     std::shared_ptr<WaveInstance> CurrentWave() const override { return wave; }
     int32_t GetStageTrails(const StageInstance*) const override { return trails; }
-    std::shared_ptr<Code::Data::GameplayData::RewardPack> GetRewardByID(int32_t, float) override { return nullptr; }
+    // The reward table: a fresh pack per call, or none when the test gives no rule.
+    std::function<std::shared_ptr<Code::Data::GameplayData::RewardPack>(int32_t, float)> rewards;
+    std::shared_ptr<Code::Data::GameplayData::RewardPack> GetRewardByID(int32_t id, float modifier) override {
+        return rewards ? rewards(id, modifier) : nullptr;
+    }
     int32_t BaseUnitSpeed() const override { return 1; }
     int32_t BattleTransitionDuration() const override { return 2; }
     void HandleGameAction(BattleAction action, std::any) override { actions.push_back(action); }
