@@ -55,6 +55,12 @@ public:
     int32_t limitPerType = 5;
     float delayPerSoundType = 0.2f;
     engine::AnimationCurve volumeAttenuationCurve = engine::AnimationCurve::EaseInOut(0.f, 1.f, 1.f, 0.f);
+    // Set-up references the player keeps but does not read: the scene's music and effect source
+    // holders, the effects group and the source count it was laid out for.
+    engine::Ref<engine::SceneObject> BGSources;
+    engine::Ref<engine::SceneObject> SFXSources;
+    engine::AudioGroup* SFXMixer = nullptr;
+    int32_t maxAudioSources = 20;
     // Tells whether a window is open; looping effects are silent while it answers true. Set by
     // whoever builds the player (the first scene asks the window machine); unset, no window is
     // open.

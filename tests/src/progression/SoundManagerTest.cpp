@@ -86,6 +86,9 @@ protected:
 
 TEST_F(SoundPlayerTest, SpacingAndLimitPerKind) {
     MakePlayer();
+    // The set-up defaults of a freshly made player.
+    EXPECT_EQ(player->limitPerType, 5);
+    EXPECT_EQ(player->maxAudioSources, 20);
     for (int i = 0; i < 6; ++i) Play(SoundClipType::BowShot);
     EXPECT_EQ(Playing(SoundClipType::BowShot), 1u);
     EXPECT_EQ(player->usedSFXPool.size(), 1u);
