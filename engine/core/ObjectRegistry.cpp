@@ -50,6 +50,7 @@ SceneObject* ObjectRegistry::NewObject(std::string name, Transform* parent, uint
     } else {
         raw->sceneId_ = rootScene;
     }
+    raw->slot_ = objects_.size();
     objects_.push_back(std::move(made));
     return raw;
 }
@@ -204,11 +205,16 @@ void ObjectRegistry::TearDownObject(SceneObject& root) {
         o->transform_.Kill();
         o->MarkDead();
     }
-    for (auto& slot : objects_) {
-        if (slot && slot->torn_ && !slot->IsLive()) {
-            slot.reset();
-            compactNeeded_ = true;
-        }
+    // Each object knows its slot, so freeing costs the size of the tree, not of the registry;
+    // the slots are freed in creation order, as a walk over the registry would.
+    std::vector<size_t> slots;
+    slots.reserve(tree.size());
+    for (SceneObject* o : tree)
+        if (o->slot_ < objects_.size() && objects_[o->slot_].get() == o) slots.push_back(o->slot_);
+    std::sort(slots.begin(), slots.end());
+    for (size_t slot : slots) {
+        objects_[slot].reset();
+        compactNeeded_ = true;
     }
 }
 
@@ -237,6 +243,7 @@ void ObjectRegistry::RunDeferredDestroys() {
 void ObjectRegistry::Compact() {
     if (!compactNeeded_) return;
     objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
     compactNeeded_ = false;
 }
 
