@@ -107,18 +107,23 @@ void ObjectRegistry::ApplyActivity(Component& c) {
 
 void ObjectRegistry::ApplyActivityToTree(SceneObject& root, bool wasActive) {
     if (wasActive == root.IsActiveInHierarchy()) return;
-    std::vector<Ref<Component>> affected;
-    std::vector<SceneObject*> stack{&root};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        for (auto& c : o->components_) affected.emplace_back(c.get());
+    // The handles go on top of a shared list: a call below may change activity again, and that
+    // nested change works above them and leaves the list as it found it.
+    const size_t from = activityAffected_.size();
+    activityStack_.clear();
+    activityStack_.push_back(&root);
+    while (!activityStack_.empty()) {
+        SceneObject* o = activityStack_.back();
+        activityStack_.pop_back();
+        for (auto& c : o->components_) activityAffected_.emplace_back(c.get());
         const auto& children = o->transform_.GetChildren();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if ((*it)->GetObject().activeSelf_) stack.push_back(&(*it)->GetObject());
+            if ((*it)->GetObject().activeSelf_) activityStack_.push_back(&(*it)->GetObject());
     }
-    for (auto& ref : affected)
-        if (Component* c = ref.Get()) ApplyActivity(*c);
+    const size_t to = activityAffected_.size();
+    for (size_t i = from; i < to; ++i)
+        if (Component* c = activityAffected_[i].Get()) ApplyActivity(*c);
+    activityAffected_.resize(from);
 }
 
 // ---------------------------------------------------------------- destruction
