@@ -184,7 +184,9 @@ TEST_F(PoolFixture, ACappedPoolStaysBoundedOverManyRounds) {
     for (int i = 0; i < 5000; ++i) {
         out.push_back(pool.Get());
         // Every third goes back at once; the rest wait to be recycled.
-        if (i % 3 == 0) EXPECT_TRUE(pool.Release(out.back()));
+        if (i % 3 == 0) {
+            EXPECT_TRUE(pool.Release(out.back()));
+        }
     }
     EXPECT_LE(pool.CountActive(), 50);
     EXPECT_LE(created, 50);
