@@ -373,12 +373,15 @@ void BM_BattleFrameWithEveryAbility(benchmark::State& state) {
     AgainstPlain(state, perSide, MeasureFrames(state, world));
 }
 
-// Not at 1000 a side: some sixty arrow rains a side, each striking every opponent ahead of it
-// each tick, flood the effect and number pools while the armies walk in.
+// At 1000 a side some sixty arrow rains a side strike every opponent ahead of them each tick:
+// the effect and number pools hold at most their limits out, recycling the oldest, so the
+// flood runs in bounded memory (peak_rss_mb).
 BENCHMARK(BM_BattleFrameWithEveryAbility)
     ->Args({50, 1000000})
     ->Args({200, 1000000})
+    ->Args({1000, 1000000})
     ->Args({50, 4000})
     ->Args({200, 4000})
+    ->Args({1000, 4000})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -185,6 +185,9 @@ bool Animator::TakeTransition() {
 
 bool Animator::RaiseEvents(float from, float to, uint64_t pass) {
     const auto& events = controller_->states[static_cast<size_t>(state_)].clip.events;
+    // Most advances pass no event: they cost no list.
+    if (std::none_of(events.begin(), events.end(), [&](const auto& e) { return e.time > from && e.time <= to; }))
+        return true;
     std::vector<const AnimationEventData*> due;
     for (const auto& e : events)
         if (e.time > from && e.time <= to) due.push_back(&e);

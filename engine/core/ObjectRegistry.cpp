@@ -50,6 +50,7 @@ SceneObject* ObjectRegistry::NewObject(std::string name, Transform* parent, uint
     } else {
         raw->sceneId_ = rootScene;
     }
+    raw->slot_ = objects_.size();
     objects_.push_back(std::move(made));
     return raw;
 }
@@ -106,18 +107,23 @@ void ObjectRegistry::ApplyActivity(Component& c) {
 
 void ObjectRegistry::ApplyActivityToTree(SceneObject& root, bool wasActive) {
     if (wasActive == root.IsActiveInHierarchy()) return;
-    std::vector<Ref<Component>> affected;
-    std::vector<SceneObject*> stack{&root};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        for (auto& c : o->components_) affected.emplace_back(c.get());
+    // The handles go on top of a shared list: a call below may change activity again, and that
+    // nested change works above them and leaves the list as it found it.
+    const size_t from = activityAffected_.size();
+    activityStack_.clear();
+    activityStack_.push_back(&root);
+    while (!activityStack_.empty()) {
+        SceneObject* o = activityStack_.back();
+        activityStack_.pop_back();
+        for (auto& c : o->components_) activityAffected_.emplace_back(c.get());
         const auto& children = o->transform_.GetChildren();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if ((*it)->GetObject().activeSelf_) stack.push_back(&(*it)->GetObject());
+            if ((*it)->GetObject().activeSelf_) activityStack_.push_back(&(*it)->GetObject());
     }
-    for (auto& ref : affected)
-        if (Component* c = ref.Get()) ApplyActivity(*c);
+    const size_t to = activityAffected_.size();
+    for (size_t i = from; i < to; ++i)
+        if (Component* c = activityAffected_[i].Get()) ApplyActivity(*c);
+    activityAffected_.resize(from);
 }
 
 // ---------------------------------------------------------------- destruction
@@ -204,11 +210,16 @@ void ObjectRegistry::TearDownObject(SceneObject& root) {
         o->transform_.Kill();
         o->MarkDead();
     }
-    for (auto& slot : objects_) {
-        if (slot && slot->torn_ && !slot->IsLive()) {
-            slot.reset();
-            compactNeeded_ = true;
-        }
+    // Each object knows its slot, so freeing costs the size of the tree, not of the registry;
+    // the slots are freed in creation order, as a walk over the registry would.
+    std::vector<size_t> slots;
+    slots.reserve(tree.size());
+    for (SceneObject* o : tree)
+        if (o->slot_ < objects_.size() && objects_[o->slot_].get() == o) slots.push_back(o->slot_);
+    std::sort(slots.begin(), slots.end());
+    for (size_t slot : slots) {
+        objects_[slot].reset();
+        compactNeeded_ = true;
     }
 }
 
@@ -237,6 +248,7 @@ void ObjectRegistry::RunDeferredDestroys() {
 void ObjectRegistry::Compact() {
     if (!compactNeeded_) return;
     objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
     compactNeeded_ = false;
 }
 

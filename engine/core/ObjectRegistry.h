@@ -75,6 +75,9 @@ private:
     std::vector<Ref<Component>> pendingCreate_;
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
+    // Kept between activity changes, so that showing and hiding pooled objects allocates nothing.
+    std::vector<Ref<Component>> activityAffected_;
+    std::vector<SceneObject*> activityStack_;
 };
 
 }  // namespace engine

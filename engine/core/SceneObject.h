@@ -84,6 +84,13 @@ public:
                 if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
+    // The same, appended to out (which keeps its capacity between calls).
+    template <class T>
+    void AppendComponents(std::vector<T*>& out) const {
+        for (const auto& c : components_)
+            if (!c->destroying_)
+                if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
     // Depth first over this object and its descendants; inactive objects are skipped unless asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -138,6 +145,8 @@ private:
     bool activeSelf_ = true;
     bool destroying_ = false;
     bool torn_ = false;
+    // Where the registry keeps this object (its place in ObjectRegistry::Objects()).
+    size_t slot_ = 0;
     // 0 for the keep-alive set, else the id of the owning scene.
     uint64_t sceneId_ = 0;
     Transform transform_;

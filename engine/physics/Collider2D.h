@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -55,6 +58,8 @@ private:
     int layer_ = 0;
     PhysicsWorld* world_ = nullptr;
     b2Fixture* fixture_ = nullptr;
+    // The instance ids of the colliders this one touches (kept by the world).
+    std::vector<uint64_t> touchingIds_;
 };
 
 }  // namespace engine

@@ -65,6 +65,7 @@ PhysicsWorld::PhysicsWorld()
     world_->SetContactListener(collector_.get());
     // Nothing sleeps: game code moves bodies through their transforms, which never wakes them.
     world_->SetAllowSleeping(false);
+    world_->SetContinuousPhysics(false);
     if (Engine* engine = Engine::Current()) {
         stepHook_ = engine->AddHook(EnginePhase::FixedStep, [this] { Step(FrameTime::FixedDeltaTime()); });
     }
@@ -78,6 +79,7 @@ PhysicsWorld::~PhysicsWorld() {
             if (Collider2D* c = ref.Get()) {
                 c->fixture_ = nullptr;
                 c->world_ = nullptr;
+                c->touchingIds_.clear();
             }
         if (Rigidbody2D* rb = record->rigidbody.Get()) rb->world_ = nullptr;
     }
@@ -150,15 +152,19 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     if (!collider.fixture_) return;
     const uint64_t id = collider.GetInstanceID();
-    std::vector<TouchingPair> ended;
-    for (auto it = touching_.begin(); it != touching_.end();) {
-        if (it->first.first == id || it->first.second == id) {
-            ended.push_back(it->second);
-            it = touching_.erase(it);
-        } else {
-            ++it;
-        }
+    // The pairs it is in, found through its own list rather than a walk over every pair.
+    const size_t endedFrom = ended_.size();
+    // Walked from a side list: ending a pair edits the collider's own.
+    removing_.swap(collider.touchingIds_);
+    for (uint64_t otherId : removing_) {
+        auto it = touching_.find(id < otherId ? std::make_pair(id, otherId) : std::make_pair(otherId, id));
+        if (it == touching_.end()) continue;
+        ended_.push_back(it->second);
+        EndPair(it);
     }
+    removing_.clear();
+    removing_.swap(collider.touchingIds_);
+    removing_.clear();
     b2Body* body = collider.fixture_->GetBody();
     auto* record = reinterpret_cast<BodyRecord*>(body->GetUserData().pointer);
     collector_->muted = true;
@@ -169,10 +175,31 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<Collider2D>& r) { return r.Address() == &collider; }),
                list.end());
     ReleaseIfEmpty(*record);
-    for (const TouchingPair& pair : ended) {
+    // By index: a delivery may end more pairs, which go on top and are gone again when it returns.
+    const size_t endedTo = ended_.size();
+    for (size_t i = endedFrom; i < endedTo; ++i) {
+        const TouchingPair pair = ended_[i];
         Deliver(pair.a, pair.b, pair.trigger, false);
         Deliver(pair.b, pair.a, pair.trigger, false);
     }
+    ended_.resize(endedFrom);
+}
+
+void PhysicsWorld::EndPair(TouchingMap::iterator it) {
+    const auto [first, second] = it->first;
+    for (Collider2D* c : {it->second.a.Get(), it->second.b.Get()}) {
+        if (!c) continue;
+        const uint64_t other = c->GetInstanceID() == first ? second : first;
+        auto& ids = c->touchingIds_;
+        auto found = std::find(ids.begin(), ids.end(), other);
+        if (found != ids.end()) {
+            *found = ids.back();
+            ids.pop_back();
+        }
+    }
+    auto node = touching_.extract(it);
+    node.mapped() = TouchingPair{};
+    spareNodes_.push_back(std::move(node));
 }
 
 void PhysicsWorld::RefreshCollider(Collider2D& collider) {
@@ -263,24 +290,35 @@ std::pair<uint64_t, uint64_t> PhysicsWorld::PairKey(const Collider2D& a, const C
 }
 
 void PhysicsWorld::DeliverContacts() {
-    std::vector<Contact> events;
-    events.swap(collector_->events);
-    for (const Contact& e : events) {
+    delivering_.clear();
+    delivering_.swap(collector_->events);
+    for (const Contact& e : delivering_) {
         Collider2D* a = e.a.Get();
         Collider2D* b = e.b.Get();
         if (!a || !b) continue;
         const auto key = PairKey(*a, *b);
         if (e.begin) {
             if (!a->IsInWorld() || !b->IsInWorld() || touching_.contains(key)) continue;
-            touching_.emplace(key, TouchingPair{e.a, e.b, e.trigger});
+            if (spareNodes_.empty()) {
+                touching_.emplace(key, TouchingPair{e.a, e.b, e.trigger});
+            } else {
+                auto node = std::move(spareNodes_.back());
+                spareNodes_.pop_back();
+                node.key() = key;
+                node.mapped() = TouchingPair{e.a, e.b, e.trigger};
+                touching_.insert(std::move(node));
+            }
+            a->touchingIds_.push_back(b->GetInstanceID());
+            b->touchingIds_.push_back(a->GetInstanceID());
         } else {
             auto it = touching_.find(key);
             if (it == touching_.end()) continue;
-            touching_.erase(it);
+            EndPair(it);
         }
         Deliver(e.a, e.b, e.trigger, e.begin);
         Deliver(e.b, e.a, e.trigger, e.begin);
     }
+    delivering_.clear();
 }
 
 void PhysicsWorld::Deliver(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bool trigger, bool enter) {
@@ -288,12 +326,16 @@ void PhysicsWorld::Deliver(const Ref<Collider2D>& self, const Ref<Collider2D>& o
     if (!mine || !other) return;
     SceneObject& object = mine->GetObject();
     if (object.IsDestroying()) return;
-    std::vector<Ref<Component>> receivers;
-    for (Component* c : object.GetComponents<Component>()) receivers.emplace_back(c);
-    for (const Ref<Component>& receiver : receivers) {
+    // Handles on top of the shared stack; a nested delivery works above them.
+    const size_t from = receivers_.size();
+    found_.clear();
+    object.AppendComponents<Component>(found_);
+    for (Component* c : found_) receivers_.emplace_back(c);
+    const size_t to = receivers_.size();
+    for (size_t i = from; i < to; ++i) {
         Collider2D* with = other.Get();
-        if (!with) return;
-        Component* c = receiver.Get();
+        if (!with) break;
+        Component* c = receivers_[i].Get();
         if (!c || c->IsDestroying()) continue;
         if (trigger) {
             enter ? c->OnTriggerEnter(*with) : c->OnTriggerExit(*with);
@@ -301,6 +343,7 @@ void PhysicsWorld::Deliver(const Ref<Collider2D>& self, const Ref<Collider2D>& o
             enter ? c->OnCollisionEnter(*with) : c->OnCollisionExit(*with);
         }
     }
+    receivers_.resize(from);
 }
 
 namespace {

@@ -16,6 +16,7 @@ class b2World;
 namespace engine {
 
 class Collider2D;
+class Component;
 class Rigidbody2D;
 class SceneObject;
 
@@ -25,7 +26,10 @@ class SceneObject;
 // found by a step are collected and delivered after it through checked handles, once per begin
 // and once per end of each pair of colliders; a collider that leaves the world while touching
 // (disabled, deactivated, destroyed) ends its contacts at once. World units are about a metre;
-// a body moves at most 2 units per step under the physics.
+// a body moves at most 2 units per step under the physics. There is no continuous collision:
+// bodies the physics moves are slow next to their sizes, and whatever moves fast (shots) moves
+// by its transform, which continuous collision would not follow anyway. In a steady scene a
+// step allocates nothing: contact lists, pair entries and delivery lists are kept for reuse.
 class PhysicsWorld {
 public:
     PhysicsWorld();
@@ -77,7 +81,7 @@ private:
     void RebuildShape(Collider2D& collider, BodyRecord& record);
     void SyncIfStale();
     void DeliverContacts();
-    static void Deliver(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bool trigger, bool enter);
+    void Deliver(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bool trigger, bool enter);
     static std::pair<uint64_t, uint64_t> PairKey(const Collider2D& a, const Collider2D& b);
     template <class Filler>
     int Query(Vector2 center, int layerMask, std::vector<Collider2D*>& results, Filler&& fill);
@@ -88,7 +92,20 @@ private:
     struct PairHash {
         size_t operator()(const std::pair<uint64_t, uint64_t>& p) const { return p.first * 1000003u ^ p.second; }
     };
-    std::unordered_map<std::pair<uint64_t, uint64_t>, TouchingPair, PairHash> touching_;
+    using TouchingMap = std::unordered_map<std::pair<uint64_t, uint64_t>, TouchingPair, PairHash>;
+    void EndPair(TouchingMap::iterator it);
+
+    TouchingMap touching_;
+    // Entries of ended pairs, kept for the next begin: a fight's contacts come and go every step.
+    std::vector<TouchingMap::node_type> spareNodes_;
+    // The contacts being delivered (swapped with the collector's list each step).
+    std::vector<Contact> delivering_;
+    // Stacks shared by nested deliveries: each call works above where it found the top and
+    // leaves the stack as it found it, so none of them allocates once they have grown.
+    std::vector<Ref<Component>> receivers_;
+    std::vector<Component*> found_;
+    std::vector<TouchingPair> ended_;
+    std::vector<uint64_t> removing_;
     std::vector<Collider2D*> scratch_;
     int64_t syncedFrame_ = -1;
     HookToken stepHook_;

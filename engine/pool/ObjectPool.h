@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -16,7 +16,9 @@ namespace engine {
 // made on demand by the create callback, lent out by Get and taken back by Release; the pool
 // remembers every object it made, so an object released twice, or one it never made, is refused
 // and logged instead of being handed out twice. Objects are reached through checked handles:
-// one destroyed from outside while pooled is dropped, never handed out.
+// one destroyed from outside while pooled is dropped, never handed out. A pool may cap how many
+// objects are out at once (SetLendLimit): the oldest lent object is then recycled first. Lending
+// and taking back an object the pool made before allocates nothing.
 template <class T>
 class ObjectPool {
     static_assert(std::is_base_of_v<Object, T>, "pooled objects are engine objects");
@@ -24,6 +26,7 @@ class ObjectPool {
 public:
     using CreateFunc = std::function<Ref<T>()>;
     using Action = std::function<void(T&)>;
+    using Test = std::function<bool(T&)>;
 
     // defaultCapacity reserves room for that many pooled objects (none is made in advance);
     // beyond maxSize pooled objects a released object is destroyed instead of kept.
@@ -41,25 +44,51 @@ public:
     ObjectPool& operator=(const ObjectPool&) = delete;
     ~ObjectPool() { Clear(); }
 
+    // Caps the objects lent out at once: a Get at the cap first takes back the object lent
+    // longest ago that canRecall allows (all when it is empty) through recall, which must give it
+    // back (the pool releases it itself when recall did not, or when recall is empty). When
+    // nothing lent may be recalled, Get lends beyond the cap. 0 lends without limit.
+    void SetLendLimit(int limit, Test canRecall = {}, Action recall = {}) {
+        lendLimit_ = limit > 0 ? limit : 0;
+        canRecall_ = std::move(canRecall);
+        recall_ = std::move(recall);
+        lent_.clear();
+        lentHead_ = 0;
+        if (lendLimit_ == 0) return;
+        lent_.reserve(static_cast<size_t>(lendLimit_) * 2);
+        // Objects out already are taken as lent now, in no particular order.
+        for (auto& [id, made] : made_)
+            if (!made.pooled && made.ref) {
+                made.lendSeq = ++lendSeq_;
+                lent_.push_back({made.ref, id, made.lendSeq});
+            }
+    }
+    int LendLimit() const { return lendLimit_; }
+    // How many lent objects were taken back to respect the cap.
+    uint64_t RecalledCount() const { return recalled_; }
+
     // A pooled object, or a new one when none is pooled; empty when the create callback gives none.
     Ref<T> Get() {
+        if (lendLimit_ > 0 && countActive_ >= lendLimit_) RecallOldest();
         Ref<T> item;
         while (!inactive_.empty() && !item) {
             Entry entry = inactive_.back();
             inactive_.pop_back();
-            inactiveIds_.erase(entry.id);
+            auto it = made_.find(entry.id);
             if (entry.ref) {
                 item = entry.ref;
-            } else {
-                madeIds_.erase(entry.id);  // destroyed from outside while pooled
+                if (it != made_.end()) it->second.pooled = false;
+            } else if (it != made_.end()) {
+                made_.erase(it);  // destroyed from outside while pooled
             }
         }
         if (!item) {
             item = create_ ? create_() : Ref<T>();
             if (!item) return {};
-            madeIds_.insert(item->GetInstanceID());
+            made_[item->GetInstanceID()] = Made{item, false, 0};
         }
         ++countActive_;
+        if (lendLimit_ > 0) Track(item);
         if (onGet_) onGet_(*item);
         return item;
     }
@@ -73,28 +102,29 @@ public:
             return false;
         }
         uint64_t id = target->GetInstanceID();
-        if (!madeIds_.contains(id)) {
+        auto found = made_.find(id);
+        if (found == made_.end()) {
             detail::PoolLogRefusal("ObjectPool: refused to release an object that is not from this pool (id " +
                                    std::to_string(id) + ")");
             return false;
         }
-        if (inactiveIds_.contains(id)) {
+        if (found->second.pooled) {
             detail::PoolLogRefusal("ObjectPool: refused to release an object that is already in the pool (id " +
                                    std::to_string(id) + ")");
             return false;
         }
         if (countActive_ > 0) --countActive_;
         if (onRelease_) onRelease_(*target);
-        // The release callback may have destroyed it.
+        // The release callback may have destroyed it, or changed the table.
         if (!item) {
-            madeIds_.erase(id);
+            made_.erase(id);
             return true;
         }
         if (static_cast<int>(inactive_.size()) < maxSize_) {
             inactive_.push_back({item, id});
-            inactiveIds_.insert(id);
+            if (auto it = made_.find(id); it != made_.end()) it->second.pooled = true;
         } else {
-            madeIds_.erase(id);
+            made_.erase(id);
             if (onDestroy_) onDestroy_(*target);
         }
         return true;
@@ -105,9 +135,8 @@ public:
     void Clear() {
         std::vector<Entry> pooled;
         pooled.swap(inactive_);
-        inactiveIds_.clear();
         for (Entry& entry : pooled) {
-            madeIds_.erase(entry.id);
+            made_.erase(entry.id);
             if (T* target = entry.ref.Get()) {
                 if (onDestroy_) onDestroy_(*target);
             }
@@ -127,6 +156,53 @@ private:
         Ref<T> ref;
         uint64_t id;
     };
+    // Every object the pool made and has not let go: whether it is pooled, and which lending it
+    // is out on (so that an old entry of the lend order is told from the current one).
+    struct Made {
+        Ref<T> ref;
+        bool pooled = false;
+        uint64_t lendSeq = 0;
+    };
+    struct Lent {
+        Ref<T> ref;
+        uint64_t id;
+        uint64_t seq;
+    };
+
+    bool StillLent(const Lent& entry) const {
+        if (!entry.ref) return false;
+        auto it = made_.find(entry.id);
+        return it != made_.end() && !it->second.pooled && it->second.lendSeq == entry.seq;
+    }
+
+    void Track(const Ref<T>& item) {
+        auto it = made_.find(item->GetInstanceID());
+        if (it == made_.end()) return;
+        it->second.lendSeq = ++lendSeq_;
+        // The order list drops what went back before it grows: its room stays the same.
+        if (lent_.size() == lent_.capacity()) {
+            std::erase_if(lent_, [this](const Lent& e) { return !StillLent(e); });
+            lentHead_ = 0;
+        }
+        lent_.push_back({item, it->first, it->second.lendSeq});
+    }
+
+    void RecallOldest() {
+        for (size_t i = lentHead_; i < lent_.size(); ++i) {
+            const Lent entry = lent_[i];
+            const bool current = StillLent(entry);
+            if (i == lentHead_ && !current) {
+                ++lentHead_;
+                continue;
+            }
+            if (!current || (canRecall_ && !canRecall_(*entry.ref))) continue;
+            if (i == lentHead_) ++lentHead_;
+            ++recalled_;
+            if (recall_) recall_(*entry.ref);
+            if (StillLent(entry)) Release(entry.ref);
+            return;
+        }
+    }
 
     CreateFunc create_;
     Action onGet_;
@@ -135,8 +211,15 @@ private:
     int maxSize_;
     int countActive_ = 0;
     std::vector<Entry> inactive_;
-    std::unordered_set<uint64_t> inactiveIds_;
-    std::unordered_set<uint64_t> madeIds_;
+    std::unordered_map<uint64_t, Made> made_;
+    int lendLimit_ = 0;
+    Test canRecall_;
+    Action recall_;
+    // Lent objects in lend order from lentHead_ (older entries may have gone back already).
+    std::vector<Lent> lent_;
+    size_t lentHead_ = 0;
+    uint64_t lendSeq_ = 0;
+    uint64_t recalled_ = 0;
 };
 
 }  // namespace engine

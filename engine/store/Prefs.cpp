@@ -52,6 +52,7 @@ Prefs::Prefs(sqlite3* db, std::filesystem::path path, bool readOnly)
     : db_(db), path_(std::move(path)), readOnly_(readOnly) {}
 
 Prefs::~Prefs() {
+    if (findStatement_) sqlite3_finalize(findStatement_);
     if (db_) sqlite3_close_v2(db_);
 }
 
@@ -221,15 +222,24 @@ void BindText(sqlite3_stmt* stmt, int index, std::string_view text, const Prefs&
 }  // namespace
 
 std::optional<Prefs::Value> Prefs::Find(std::string_view key) const {
-    Statement stmt(Prepare("SELECT int_value, text_value FROM prefs WHERE key = ?1"));
-    BindText(stmt.get(), 1, key, *this);
-    const int rc = sqlite3_step(stmt.get());
+    if (!findStatement_) findStatement_ = Prepare("SELECT int_value, text_value FROM prefs WHERE key = ?1");
+    sqlite3_stmt* stmt = findStatement_;
+    // Reset when the lookup ends, however it ends: the read it holds ends with it.
+    struct Reset {
+        sqlite3_stmt* stmt;
+        ~Reset() {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        }
+    } reset{stmt};
+    BindText(stmt, 1, key, *this);
+    const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_DONE) return std::nullopt;
     if (rc != SQLITE_ROW) Fail("cannot read");
-    if (sqlite3_column_type(stmt.get(), 0) == SQLITE_INTEGER) {
-        return Value(static_cast<int64_t>(sqlite3_column_int64(stmt.get(), 0)));
+    if (sqlite3_column_type(stmt, 0) == SQLITE_INTEGER) {
+        return Value(static_cast<int64_t>(sqlite3_column_int64(stmt, 0)));
     }
-    return Value(ColumnText(stmt.get(), 1));
+    return Value(ColumnText(stmt, 1));
 }
 
 int64_t Prefs::GetInt(std::string_view key, int64_t fallback) const {

@@ -101,6 +101,8 @@ private:
     void CheckHealth();
 
     sqlite3* db_ = nullptr;
+    // The key lookup, prepared once: the game asks for keys every frame.
+    mutable sqlite3_stmt* findStatement_ = nullptr;
     std::filesystem::path path_;
     bool readOnly_ = false;
     int transactionDepth_ = 0;

@@ -87,6 +87,8 @@ void SpawnSystem::Init(SpawnSystemInitData initializer) {
     FloatingTextPopUpPool = std::make_unique<PopUpPool>(
         [this, textParent] { return Make<FloatingTextPopUp>(FloatingTextPopUp::TemplatePath, textParent.Get()); },
         Show<FloatingTextPopUp>, Hide<FloatingTextPopUp>, DestroyObject<FloatingTextPopUp>, kDefaultCapacity, kMaxSize);
+    // Numbers come with every hit: a flood of them recycles the oldest instead of growing without end.
+    FloatingTextPopUpPool->SetLendLimit(kMaxFloatingTexts, {}, [](FloatingTextPopUp& popup) { popup.ReturnPool(); });
 
     engine::Ref<engine::Transform> unitParent = parents.RefAt("Battle");
     IBattleServices& services = MainGameplaySystem::CurrentServices();

@@ -45,6 +45,8 @@ public:
 
     static constexpr int kDefaultCapacity = 100;
     static constexpr int kMaxSize = 10000;
+    // Floating numbers on screen at once; a number beyond it recycles the oldest one shown.
+    static constexpr int kMaxFloatingTexts = 300;
 
     std::unique_ptr<PopUpPool> FloatingTextPopUpPool;
     std::vector<engine::Ref<Code::Gameplay::FloatingTextPopUp>> spawnedTexts;

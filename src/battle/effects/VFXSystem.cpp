@@ -102,7 +102,10 @@ void VFXSystem::Init(BattleParents parents) {
                                        RemoveActive(effect);
                                    },
                                    [](VFXObject& effect) { engine::Destroy(&effect.GetObject()); }, large ? 40 : 10,
-                                   large ? 100 : 50));
+                                   large ? kLargeLendLimit : kLendLimit));
+        vfxPools[type]->SetLendLimit(
+            large ? kLargeLendLimit : kLendLimit, [](VFXObject& effect) { return !effect.IsKept(); },
+            [](VFXObject& effect) { effect.ReturnToPool(); });
     }
 }
 

@@ -28,6 +28,11 @@ namespace Code::Systems {
 class VFXSystem : public BaseSystem, public BaseSystemInitializer<BattleParents> {
 public:
     using Pool = engine::ObjectPool<VFXObject>;
+    // Effects of one kind out at once, and kept when they come back: an effect past the limit
+    // recycles the oldest one out that its requester does not keep. Haste and freeze go on whole
+    // armies at a time (a morale cast hastes every ally), so their pools hold enough for both.
+    static constexpr int kLendLimit = 200;
+    static constexpr int kLargeLendLimit = 2000;
 
     // The system of the running battle; nullptr between battles.
     static VFXSystem* Instance;

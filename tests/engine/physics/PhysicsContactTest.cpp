@@ -151,4 +151,44 @@ TEST_F(Contacts, DisablingAColliderEndsTheContactForBothAndEnablingStartsItAgain
     EXPECT_EQ(LogOf(unit).lines.back(), "enter:trigger:shot");
 }
 
+// A shot inside three units at once: taking one unit away ends that pair alone; the shot's
+// other pairs still end once each when it leaves, and coming back starts them again.
+TEST_F(Contacts, RemovingOneOfManyPartnersEndsOnlyItsPair) {
+    engine::SceneObject* a = Unit("a", {0.f, 0.f});
+    engine::SceneObject* b = Unit("b", {0.f, 0.6f});
+    engine::SceneObject* c = Unit("c", {0.f, -0.6f});
+    for (engine::SceneObject* u : {a, b, c}) u->GetComponent<engine::Rigidbody2D>()->SetKinematic(true);
+    engine::SceneObject* shot = Shot("shot", {5.f, 0.f});
+    shot->AddComponent<engine::Rigidbody2D>();  // dynamic: kinematic units report no contacts with static shapes
+    Frames(2);
+    shot->GetTransform().SetPosition({0.f, 0.f, 0.f});
+    Frames(3);
+    auto sorted = [](Lines lines) {
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    EXPECT_EQ(sorted(LogOf(shot).lines), (Lines{"enter:trigger:a", "enter:trigger:b", "enter:trigger:c"}));
+
+    b->GetComponent<engine::CircleCollider2D>()->SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(LogOf(shot).lines.back(), "exit:trigger:b");
+    EXPECT_EQ(LogOf(b).lines, (Lines{"enter:trigger:shot", "exit:trigger:shot"}));
+
+    shot->GetTransform().SetPosition({5.f, 0.f, 0.f});
+    Frames(3);
+    EXPECT_EQ(sorted(LogOf(shot).lines), (Lines{"enter:trigger:a", "enter:trigger:b", "enter:trigger:c", "exit:trigger:a",
+                                                "exit:trigger:b", "exit:trigger:c"}));
+    for (engine::SceneObject* u : {a, c})
+        EXPECT_EQ(LogOf(u).lines, (Lines{"enter:trigger:shot", "exit:trigger:shot"})) << u->GetName();
+
+    shot->GetTransform().SetPosition({0.f, 0.f, 0.f});
+    Frames(3);
+    engine::Destroy(shot);
+    Frames(2);
+    for (engine::SceneObject* u : {a, c})
+        EXPECT_EQ(LogOf(u).lines, (Lines{"enter:trigger:shot", "exit:trigger:shot", "enter:trigger:shot",
+                                         "exit:trigger:shot"}))
+            << u->GetName();
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -132,6 +133,65 @@ TEST_F(PoolFixture, CreateThatGivesNothingLeavesCountsAlone) {
     engine::ObjectPool<Pooled> pool([] { return engine::Ref<Pooled>(); });
     EXPECT_FALSE(pool.Get());
     EXPECT_EQ(pool.CountActive(), 0);
+}
+
+// A capped pool recycles the object lent longest ago, skipping what went back already and what
+// the owner keeps; it lends beyond the cap only when everything out is kept.
+TEST_F(PoolFixture, ALendLimitRecyclesTheOldestLentObjectFirst) {
+    auto pool = MakePool(10, 10);
+    std::vector<const Pooled*> kept;
+    std::vector<const Pooled*> recalled;
+    pool.SetLendLimit(
+        3, [&](Pooled& p) { return std::find(kept.begin(), kept.end(), &p) == kept.end(); },
+        [&](Pooled& p) { recalled.push_back(&p); });
+    engine::Ref<Pooled> a = pool.Get();
+    engine::Ref<Pooled> b = pool.Get();
+    engine::Ref<Pooled> c = pool.Get();
+    // b went back and out again: it is now the newest, so a is still the oldest.
+    ASSERT_TRUE(pool.Release(b));
+    engine::Ref<Pooled> b2 = pool.Get();
+    EXPECT_EQ(b2.Get(), b.Get());
+    engine::Ref<Pooled> d = pool.Get();
+    ASSERT_EQ(recalled.size(), 1u);
+    EXPECT_EQ(recalled[0], a.Get());
+    EXPECT_EQ(d.Get(), a.Get());  // the recalled object is the one lent again
+    EXPECT_EQ(pool.CountActive(), 3);
+    EXPECT_EQ(created, 3);
+
+    // c is kept by its owner: the next oldest that may go is b.
+    kept.push_back(c.Get());
+    engine::Ref<Pooled> e = pool.Get();
+    ASSERT_EQ(recalled.size(), 2u);
+    EXPECT_EQ(recalled[1], b.Get());
+    EXPECT_EQ(e.Get(), b.Get());
+    EXPECT_EQ(pool.RecalledCount(), 2u);
+
+    // Everything out kept: the pool lends a new one beyond the cap.
+    kept.push_back(a.Get());
+    kept.push_back(b.Get());
+    engine::Ref<Pooled> f = pool.Get();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(recalled.size(), 2u);
+    EXPECT_EQ(pool.CountActive(), 4);
+    EXPECT_EQ(created, 4);
+}
+
+// Many rounds through a capped pool keep its counts and its order list bounded.
+TEST_F(PoolFixture, ACappedPoolStaysBoundedOverManyRounds) {
+    auto pool = MakePool(10, 50);
+    pool.SetLendLimit(50);
+    std::vector<engine::Ref<Pooled>> out;
+    for (int i = 0; i < 5000; ++i) {
+        out.push_back(pool.Get());
+        // Every third goes back at once; the rest wait to be recycled.
+        if (i % 3 == 0) {
+            EXPECT_TRUE(pool.Release(out.back()));
+        }
+    }
+    EXPECT_LE(pool.CountActive(), 50);
+    EXPECT_LE(created, 50);
+    EXPECT_EQ(destroyed, 0);
+    EXPECT_GT(pool.RecalledCount(), 0u);
 }
 
 }  // namespace

@@ -119,11 +119,28 @@ TEST_F(VFXSystemTest, AFollowingEffectKeepsItsOffset) {
     EXPECT_EQ(freeze->GetTransform().GetPosition(), engine::Vector3(4.f, 2.f, 0.f));
 }
 
-TEST_F(VFXSystemTest, AFullPoolDestroysTheRest) {
-    std::vector<VFXObject*> out;
-    for (int i = 0; i < 51; ++i) out.push_back(Heal());
-    for (VFXObject* effect : out) effect->ReturnToPool();
-    EXPECT_EQ(Effects().GetPool(VFXType::Heal)->CountInactive(), 50);
+// A flood of one kind keeps at most the limit out: the oldest effect is recycled first, an
+// effect its requester keeps never is, and everything given back fits in the pool.
+TEST_F(VFXSystemTest, AFloodOfEffectsRecyclesTheOldestFirst) {
+    constexpr int kLimit = VFXSystem::kLendLimit;
+    std::vector<engine::Ref<VFXObject>> out;
+    out.emplace_back(Heal());
+    out.front()->Keep();
+    for (int i = 1; i < kLimit + 50; ++i) out.emplace_back(Heal());
+    VFXSystem::Pool* pool = Effects().GetPool(VFXType::Heal);
+    EXPECT_EQ(pool->CountActive(), kLimit);
+    EXPECT_EQ(pool->CountAll(), kLimit);
+    EXPECT_TRUE(Effects().IsActive(*out.front()));  // kept: never recycled
+    EXPECT_TRUE(out.front()->IsKept());
+    // The 50 oldest after the kept one were taken back and lent again, in order.
+    EXPECT_EQ(out[1].Get(), out[kLimit].Get());
+    EXPECT_EQ(out[50].Get(), out[kLimit + 49].Get());
+    EXPECT_TRUE(Effects().IsActive(*out[51]));
+    for (auto& ref : Effects().ActiveObjects()) EXPECT_TRUE(ref);
+    const std::vector<engine::Ref<VFXObject>> active = Effects().ActiveObjects();
+    for (const auto& ref : active) ref->ReturnToPool();
+    EXPECT_EQ(pool->CountInactive(), kLimit);
+    EXPECT_EQ(pool->CountActive(), 0);
 }
 
 TEST_F(VFXSystemTest, TheBattleEndTakesEveryEffect) {

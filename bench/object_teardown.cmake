@@ -1,0 +1,1 @@
+soulmarch_benchmark(object_teardown_bench ${CMAKE_CURRENT_LIST_DIR}/ObjectTeardownBench.cpp DEPS engine_physics)
