@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Random.h"
 #include "src/core/EventBus.h"
+#include "src/core/events/ApplicationEvents.h"
 #include "src/core/events/ProgressionEvents.h"
+#include "src/core/events/StageEvents.h"
 #include "src/progression/HeroManager.h"
 #include "src/progression/SavedRecord.h"
 #include "src/progression/SettingsManager.h"
@@ -21,13 +23,17 @@ void CurrencyManager::Init() {
     auto loaded = SavedRecord::Read<CurrencyState>(SaveKey, "CurrencyManager");
     if (loaded.state == SavedRecord::State::Loaded) {
         _currencyState = std::move(*loaded.record);
-        return;
+    } else {
+        // A missing record and one that does not read (kept aside by the reader) both start the
+        // first-run wallet.
+        _currencyState = CurrencyState::FirstRun();
+        _currencyState.currencies.Set(CurrencyType::Souls, settingsManager_ ? settingsManager_->InitialSoulCount() : 0);
+        Save();
     }
-    // A missing record and one that does not read (kept aside by the reader) both start the
-    // first-run wallet.
-    _currencyState = CurrencyState::FirstRun();
-    _currencyState.currencies.Set(CurrencyType::Souls, settingsManager_ ? settingsManager_->InitialSoulCount() : 0);
-    Save();
+    if (eventBus_) {
+        eventBus_->Register<Code::Events::OnStageFinished>(this, 0);
+        eventBus_->Register<Code::Events::OnGameExit>(this, 0);
+    }
 }
 
 int32_t CurrencyManager::GetCurrencyCount(CurrencyType type) const {

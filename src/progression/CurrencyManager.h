@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/core/IBaseEventReceiver.h"
+
 #include <cstdint>
 #include <utility>
 
@@ -19,7 +21,7 @@ class SettingsManager;
 
 // The player's wallet. Every change notifies the local subscribers, raises OnCurrencyChanged on
 // the bus and writes the wallet under "CurrencySaveData" at once.
-class CurrencyManager : public BaseManager {
+class CurrencyManager : public BaseManager, public Code::Core::IBaseEventReceiver {
 public:
     using CurrencyType = Code::Data::GameplayData::CurrencyType;
 
@@ -37,8 +39,11 @@ public:
         heroManager_ = heroManager;
     }
 
-    // Loads the wallet, or makes and saves the first-run one (souls from the settings).
+    // Loads the wallet, or makes and saves the first-run one (souls from the settings), then
+    // listens for the stage's end and the game's exit for the life of the game.
     void Init() override;
+    // Neither a finished stage nor the exit changes the wallet: every change is saved as it comes.
+    void OnEvent(Code::Core::IEvent&) override {}
 
     // 0 for a currency the wallet does not hold.
     int32_t GetCurrencyCount(CurrencyType type) const;

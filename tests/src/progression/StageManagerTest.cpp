@@ -230,6 +230,7 @@ protected:
         watch = std::make_unique<DeliveryWatch>(*bus);
         watch->Name(&Stage(), "StageManager");
         watch->Name(&game->reward, "RewardManager");
+        watch->Name(&game->currency, "CurrencyManager");
         watch->NameType<OnWaveFinished>();
         watch->NameType<OnWaveStarted>();
         watch->NameType<OnWaveStartedAnalytic>();
@@ -295,7 +296,9 @@ TEST_F(DeliveryOrders, WonStageIsPaidAndFollowedInsidePriorityThree) {
     Listener<OnWaveStarted>("Enemies", 1);
 
     FinishStage(true);
+    // The wallet registered first at start-up, so it stands first at priority 0.
     EXPECT_EQ(watch->Entries(), (std::vector<Code::Tests::Delivery>{
+                                    Got<OnStageFinished>("CurrencyManager"),
                                     Got<OnStageFinished>("Stats"),
                                     Got<OnStageFinished>("StageManager"),
                                     Got<OnCurrencyChanged>("Counters"),
