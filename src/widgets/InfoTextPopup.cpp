@@ -4,6 +4,7 @@
 #include "engine/motion/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Code::UI {
 
@@ -14,10 +15,21 @@ constexpr float kShownSeconds = 2.f;
 
 void InfoTextPopup::OnCreated() {
     Instance = engine::Ref<InfoTextPopup>(this);
+    home = engine::RectOf(GetObject()).GetAnchoredPosition();
     DeactivatePopup();
 }
 
+void InfoTextPopup::ActivateInfoTextPopupAt(const std::string& info, engine::Vector2 anchoredPosition) {
+    ActivateInfoTextPopup(info);
+    PlaceAt(anchoredPosition);
+}
+
+void InfoTextPopup::PlaceAt(engine::Vector2 anchoredPosition) {
+    engine::RectOf(GetObject()).SetAnchoredPosition(anchoredPosition);
+}
+
 void InfoTextPopup::ActivateInfoTextPopup(const std::string& info) {
+    PlaceAt(home);
     if (engine::Label* label = infoText.Get()) label->SetText(info);
     // A message that arrives during the fade-out brings the toast back instead of being cleared
     // by the fade's end.

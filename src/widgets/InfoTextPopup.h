@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/motion/Tween.h"
 
@@ -27,12 +28,20 @@ public:
     void OnFrame() override;
 
     void ActivateInfoTextPopup(const std::string& info);
+    // The same, shown at a place of the page's choosing (its anchored position) rather than at
+    // the toast's own, for a page whose controls sit where the toast would. The next plain
+    // message shows at the toast's own place again.
+    void ActivateInfoTextPopupAt(const std::string& info, engine::Vector2 anchoredPosition);
     void DeactivatePopup();
 
     bool IsActive() const { return isActive; }
     float Timer() const { return timer; }
 
 private:
+    void PlaceAt(engine::Vector2 anchoredPosition);
+
+    // Where the layout put the toast.
+    engine::Vector2 home{};
     float timer = 0.f;
     bool isActive = false;
     // The fade-out has started and not been interrupted.

@@ -61,6 +61,7 @@
 #include "tests/scenario/UnlocksTaken.h"
 #include "tests/support/TestEnvironment.h"
 #include "src/widgets/HeroSlotController.h"
+#include "src/widgets/InfoTextPopup.h"
 #include "src/widgets/UnitCardItemUI.h"
 #include "src/widgets/items/HeroSlotItemUI.h"
 
@@ -468,3 +469,61 @@ TEST_F(HeroesScenario, CaptionsKeepClearOfTheirFiguresAndTheTopBarCountsTalentTo
             << caption->GetText() << " runs into " << figure->GetText();
     }
 }
+
+namespace {
+
+engine::Rect ScreenRect(engine::Component& element) {
+    engine::Canvas* canvas = engine::Canvas::Owning(element.GetObject());
+    return engine::CanvasPoints::ScreenRectOf(engine::RectOf(element.GetObject()),
+                                              canvas ? canvas->GetRootCanvas()->EventCamera() : nullptr);
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(HeroesScenario, TheFloatingLineOfAPressOnTheHeroesPageLeavesItsButtonsInSight) {
+    Quit();
+    engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+    SeedProgress(206, 2065);
+    // The heroes' lesson learnt too, so that the page takes presses anywhere.
+    engine::Prefs::Current().SetString("TutorialSaveState",
+        "{\"isSummonCompleted\":true,\"isEquipCompleted\":true,\"isSellCompleted\":true,"
+        "\"isAltarUpgradeCompleted\":true,\"isMeleeBuffSummon\":true,\"isDungeonCompleted\":true,"
+        "\"isHeroCompleted\":true,\"isTalentsCompleted\":true,\"isDungeonHeroCompletedFirstStep\":true,"
+        "\"isDungeonHeroCompletedSecondStep\":true}");
+    engine::Prefs::Current().Flush();
+    Restart();
+    RunFrames(30);
+    auto* popup = Code::UI::InfoTextPopup::Instance.Get();
+    ASSERT_NE(popup, nullptr);
+
+    Press(HeroesButton());
+    ASSERT_TRUE(RunUntil([] { return HeroView() != nullptr; }, 300));
+    RunFrames(70);
+    HeroController* page = HeroView();
+    ASSERT_NE(page->equipBestButton.Get(), nullptr);
+    ASSERT_NE(page->upgradeAllButton.Get(), nullptr);
+    int said = 0;
+    // Each button's refusal says why on the floating line; the line must not hide the buttons
+    // or the combat power they change while it is up.
+    for (engine::Component* button : {static_cast<engine::Component*>(page->equipBestButton.Get()),
+                                      static_cast<engine::Component*>(page->upgradeAllButton.Get())}) {
+        RunFrames(200);  // the last line has gone
+        ASSERT_FALSE(popup->IsActive());
+        Press(*button);
+        RunFrames(20);
+        if (!popup->IsActive()) continue;  // the press did something and had nothing to say
+        ++said;
+        const engine::Rect line = ScreenRect(*popup);
+        for (engine::Component* control : {static_cast<engine::Component*>(page->equipBestButton.Get()),
+                                           static_cast<engine::Component*>(page->upgradeAllButton.Get()),
+                                           static_cast<engine::Component*>(page->combatPower.Get())})
+            EXPECT_FALSE(Overlap(line, ScreenRect(*control)))
+                << "\"" << popup->infoText->GetText() << "\" after " << button->GetObject().GetName() << " covers "
+                << control->GetObject().GetName();
+    }
+    EXPECT_GT(said, 0) << "neither button said why it did nothing";
+}
+
+}  // namespace

@@ -219,6 +219,9 @@ void HeroPageLayout::BuildHeroPage() {
                                                    "Upgrade All", 24.f, kTop);
     view->upgradeAllButton = &upgradeAll;
     view->upgradeAllButtonObject = &upgradeAll.GetObject();
+    // The page's floating lines cover its title rather than the two buttons, the combat power
+    // and the deck (the toast, 60 high on the 960-high screen, centred 95 below the top).
+    view->infoLinePosition = Vector2{0.f, 480.f - 95.f};
 
     engine::RectTransform& list = B::Rect("HeroList", viewObject, {520.f, 400.f}, {0.f, -625.f}, kTop);
     auto* grid = list.GetObject().AddComponent<engine::GridLayoutGroup>();

@@ -104,8 +104,12 @@ void HeroState::OnAction(GameAction action, const Payload& data) {
     }
 }
 
-void HeroState::ShowLine(const std::string& text) {
-    if (auto* popup = Code::UI::InfoTextPopup::Instance.Get()) popup->ActivateInfoTextPopup(text);
+void HeroState::ShowLine(const std::string& text) const {
+    auto* popup = Code::UI::InfoTextPopup::Instance.Get();
+    if (!popup) return;
+    const HeroController* view = Controller.Get();
+    if (view && view->infoLinePosition) popup->ActivateInfoTextPopupAt(text, *view->infoLinePosition);
+    else popup->ActivateInfoTextPopup(text);
 }
 
 // Sent as the page's buttons send their lines, so that it reaches whoever follows the actions.

@@ -34,7 +34,7 @@ public:
 
 private:
     // The one-line toast.
-    static void ShowLine(const std::string& text);
+    void ShowLine(const std::string& text) const;
     void SayWhyNot(const std::string& text);
     // Why equip-best left the deck as it was.
     std::string EquipBestRefusal() const;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "src/screens/GameStateController.h"
 #include "src/screens/states/HeroStateData.h"
@@ -34,6 +36,9 @@ public:
     engine::Ref<GameActionButton> equipBestButton;
     engine::Ref<GameActionButton> upgradeAllButton;
     engine::Ref<engine::SceneObject> upgradeAllButtonObject;
+    // Where the page's floating lines show (the toast's anchored position), clear of the
+    // buttons whose refusals they tell; unset, they show at the toast's own place.
+    std::optional<engine::Vector2> infoLinePosition;
     // The way back to the main screen.
     bool hasPlayedHeroCardsEntryAnimation = false;
 
