@@ -12,9 +12,11 @@ public:
     // The bus; throws std::logic_error when there is none.
     static Code::Core::EventBus& Get();
 
+    // Delivers to the game's bus; with none (before the entry component starts, or while the
+    // game is torn down at quit, when battle objects still report their ends) no one hears it.
     template <Code::Core::EventRecord T>
     static void Raise(const T& event) {
-        Get().Raise(event);
+        if (Code::Core::EventBus* bus = Find()) bus->Raise(event);
     }
 };
 

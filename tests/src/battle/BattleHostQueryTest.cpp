@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "src/battle/units/UnitInitData.h"
+#include "src/battle/BattleBus.h"
 #include "src/battle/effects/SpawnSystem.h"
 #include "tests/src/battle/BattleFixture.h"
 
@@ -145,6 +146,18 @@ TEST_F(BattleHostQueryTest, AHealOrAnUnlockNewsWithNoBattleRunningDoesNothing) {
         }
     }
     engine::Destroy(object);
+}
+
+}  // namespace
+
+namespace {
+
+// While the game is torn down at quit the entry component goes before the battle's objects,
+// which still report their ends (an ability's done, a haste's end) as they are destroyed.
+TEST(BattleBusWithoutAGame, ARaiseReachesNoOneWhileAskingForTheBusStillFails) {
+    ASSERT_EQ(Code::Systems::BattleBus::Find(), nullptr);
+    EXPECT_NO_THROW(Code::Systems::BattleBus::Raise(Code::Events::OnBattlePaused()));
+    EXPECT_THROW(Code::Systems::BattleBus::Get(), std::logic_error);
 }
 
 }  // namespace
