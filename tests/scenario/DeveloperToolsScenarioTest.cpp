@@ -48,6 +48,7 @@
 #include "src/progression/TutorialManager.h"
 #include "src/widgets/UIHelper.h"
 #include "tests/scenario/PlayerInput.h"
+#include "tests/scenario/TutorialHand.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -101,20 +102,9 @@ protected:
         RunFrames(10);
     }
     // The opening tutorial of a fresh game darkens the screen until its first summon is equipped;
-    // this plays it through the actions its buttons send, so the rest of the screen takes presses.
+    // this plays it where its hand points, so the rest of the screen takes presses.
     void PlayOpeningTutorial() {
-        auto& pages = *Game().GameStateManager;
-        ASSERT_TRUE(RunUntil([] { return engine::FrameTime::TimeScale() == 0.f; }, 600)) << "no tutorial hold";
-        pages.HandleGameAction(Code::StateManagement::GameAction::SummoningSequence);
-        ASSERT_TRUE(RunUntil([this] { return OpenWindow() != WindowStateType::None; }, 600));
-        RunFrames(40);
-        Game().WindowStateManager->HandleAction(Code::StateManagement::WindowAction::Equip);
-        if (OpenWindow() == WindowStateType::ItemInfoCompare) {
-            // The old card slides into the window before it can be sold.
-            RunFrames(45);
-            Game().WindowStateManager->HandleAction(Code::StateManagement::WindowAction::Sell);
-        }
-        ASSERT_EQ(OpenWindow(), WindowStateType::None);
+        ASSERT_TRUE(scenario::PlayOpeningTutorial(*engine_));
         RunFrames(60);
     }
     // The host's quit path: every component hears the quit, then the engine and the store go.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/FrameTime.h"
@@ -16,6 +17,9 @@
 #include "engine/ui/RectTransform.h"
 #include "src/battle/MainGameplaySystem.h"
 #include "src/core/AppTiming.h"
+#include "src/core/EventBus.h"
+#include "src/core/IBaseEventReceiver.h"
+#include "src/core/events/StageEvents.h"
 #include "src/data/enums/ButtonType.h"
 #include "src/data/instances/DungeonInstance.h"
 #include "src/progression/CurrencyManager.h"
@@ -31,6 +35,7 @@
 #include "src/screens/windows/DungeonEndWindowState.h"
 #include "src/screens/windows/DungeonInfoWindowState.h"
 #include "tests/scenario/DungeonGame.h"
+#include "tests/scenario/TabBar.h"
 
 namespace {
 
@@ -46,19 +51,26 @@ class DungeonPages : public ::testing::Test {
 protected:
     void SetUp() override {
         game_ = std::make_unique<DungeonGame>();
-        ASSERT_TRUE(game_->Boot(41, true));
+        ASSERT_TRUE(game_->Boot(41, true, dungeonscenario::StartMoment(), [this](engine::Prefs& store) { SeedMore(store); }));
     }
+    // Records a test writes over the seeded progress before the game starts.
+    virtual void SeedMore(engine::Prefs&) {}
     void TearDown() override {
         game_.reset();
     }
     DungeonManager& Dungeons() { return *game_->TheMain().DungeonManager(); }
     GameStateManager& Pages() { return *game_->TheMain().GameStateManager; }
-    // The selection page, entered as the page action from the main page does, its cards in.
+    // The selection page, entered by its tab on the main page, its cards in.
     DungeonsSelectionState& EnterSelection() {
-        Pages().HandleGameAction(GameAction::DungeonsSelection);
+        PressDungeonsTab();
         EXPECT_TRUE(game_->RunUntil([&] { return game_->PageIs(GameStateType::DungeonsSelection); }, 120));
         game_->RunFrames(60);
         return *game_->PageAs<DungeonsSelectionState>();
+    }
+    void PressDungeonsTab() {
+        Code::StateManagement::GameActionButton* tab = scenario::TabButton(GameStateType::DungeonsSelection);
+        ASSERT_NE(tab, nullptr) << "no dungeons tab";
+        game_->Press(*tab);
     }
     DungeonInfoWindowState& OpenInfo(DungeonsSelectionState& page) {
         game_->Press(*page.Controller->resourceDungeonItem->gameActionButton.Get());
@@ -91,7 +103,7 @@ TEST_F(DungeonPages, TheSelectionPageRebuildsItsCardsOnARefillAndIgnoresItsOwnPa
     EXPECT_FALSE(view->heroDungeonItem->headerObject->IsActiveSelf());
     EXPECT_NE(view->heroDungeonItem->unlockConditionText->GetText().find("Beat "), std::string::npos);
 
-    Pages().HandleGameAction(GameAction::DungeonsSelection);
+    PressDungeonsTab();
     game_->RunFrames(5);
     EXPECT_EQ(game_->PageAs<DungeonsSelectionState>(), &page);
 
@@ -224,12 +236,55 @@ TEST_F(DungeonPages, TheLeaveButtonComesAfterThreeSecondsAndLeadsBackToTheLinesW
     EXPECT_FALSE(Code::Systems::MainGameplaySystem::Instance->IsBattleRunning());
 }
 
-TEST_F(DungeonPages, TheEndWindowComesOneRealSecondAfterTheResultAndNotOnceThePageIsLeft) {
+// The player's army is one unit of the weakest melee card at its first level, which the
+// dungeon's enemies beat.
+class DungeonPagesWithAWeakArmy : public DungeonPages, public Code::Core::IBaseEventReceiver {
+protected:
+    void SeedMore(engine::Prefs& store) override {
+        using Code::Data::GameplayData::ItemType;
+        std::optional<Code::Data::GameplayData::ItemData> weakest;
+        for (const auto& row : Code::Data::GameplayData::ItemCollection::Load().itemsSourceData)
+            if (row.type == ItemType::MeleeUnit && (!weakest || row.tier < weakest->tier)) weakest = row;
+        ASSERT_TRUE(weakest.has_value());
+        Code::Data::GameplayData::ItemInstance card(*weakest);
+        card.SetRuntimeData(1, 60);
+        Code::Systems::InventorySaveData inventory;
+        inventory.inventory.Set(ItemType::MeleeUnit, card);
+        store.SetString(Code::Systems::InventorySaveData::SaveKey, inventory.ToJson());
+    }
+    void TearDown() override {
+        if (registered_ && Code::Core::Main::Instance.Get() && game_->TheMain().EventBus)
+            game_->TheMain().EventBus->Unregister<Code::Events::OnDungeonFinished>(this);
+        DungeonPages::TearDown();
+    }
+    // The battle of the dungeon played out until it is decided; when asked, the game is slowed
+    // to a stop the moment it is.
+    bool PlayUntilDecided(bool stopTheGameThen) {
+        if (!registered_) {
+            game_->TheMain().EventBus->Register<Code::Events::OnDungeonFinished>(this, 0);
+            registered_ = true;
+        }
+        decided_ = false;
+        stopOnDecision_ = stopTheGameThen;
+        return game_->RunUntil([this] { return decided_; }, 60 * 240);
+    }
+    void OnEvent(Code::Core::IEvent& event) override {
+        if (!event.As<Code::Events::OnDungeonFinished>()) return;
+        decided_ = true;
+        if (stopOnDecision_) Code::Core::AppTiming::PauseGameSpeed(0.f);
+    }
+
+    bool registered_ = false;
+    bool decided_ = false;
+    bool stopOnDecision_ = false;
+};
+
+TEST_F(DungeonPagesWithAWeakArmy, TheEndWindowComesOneRealSecondAfterTheResultAndNotOnceThePageIsLeft) {
     SetLine(2, 0);
     DungeonState& dungeon = EnterDungeon();
-    // A slowed game: the window still comes after one second of real time.
-    Code::Core::AppTiming::PauseGameSpeed(0.f);
-    Pages().HandleGameAction(GameAction::Lose);
+    // The enemies win; the game is slowed the moment they do, and the window still comes after
+    // one second of real time.
+    ASSERT_TRUE(PlayUntilDecided(true)) << "the weak army was not beaten";
     game_->RunFrames(50);
     EXPECT_EQ(game_->OpenWindow(), WindowStateType::None);
     game_->RunFrames(15);
@@ -244,9 +299,15 @@ TEST_F(DungeonPages, TheEndWindowComesOneRealSecondAfterTheResultAndNotOnceThePa
     EXPECT_EQ(dungeon.Dungeon(), first);
     EXPECT_EQ(Dungeons().GetRemainingCount(DungeonType::Resources), 2);
 
-    // A result followed at once by leaving the page: no window opens over the next page.
-    Pages().HandleGameAction(GameAction::Lose);
-    Pages().HandleGameAction(GameAction::Leave);
+    // Lost again: from the result on, the leave button takes no press, so the page is left
+    // only through the end window, and no window opens over the next page but its own.
+    auto* view = dungeon.Controller.Get();
+    ASSERT_TRUE(PlayUntilDecided(false)) << "the weak army was not beaten again";
+    game_->Press(*view->leaveButton.Get());
+    EXPECT_TRUE(game_->PageIs(GameStateType::Dungeons)) << "the leave button took a press after the result";
+    ASSERT_TRUE(game_->RunUntil([&] { return game_->OpenWindow() == WindowStateType::DungeonEnd; }, 90));
+    game_->RunFrames(30);
+    game_->Press(*game_->WindowAs<DungeonEndWindowState>()->WindowController->ContinueButtons[0].Get());
     ASSERT_TRUE(game_->RunUntil([&] { return game_->PageIs(GameStateType::DungeonsSelection); }, 120));
     game_->RunFrames(90);
     EXPECT_EQ(game_->OpenWindow(), WindowStateType::DungeonInfo);

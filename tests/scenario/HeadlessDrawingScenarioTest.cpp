@@ -27,6 +27,7 @@
 #include "src/screens/GameStateManager.h"
 #include "src/widgets/WindowAction.h"
 #include "src/screens/WindowStateManager.h"
+#include "tests/scenario/TutorialHand.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -55,7 +56,7 @@ void Observe(void* context, const Code::Core::IBaseEventReceiver& receiver, cons
 class HeadlessDrawing : public ::testing::Test {
 protected:
     // Boots the game on a fresh store as the host does (the off-screen renderer open), plays the
-    // opening tutorial, lets the battle run and quits; a screenshot is asked for on the way.
+    // opening tutorial by presses, lets the battle run and quits; a screenshot is asked for on the way.
     RunRecord Play(bool drawEveryFrame) {
         RunRecord record;
         const testsupport::TestEnvironment env({.label = "drawing",
@@ -81,13 +82,8 @@ protected:
         for (int i = 0; i < 60 && !MainPageEntered(); ++i) frame();
         EXPECT_TRUE(MainPageEntered());
         Main& main = *Main::Instance.Get();
-        for (int i = 0; i < 300 && engine::FrameTime::TimeScale() != 0.f; ++i) frame();
-        main.GameStateManager->HandleGameAction(Code::StateManagement::GameAction::SummoningSequence);
-        for (int i = 0; i < 600 && !main.WindowStateManager->CurrentState; ++i) frame();
-        for (int i = 0; i < 40; ++i) frame();
-        main.WindowStateManager->HandleAction(Code::StateManagement::WindowAction::Equip);
-        if (main.WindowStateManager->CurrentState)
-            main.WindowStateManager->HandleAction(Code::StateManagement::WindowAction::Sell);
+        // The opening tutorial, pressed where its hand points.
+        EXPECT_TRUE(scenario::PlayOpeningTutorial(*eng));
         engine::Graphics::Get().RequestScreenshot(screenshot);
         for (int i = 0; i < 60 * 20; ++i) frame();
         EXPECT_TRUE(Code::Systems::MainGameplaySystem::Instance.Get() &&

@@ -45,6 +45,8 @@
 #include "src/data/instances/WaveInstance.h"
 #include "src/progression/AltarManager.h"
 #include "src/progression/CurrencyManager.h"
+#include "src/progression/CurrencyState.h"
+#include "engine/json/Json.h"
 #include "src/progression/ItemManager.h"
 #include "src/progression/SoundManager.h"
 #include "src/progression/StageManager.h"
@@ -55,6 +57,17 @@
 #include "src/widgets/WindowAction.h"
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/WindowStateType.h"
+#include "src/screens/states/GameplayState.h"
+#include "src/screens/views/GameplayController.h"
+#include "src/screens/views/InventoryController.h"
+#include "src/widgets/GameActionButton.h"
+#include "src/widgets/WindowActionButton.h"
+#include "src/screens/windows/ItemInfoWindowState.h"
+#include "src/screens/windows/ItemInfoWindowStateController.h"
+#include "src/screens/windows/SettingsWindowState.h"
+#include "src/screens/windows/SettingsWindowStateController.h"
+#include "tests/scenario/PlayerInput.h"
+#include "tests/scenario/TutorialHand.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -121,19 +134,55 @@ protected:
         return page && page->Type == GameStateType::MainGameplay && page->IsEntered();
     }
     // The opening tutorial of a fresh game holds the battle until the first summon is pressed
-    // and its card equipped; this plays it through the page's and the window's actions, as the
-    // summon and Equip buttons send them (a swapped-out card is sold).
+    // and its card equipped; this presses where its hand points (a swapped-out card is sold).
     void PlayOpeningTutorial() {
-        auto& pages = *TheMain().GameStateManager;
-        ASSERT_TRUE(RunUntil([] { return engine::FrameTime::TimeScale() == 0.f; }, 0.05)) << "no tutorial hold";
-        pages.HandleGameAction(GameAction::SummoningSequence);
-        ASSERT_TRUE(RunUntil([this] { return OpenWindow() != WindowStateType::None; }, 0.1));
-        for (int i = 0; i < 40; ++i) engine_->RunFrame();
-        TheMain().WindowStateManager->HandleAction(Code::StateManagement::WindowAction::Equip);
-        if (OpenWindow() == WindowStateType::ItemInfoCompare)
-            TheMain().WindowStateManager->HandleAction(Code::StateManagement::WindowAction::Sell);
-        EXPECT_EQ(OpenWindow(), WindowStateType::None);
-        EXPECT_GT(engine::FrameTime::TimeScale(), 0.f) << "the battle is still held";
+        ASSERT_TRUE(scenario::PlayOpeningTutorial(*engine_));
+    }
+    static Code::StateManagement::GameplayController* View() {
+        auto* page = dynamic_cast<Code::StateManagement::GameplayState*>(Main::Instance->GameStateManager->CurrentState);
+        return page ? page->Controller.Get() : nullptr;
+    }
+    // A press on the altar's summon button, where it is drawn.
+    void PressSummon() {
+        ASSERT_NE(View(), nullptr);
+        scenario::Press(*engine_, *View()->inventoryController->summonButton.Get());
+    }
+    // The first close button of the open item or settings window, pressed where it is drawn.
+    template <class Window>
+    bool PressCloseOf() {
+        auto* window = dynamic_cast<Window*>(TheMain().WindowStateManager->CurrentState);
+        auto* view = window ? window->WindowController.Get() : nullptr;
+        if (!view || view->CloseButtons.empty()) return false;
+        scenario::Press(*engine_, *view->CloseButtons.front().Get());
+        return true;
+    }
+    void PressEquipOfTheOpenWindow() {
+        using namespace Code::StateManagement;
+        auto* windows = TheMain().WindowStateManager;
+        if (auto* single = dynamic_cast<ItemInfoWindowState*>(windows->CurrentState))
+            scenario::Press(*engine_, *single->WindowController->equipButton.Get());
+        else if (auto* compare = dynamic_cast<ItemInfoCompareWindowState*>(windows->CurrentState))
+            scenario::Press(*engine_, *compare->WindowController->equipButton.Get());
+        else
+            FAIL() << "no item window is open";
+    }
+    // Answers the card in the open item window, so that it no longer waits on the altar: a
+    // card for an empty slot is equipped, one beside the card of its slot is sold.
+    void AnswerTheCard() {
+        using namespace Code::StateManagement;
+        auto* windows = TheMain().WindowStateManager;
+        if (auto* single = dynamic_cast<ItemInfoWindowState*>(windows->CurrentState))
+            scenario::Press(*engine_, *single->WindowController->equipButton.Get());
+        else if (auto* compare = dynamic_cast<ItemInfoCompareWindowState*>(windows->CurrentState))
+            scenario::Press(*engine_, *compare->WindowController->sellButton.Get());
+        else
+            FAIL() << "no item window is open";
+    }
+    void PressClose() {
+        using namespace Code::StateManagement;
+        ASSERT_TRUE(PressCloseOf<ItemInfoWindowState>() || PressCloseOf<ItemInfoCompareWindowState>() ||
+                    PressCloseOf<SettingsWindowState>())
+            << "no close button on window " << static_cast<int>(OpenWindow());
     }
     Main& TheMain() const { return *Main::Instance.Get(); }
     Code::Systems::MainGameplaySystem& Host() const { return *Code::Systems::MainGameplaySystem::Instance.Get(); }
@@ -161,7 +210,6 @@ protected:
         auto* window = TheMain().WindowStateManager->CurrentState;
         return window ? window->Type : WindowStateType::None;
     }
-    void CloseWindow() { TheMain().WindowStateManager->ChangeState(static_cast<Code::StateManagement::BaseWindowState*>(nullptr)); }
 
     // Every sound kind keeps to its limit and the pool keeps its sources.
     void CheckSoundLimits() {
@@ -206,44 +254,75 @@ TEST_F(MainRoadScenario, AFreshGameEntersTheMainPageFieldsTheArmyAndWinsWavesWit
     EXPECT_EQ(soundLimitBreaches_, 0);
 }
 
-TEST_F(MainRoadScenario, ASummonSpendsSoulsAndOpensTheWindowOfItsSlotOrWaitsUnderAnOpenWindow) {
+TEST_F(MainRoadScenario, ASummonSpendsSoulsAndOpensTheWindowOfItsSlotAndAnOpenWindowTakesThePressOverTheAltar) {
     Main& main = Boot();
     auto* wallet = main.CurrencyManager();
     auto* altar = main.AltarManager();
     ASSERT_FALSE(altar->IsAutoSummon());
+    PlayOpeningTutorial();
     wallet->AddCurrency(100000, CurrencyType::Souls);
-    auto& pages = *main.GameStateManager;
+    // The battle behind the windows pays souls meanwhile: the souls a summon spends are the
+    // drops of the wallet from one frame to the next.
+    int32_t last = wallet->GetCurrencyCount(CurrencyType::Souls);
+    int32_t dropped = 0;
+    engine::HookToken watch = engine_->AddHook(engine::EnginePhase::EndOfFrame, [&] {
+        const int32_t now = wallet->GetCurrencyCount(CurrencyType::Souls);
+        if (now < last) dropped += last - now;
+        last = now;
+    });
 
     std::map<WindowStateType, int> opened;
     for (int i = 0; i < 12; ++i) {
-        const int32_t souls = wallet->GetCurrencyCount(CurrencyType::Souls);
         const int32_t cost = altar->CurrentSummonCost();
-        pages.HandleGameAction(GameAction::Summon);
+        dropped = 0;
+        PressSummon();
+        // The altar plays its summoning before the card's window comes.
+        ASSERT_TRUE(RunUntil([this] { return OpenWindow() != WindowStateType::None; }, 0.05)) << "summon " << i;
         std::shared_ptr<ItemInstance> card = main.ItemManager()->GetCachedItem();
         ASSERT_NE(card, nullptr) << "summon " << i << " rolled nothing";
-        EXPECT_EQ(wallet->GetCurrencyCount(CurrencyType::Souls), souls - cost);
+        EXPECT_EQ(dropped, cost) << "summon " << i;
         const bool slotHeld = Inventory().GetInventory().Contains(card->type);
         const WindowStateType expected = slotHeld ? WindowStateType::ItemInfoCompare : WindowStateType::ItemInfo;
         EXPECT_EQ(OpenWindow(), expected) << "summon " << i;
         ++opened[OpenWindow()];
-        CloseWindow();
+        // The window slides in before its buttons are where they are drawn.
+        for (int f = 0; f < 45; ++f) engine_->RunFrame();
+        AnswerTheCard();
+        ASSERT_EQ(OpenWindow(), WindowStateType::None) << "summon " << i;
         engine_->RunFrame();
     }
     EXPECT_FALSE(opened.empty());
 
-    // With a window open the card waits on the altar: no window replaces the open one.
+    // An open window lies over the altar: a press there is the window's, nothing is spent and
+    // no card comes.
     ASSERT_TRUE(main.WindowStateManager->ChangeState(WindowStateType::Settings));
-    const int32_t souls = wallet->GetCurrencyCount(CurrencyType::Souls);
-    pages.HandleGameAction(GameAction::Summon);
-    EXPECT_LT(wallet->GetCurrencyCount(CurrencyType::Souls), souls);
-    EXPECT_EQ(OpenWindow(), WindowStateType::Settings);
-    CloseWindow();
-
-    // Too few souls: nothing is spent and nothing is rolled.
-    main.ItemManager()->ClearCachedItem();
-    wallet->SpendCurrency(wallet->GetCurrencyCount(CurrencyType::Souls), CurrencyType::Souls);
-    pages.HandleGameAction(GameAction::Summon);
+    for (int f = 0; f < 45; ++f) engine_->RunFrame();
+    dropped = 0;
+    PressSummon();
+    for (int f = 0; f < 60; ++f) engine_->RunFrame();
+    EXPECT_EQ(dropped, 0);
     EXPECT_EQ(main.ItemManager()->GetCachedItem(), nullptr);
+    EXPECT_EQ(OpenWindow(), WindowStateType::Settings);
+    PressClose();
+    ASSERT_EQ(OpenWindow(), WindowStateType::None);
+    watch = {};
+
+    // Too few souls: a game whose store holds none; before the battle pays any, a press on the
+    // altar spends nothing and rolls nothing.
+    Quit();
+    {
+        auto state = engine::ReadJson<Code::Managers::CurrencyState>(Stored(Code::Managers::CurrencyManager::SaveKey));
+        ASSERT_TRUE(state.has_value());
+        state->currencies.Set(CurrencyType::Souls, 0);
+        engine::Prefs::Current().SetString(Code::Managers::CurrencyManager::SaveKey, engine::WriteJson(*state));
+    }
+    Main& again = Boot();
+    ASSERT_EQ(again.CurrencyManager()->GetCurrencyCount(CurrencyType::Souls), 0);
+    ASSERT_FALSE(View()->inventoryController->IsItemWaiting());
+    ASSERT_TRUE(View()->inventoryController->summonButton->GetObject().IsActiveInHierarchy());
+    PressSummon();
+    for (int f = 0; f < 30; ++f) engine_->RunFrame();
+    EXPECT_EQ(again.ItemManager()->GetCachedItem(), nullptr);
     EXPECT_EQ(OpenWindow(), WindowStateType::None);
 }
 
@@ -256,17 +335,25 @@ TEST_F(MainRoadScenario, EquippingASummonedCardChangesTheArmyAndARestartRestores
     // Summon until a card other than the one in its slot comes up, and equip it as its window would.
     std::shared_ptr<ItemInstance> card;
     for (int i = 0; i < 40 && !card; ++i) {
-        main.GameStateManager->HandleGameAction(GameAction::Summon);
+        PressSummon();
+        ASSERT_TRUE(RunUntil([this] { return OpenWindow() != WindowStateType::None; }, 0.05)) << "summon " << i;
         auto rolled = main.ItemManager()->GetCachedItem();
         const ItemInstance* held = rolled ? Inventory().GetInventory().Find(rolled->type) : nullptr;
         if (rolled && (!held || held->id != rolled->id || held->level != rolled->level)) card = rolled;
-        CloseWindow();
-        engine_->RunFrame();
+        for (int f = 0; f < 45; ++f) engine_->RunFrame();
+        if (!card) AnswerTheCard();
     }
     ASSERT_NE(card, nullptr) << "no new card in 40 summons";
     const std::multiset<int32_t> armyBefore = AllyUnitIds();
     const float powerBefore = Inventory().GetCombatPower();
-    main.EventBus->Raise(Code::Events::OnItemEquipped(card->type, card));
+    PressEquipOfTheOpenWindow();
+    // A swapped-out card stays in the window until it is sold.
+    if (OpenWindow() == WindowStateType::ItemInfoCompare) {
+        for (int f = 0; f < 45; ++f) engine_->RunFrame();
+        auto* compare = dynamic_cast<Code::StateManagement::ItemInfoCompareWindowState*>(main.WindowStateManager->CurrentState);
+        scenario::Press(*engine_, *compare->WindowController->sellButton.Get());
+    }
+    ASSERT_EQ(OpenWindow(), WindowStateType::None);
     for (int i = 0; i < 120; ++i) engine_->RunFrame();
     ASSERT_TRUE(Inventory().GetInventory().Contains(card->type));
     EXPECT_EQ(Inventory().GetInventory().Find(card->type)->id, card->id);

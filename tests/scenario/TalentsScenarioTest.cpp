@@ -291,12 +291,14 @@ TEST_F(TalentsScenario, TokensBuyABranchThatRaisesTheArmyAndSurvivesARestart) {
     EXPECT_EQ(view->TryFindNodeByTalentId(1), nullptr) << "the bottom row went back to the pool";
     Shot("talents_scrolled");
 
-    // Back on the main page the army is raised by exactly the talents' bonuses.
+    // Back on the main page, by its tab, the army is raised by exactly the talents' bonuses.
     const float damageBonus = Talents().GetTalentValue(TalentTreeNodeType::AllDamage);
     const float healthBonus = Talents().GetTalentValue(TalentTreeNodeType::AllHealth);
     EXPECT_FLOAT_EQ(damageBonus, 0.15f);
     EXPECT_FLOAT_EQ(healthBonus, 0.06f);
-    Code::Core::Main::Instance->GameStateManager->HandleGameAction(Code::StateManagement::GameAction::MainGameplay);
+    Code::StateManagement::GameActionButton* mainTab = scenario::TabButton(GameStateType::MainGameplay);
+    ASSERT_NE(mainTab, nullptr) << "no tab back to the main page";
+    Press(*mainTab);
     ASSERT_TRUE(RunUntil([] { return MainView() != nullptr && !Fielded().empty(); }, 240));
     const std::vector<Numbers> raised = ArmyNumbers();
     ASSERT_EQ(raised.size(), before.size());
