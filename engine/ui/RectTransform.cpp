@@ -39,9 +39,18 @@ void RectTransform::Stretch(Vector2 insetMin, Vector2 insetMax) {
     SyncTransform();
 }
 
+RectTransform* RectTransform::Of(const SceneObject& object) {
+    SceneObject::RememberedLookup& lookup = object.RectLookup();
+    if (lookup.revision != object.ComponentsRevision()) {
+        lookup.found = object.GetComponent<RectTransform>();
+        lookup.revision = object.ComponentsRevision();
+    }
+    return static_cast<RectTransform*>(lookup.found);
+}
+
 RectTransform* RectTransform::GetParentRectTransform() const {
     Transform* parent = GetTransform().GetParent();
-    return parent ? parent->GetObject().GetComponent<RectTransform>() : nullptr;
+    return parent ? Of(parent->GetObject()) : nullptr;
 }
 
 Rect RectTransform::GetParentRect() const {

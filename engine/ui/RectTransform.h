@@ -1,9 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace engine {
+
+class ContentSizeFitter;
+class Graphic;
+class LayoutElement;
+class LayoutGroup;
+class ScrollRect;
 
 // The rectangle of an interface element inside its parent's rectangle: two anchors (shares of
 // the parent's size), a pivot (share of its own size), a size relative to the anchors and the
@@ -37,6 +46,9 @@ public:
     // The parent's rectangle in the parent's local space; empty without a parent rectangle.
     Rect GetParentRect() const;
     RectTransform* GetParentRectTransform() const;
+    // The object's rectangle (its first one not being destroyed), or nullptr: the same as
+    // GetComponent<RectTransform>, remembered until the object's components change.
+    static RectTransform* Of(const SceneObject& object);
 
     // The four corners in world space: lower-left, upper-left, upper-right, lower-right.
     void GetWorldCorners(Vector3 out[4]) const;
@@ -50,6 +62,18 @@ public:
 
     // The size seen by the last layout pass; used to tell size changes to the element.
     Vector2 lastLayoutSize{-1.f, -1.f};
+
+    // The components of this element's object that layout asks for each frame, as they were at
+    // the object's components revision `revision` (0: never looked up). Layout owns them.
+    struct LayoutParts {
+        uint64_t revision = 0;
+        ContentSizeFitter* fitter = nullptr;
+        LayoutGroup* group = nullptr;
+        LayoutElement* element = nullptr;
+        ScrollRect* scroll = nullptr;
+        std::vector<Graphic*> graphics;
+    };
+    LayoutParts layoutParts;
 
 private:
     Vector2 anchorMin_{0.5f, 0.5f};
