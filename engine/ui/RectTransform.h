@@ -23,6 +23,9 @@ class RectTransform : public Component {
 public:
     enum class Axis : int32_t { Horizontal = 0, Vertical = 1 };
 
+    RectTransform();
+    ~RectTransform() override;
+
     Vector2 GetAnchorMin() const { return anchorMin_; }
     Vector2 GetAnchorMax() const { return anchorMax_; }
     Vector2 GetPivot() const { return pivot_; }
@@ -81,6 +84,11 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.f, 100.f};
     Vector2 anchoredPosition_{0.f, 0.f};
+    // The size as last worked out, with the count of rectangle changes and the parent it was
+    // worked out at (a count of 0 was never reached).
+    mutable Vector2 size_{};
+    mutable uint64_t sizeCount_ = 0;
+    mutable const RectTransform* sizeParent_ = nullptr;
 };
 
 // The rectangle of an object, added when it has none.

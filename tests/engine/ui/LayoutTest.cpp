@@ -207,6 +207,15 @@ TEST_F(LayoutGroups, EachPassSeesPartsRemovedDestroyedAndParentsChanged) {
     again->SetSizeDelta({120.f, 90.f});
     EXPECT_EQ(b.GetParentRectTransform(), again);
     EXPECT_EQ(b.GetSize(), (Vector2{120.f, 90.f}));
+
+    // A size changed two levels up reaches the rectangle below at once, and back again.
+    RectTransform& inner = scene.Element("Inner", &b.GetObject());
+    inner.Stretch({10.f, 0.f}, {10.f, 0.f});
+    EXPECT_EQ(inner.GetSize(), (Vector2{100.f, 90.f}));
+    again->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 60.f);
+    EXPECT_EQ(inner.GetSize(), (Vector2{40.f, 90.f}));
+    again->SetSizeDelta({120.f, 90.f});
+    EXPECT_EQ(inner.GetRect(), (Rect{-50.f, -45.f, 100.f, 90.f}));
 }
 
 TEST_F(LayoutGroups, HorizontalGroupSharesFreeWidthByFlexibility) {
