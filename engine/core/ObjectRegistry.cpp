@@ -59,6 +59,7 @@ void ObjectRegistry::Attach(SceneObject& object, std::unique_ptr<Component> comp
     Component& c = *component;
     c.attachOrder_ = ++lastAttachOrder_;
     object.components_.push_back(std::move(component));
+    object.ComponentsChanged();
     if (c.object_->destroying_) return;
     if (constructionDepth_ > 0) {
         c.pendingCreate_ = true;
@@ -139,6 +140,7 @@ void ObjectRegistry::DeferDestroy(SceneObject& object) {
 
 void ObjectRegistry::DeferDestroy(Component& component) {
     component.destroying_ = true;
+    component.object_->ComponentsChanged();
     destroyComponents_.emplace_back(&component);
 }
 
@@ -147,6 +149,7 @@ void ObjectRegistry::TearDownComponent(Component& c, bool removeFromObject) {
     c.tearing_ = true;
     Ref<Component> ref(&c);
     c.destroying_ = true;
+    c.object_->ComponentsChanged();
     walks_.Leave(c);
     auto guarded = [&](auto&& call) {
         try {
@@ -171,6 +174,7 @@ void ObjectRegistry::TearDownComponent(Component& c, bool removeFromObject) {
         if (it != list.end()) {
             std::unique_ptr<Component> owned = std::move(*it);
             list.erase(it);
+            c.object_->ComponentsChanged();
         }
     }
 }

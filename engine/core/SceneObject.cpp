@@ -24,7 +24,12 @@ ComponentConstruction::~ComponentConstruction() { t_constructingOwner = previous
 SceneObject* CurrentConstructingOwner() { return t_constructingOwner; }
 }  // namespace detail
 
-SceneObject::SceneObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+SceneObject::SceneObject(std::string name) : name_(std::move(name)), transform_(*this) { ComponentsChanged(); }
+
+void SceneObject::ComponentsChanged() {
+    static uint64_t lastRevision = 0;
+    componentsRevision_ = ++lastRevision;
+}
 
 SceneObject::~SceneObject() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,6 +115,19 @@ public:
         return nullptr;
     }
     size_t GetComponentCount() const { return components_.size(); }
+    // Changes whenever a component is added to this object, starts being destroyed or leaves it;
+    // never the same for two objects, so a lookup remembered with it cannot be mistaken for
+    // another object's at the same address.
+    uint64_t ComponentsRevision() const { return componentsRevision_; }
+
+    // The interface layer's remembered rectangle lookup: the component it found and the
+    // revision it found it at (kept here so that finding an element's rectangle, which layout
+    // does for every element and ancestor each frame, needs no search of the component list).
+    struct RememberedLookup {
+        Component* found = nullptr;
+        uint64_t revision = 0;
+    };
+    RememberedLookup& RectLookup() const { return rectLookup_; }
 
     // The first live, active object with the tag in the active scene or among kept-alive objects.
     static SceneObject* FindWithTag(std::string_view tag);
@@ -149,8 +163,12 @@ private:
     size_t slot_ = 0;
     // 0 for the keep-alive set, else the id of the owning scene.
     uint64_t sceneId_ = 0;
+    void ComponentsChanged();
+
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint64_t componentsRevision_ = 0;
+    mutable RememberedLookup rectLookup_;
 };
 
 // Makes an empty object under parent (or a root of the scene being built, else the active scene).

@@ -124,6 +124,7 @@ std::unique_ptr<Prefs> Prefs::OpenFile(const std::filesystem::path& file, bool r
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
     store->CheckHealth();
+    if (!readOnly) store->LoadMemory();
     return store;
 }
 
@@ -221,7 +222,19 @@ void BindText(sqlite3_stmt* stmt, int index, std::string_view text, const Prefs&
 
 }  // namespace
 
+void Prefs::LoadMemory() {
+    memory_.clear();
+    for (Entry& entry : Entries()) memory_.emplace(std::move(entry.key), std::move(entry.value));
+}
+
 std::optional<Prefs::Value> Prefs::Find(std::string_view key) const {
+    if (readOnly_) return FindInFile(key);
+    auto it = memory_.find(key);
+    if (it == memory_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<Prefs::Value> Prefs::FindInFile(std::string_view key) const {
     if (!findStatement_) findStatement_ = Prepare("SELECT int_value, text_value FROM prefs WHERE key = ?1");
     sqlite3_stmt* stmt = findStatement_;
     // Reset when the lookup ends, however it ends: the read it holds ends with it.
@@ -272,6 +285,7 @@ void Prefs::SetInt(std::string_view key, int64_t value) {
     BindText(stmt.get(), 1, key, *this);
     sqlite3_bind_int64(stmt.get(), 2, value);
     if (sqlite3_step(stmt.get()) != SQLITE_DONE) Fail("cannot write key");
+    memory_.insert_or_assign(std::string(key), Value(value));
     Written();
 }
 
@@ -282,6 +296,7 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
     BindText(stmt.get(), 1, key, *this);
     BindText(stmt.get(), 2, value, *this);
     if (sqlite3_step(stmt.get()) != SQLITE_DONE) Fail("cannot write key");
+    memory_.insert_or_assign(std::string(key), Value(std::string(value)));
     Written();
 }
 
@@ -291,12 +306,14 @@ void Prefs::DeleteKey(std::string_view key) {
     Statement stmt(Prepare("DELETE FROM prefs WHERE key = ?1"));
     BindText(stmt.get(), 1, key, *this);
     if (sqlite3_step(stmt.get()) != SQLITE_DONE) Fail("cannot delete key");
+    if (auto it = memory_.find(key); it != memory_.end()) memory_.erase(it);
     Written();
 }
 
 void Prefs::DeleteAll() {
     RequireWritable();
     Exec("DELETE FROM prefs");
+    memory_.clear();
 }
 
 void Prefs::BeginTransaction() {
@@ -307,7 +324,13 @@ void Prefs::BeginTransaction() {
 void Prefs::CommitTransaction() {
     if (transactionDepth_ == 0) return;
     if (--transactionDepth_ > 0) return;
-    Exec("COMMIT");
+    try {
+        Exec("COMMIT");
+    } catch (...) {
+        // A commit that fails may have rolled the writes back: the memory follows the file.
+        if (sqlite3_get_autocommit(db_)) LoadMemory();
+        throw;
+    }
     Written();
     if (flushAfterCommit_) {
         flushAfterCommit_ = false;
@@ -320,6 +343,7 @@ void Prefs::RollbackTransaction() {
     transactionDepth_ = 0;
     flushAfterCommit_ = false;
     Exec("ROLLBACK");
+    LoadMemory();
 }
 
 void Prefs::DeleteAllAndHoldEmpty() {

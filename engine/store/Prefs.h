@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +22,9 @@ namespace engine {
 // either a 64-bit integer or a text. Every write is committed at once (WAL journal), so a killed
 // process loses nothing it wrote. A file that is not a healthy store is refused with a
 // StoreError and left untouched.
+// A writable store is its file's only writer while it is open: it keeps every entry in memory
+// as well (read once at opening, changed with each write that reaches the file), so the reads
+// the game makes every frame touch no file. A read-only store reads the file at each call.
 class Prefs {
 public:
     // The file name of the store inside its data folder.
@@ -99,10 +104,16 @@ private:
     void Exec(const char* sql) const;
     sqlite3_stmt* Prepare(const char* sql) const;
     void CheckHealth();
+    // Fills the in-memory copy of a writable store from the file.
+    void LoadMemory();
+    // The entry under key in the file itself.
+    std::optional<Value> FindInFile(std::string_view key) const;
 
     sqlite3* db_ = nullptr;
     // The key lookup, prepared once: the game asks for keys every frame.
     mutable sqlite3_stmt* findStatement_ = nullptr;
+    // Every entry of a writable store, as the file holds it (with this store's open transaction).
+    std::map<std::string, Value, std::less<>> memory_;
     std::filesystem::path path_;
     bool readOnly_ = false;
     int transactionDepth_ = 0;

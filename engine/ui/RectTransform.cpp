@@ -10,17 +10,41 @@ RectTransform& RectOf(SceneObject& object) {
     return *object.AddComponent<RectTransform>();
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { anchorMin_ = v; SyncTransform(); }
-void RectTransform::SetAnchorMax(Vector2 v) { anchorMax_ = v; SyncTransform(); }
-void RectTransform::SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min; anchorMax_ = max; SyncTransform(); }
-void RectTransform::SetPivot(Vector2 v) { pivot_ = v; SyncTransform(); }
-void RectTransform::SetSizeDelta(Vector2 v) { sizeDelta_ = v; SyncTransform(); }
+namespace {
+
+// Counts the changes of any rectangle's anchors, pivot or size and the rectangles made and
+// destroyed: a size remembered at one count holds as long as the count and the parent stay.
+uint64_t rectangleChanges = 1;
+
+void Change(Vector2& field, Vector2 value) {
+    if (field != value) {
+        field = value;
+        ++rectangleChanges;
+    }
+}
+
+}  // namespace
+
+RectTransform::RectTransform() { ++rectangleChanges; }
+RectTransform::~RectTransform() { ++rectangleChanges; }
+
+void RectTransform::SetAnchorMin(Vector2 v) { Change(anchorMin_, v); SyncTransform(); }
+void RectTransform::SetAnchorMax(Vector2 v) { Change(anchorMax_, v); SyncTransform(); }
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    Change(anchorMin_, min);
+    Change(anchorMax_, max);
+    SyncTransform();
+}
+void RectTransform::SetPivot(Vector2 v) { Change(pivot_, v); SyncTransform(); }
+void RectTransform::SetSizeDelta(Vector2 v) { Change(sizeDelta_, v); SyncTransform(); }
 void RectTransform::SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; SyncTransform(); }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Vector2 parentSize{GetParentRect().width, GetParentRect().height};
-    if (axis == Axis::Horizontal) sizeDelta_.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
-    else sizeDelta_.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+    Vector2 delta = sizeDelta_;
+    if (axis == Axis::Horizontal) delta.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
+    else delta.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+    Change(sizeDelta_, delta);
     SyncTransform();
 }
 
@@ -30,18 +54,27 @@ void RectTransform::SetSize(Vector2 size) {
 }
 
 void RectTransform::Stretch(Vector2 insetMin, Vector2 insetMax) {
-    anchorMin_ = {0.f, 0.f};
-    anchorMax_ = {1.f, 1.f};
-    sizeDelta_ = {-(insetMin.x + insetMax.x), -(insetMin.y + insetMax.y)};
+    Change(anchorMin_, {0.f, 0.f});
+    Change(anchorMax_, {1.f, 1.f});
+    Change(sizeDelta_, {-(insetMin.x + insetMax.x), -(insetMin.y + insetMax.y)});
     // The pivot sits between the insets in proportion to its share of the size.
     anchoredPosition_ = {insetMin.x * (1.f - pivot_.x) - insetMax.x * pivot_.x,
                          insetMin.y * (1.f - pivot_.y) - insetMax.y * pivot_.y};
     SyncTransform();
 }
 
+RectTransform* RectTransform::Of(const SceneObject& object) {
+    SceneObject::RememberedLookup& lookup = object.RectLookup();
+    if (lookup.revision != object.ComponentsRevision()) {
+        lookup.found = object.GetComponent<RectTransform>();
+        lookup.revision = object.ComponentsRevision();
+    }
+    return static_cast<RectTransform*>(lookup.found);
+}
+
 RectTransform* RectTransform::GetParentRectTransform() const {
     Transform* parent = GetTransform().GetParent();
-    return parent ? parent->GetObject().GetComponent<RectTransform>() : nullptr;
+    return parent ? Of(parent->GetObject()) : nullptr;
 }
 
 Rect RectTransform::GetParentRect() const {
@@ -50,8 +83,13 @@ Rect RectTransform::GetParentRect() const {
 }
 
 Vector2 RectTransform::GetSize() const {
-    Rect p = GetParentRect();
-    return {p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    const RectTransform* parent = GetParentRectTransform();
+    if (sizeCount_ == rectangleChanges && sizeParent_ == parent) return size_;
+    Vector2 p = parent ? parent->GetSize() : Vector2{};
+    size_ = {p.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, p.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    sizeCount_ = rectangleChanges;
+    sizeParent_ = parent;
+    return size_;
 }
 
 Rect RectTransform::GetRect() const {

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace engine {
+
+class ContentSizeFitter;
+class Graphic;
+class LayoutElement;
+class LayoutGroup;
+class ScrollRect;
 
 // The rectangle of an interface element inside its parent's rectangle: two anchors (shares of
 // the parent's size), a pivot (share of its own size), a size relative to the anchors and the
@@ -13,6 +22,9 @@ namespace engine {
 class RectTransform : public Component {
 public:
     enum class Axis : int32_t { Horizontal = 0, Vertical = 1 };
+
+    RectTransform();
+    ~RectTransform() override;
 
     Vector2 GetAnchorMin() const { return anchorMin_; }
     Vector2 GetAnchorMax() const { return anchorMax_; }
@@ -37,6 +49,9 @@ public:
     // The parent's rectangle in the parent's local space; empty without a parent rectangle.
     Rect GetParentRect() const;
     RectTransform* GetParentRectTransform() const;
+    // The object's rectangle (its first one not being destroyed), or nullptr: the same as
+    // GetComponent<RectTransform>, remembered until the object's components change.
+    static RectTransform* Of(const SceneObject& object);
 
     // The four corners in world space: lower-left, upper-left, upper-right, lower-right.
     void GetWorldCorners(Vector3 out[4]) const;
@@ -51,12 +66,29 @@ public:
     // The size seen by the last layout pass; used to tell size changes to the element.
     Vector2 lastLayoutSize{-1.f, -1.f};
 
+    // The components of this element's object that layout asks for each frame, as they were at
+    // the object's components revision `revision` (0: never looked up). Layout owns them.
+    struct LayoutParts {
+        uint64_t revision = 0;
+        ContentSizeFitter* fitter = nullptr;
+        LayoutGroup* group = nullptr;
+        LayoutElement* element = nullptr;
+        ScrollRect* scroll = nullptr;
+        std::vector<Graphic*> graphics;
+    };
+    LayoutParts layoutParts;
+
 private:
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.f, 100.f};
     Vector2 anchoredPosition_{0.f, 0.f};
+    // The size as last worked out, with the count of rectangle changes and the parent it was
+    // worked out at (a count of 0 was never reached).
+    mutable Vector2 size_{};
+    mutable uint64_t sizeCount_ = 0;
+    mutable const RectTransform* sizeParent_ = nullptr;
 };
 
 // The rectangle of an object, added when it has none.

@@ -8,8 +8,10 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -196,6 +198,46 @@ TEST_F(PrefsTest, ATransactionKeepsAllOrNoneOfItsWrites) {
         EXPECT_FALSE(store->InTransaction());
     }
     EXPECT_EQ(Prefs::OpenReadOnly(folder.path())->GetInt("a"), 3);
+}
+
+// A writable store answers reads from memory: after every kind of change, and after a
+// transaction is dropped, each read agrees with what the file holds.
+TEST_F(PrefsTest, ReadsAgreeWithTheFileAfterEveryChange) {
+    auto store = Prefs::Open(folder.path());
+    const char* const keys[] = {"coins", "name", "gone", "fresh"};
+    auto expectAgreement = [&](const char* step) {
+        SCOPED_TRACE(step);
+        auto reader = Prefs::OpenReadOnly(folder.path());
+        for (const char* key : keys) EXPECT_EQ(store->Find(key), reader->Find(key)) << key;
+        EXPECT_EQ(store->Entries().size(), reader->Entries().size());
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"writes", [&] { store->SetInt("coins", 5); store->SetString("name", "Ada"); store->SetInt("gone", 1); }},
+        {"a key changes kind", [&] { store->SetString("coins", "five"); store->SetInt("name", 7); }},
+        {"a delete", [&] { store->DeleteKey("gone"); store->DeleteKey("never there"); }},
+        {"a committed transaction", [&] {
+             engine::PrefsTransaction t(*store);
+             store->SetInt("fresh", 1);
+             store->DeleteKey("name");
+         }},
+        {"a dropped transaction", [&] {
+             store->BeginTransaction();
+             store->SetInt("coins", 99);
+             store->SetInt("gone", 2);
+             store->DeleteKey("fresh");
+             store->DeleteAll();
+             store->SetString("name", "Bob");
+             store->RollbackTransaction();
+         }},
+        {"everything deleted", [&] { store->DeleteAll(); }},
+    };
+    for (const auto& [step, change] : steps) {
+        change();
+        expectAgreement(step);
+    }
+    store->SetInt("coins", 3);
+    store.reset();
+    EXPECT_EQ(Prefs::Open(folder.path())->GetInt("coins"), 3);
 }
 
 TEST_F(PrefsTest, FlushEmptiesTheJournal) {

@@ -162,6 +162,62 @@ TEST_F(LayoutGroups, VerticalGroupStacksPreferredHeightsAndAForcedRebuildPlacesT
     EXPECT_EQ(column.GetSize().y, 160.f);
 }
 
+// Layout remembers which parts each element has; a part that is removed, starts being
+// destroyed or changes its element's parent must be seen at the next pass.
+TEST_F(LayoutGroups, EachPassSeesPartsRemovedDestroyedAndParentsChanged) {
+    RectTransform& column = scene.Element("Column", nullptr, {200.f, 400.f});
+    auto* group = column.GetObject().AddComponent<VerticalLayoutGroup>();
+    group->childControlWidth = true;
+    group->childControlHeight = true;
+    group->childForceExpandHeight = false;
+    auto* fitter = column.GetObject().AddComponent<ContentSizeFitter>();
+    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    RectTransform& a = Child(column, "A", 50.f, 40.f);
+    RectTransform& b = Child(column, "B", 50.f, 60.f);
+    scene.engine.RunFrame();
+    EXPECT_EQ(column.GetSize().y, 100.f);
+    EXPECT_EQ(FromTopLeft(b), (Rect{0.f, 40.f, 200.f, 60.f}));
+
+    // A fitter being destroyed (until the frame ends) no longer fits.
+    Destroy(fitter);
+    column.SetSizeDelta({200.f, 400.f});
+    LayoutRebuilder::ForceRebuildLayoutImmediate(column);
+    EXPECT_EQ(column.GetSize().y, 400.f);
+
+    // A group removed at once no longer arranges its children.
+    DestroyImmediate(group);
+    a.SetSizeDelta({30.f, 30.f});
+    scene.engine.RunFrame();
+    EXPECT_EQ(a.GetSize(), (Vector2{30.f, 30.f}));
+
+    // A child moved under another element follows that element's rectangle.
+    RectTransform& wide = scene.Element("Wide", nullptr, {500.f, 80.f});
+    b.GetTransform().SetParent(&wide.GetTransform(), false);
+    b.Stretch();
+    scene.engine.RunFrame();
+    EXPECT_EQ(b.GetParentRectTransform(), &wide);
+    EXPECT_EQ(b.GetSize(), (Vector2{500.f, 80.f}));
+
+    // An element whose parent loses its rectangle has no parent rectangle; one added back is found.
+    SceneObject& wideObject = wide.GetObject();
+    DestroyImmediate(&wide);
+    EXPECT_EQ(b.GetParentRectTransform(), nullptr);
+    EXPECT_EQ(b.GetSize(), (Vector2{0.f, 0.f}));
+    RectTransform* again = wideObject.AddComponent<RectTransform>();
+    again->SetSizeDelta({120.f, 90.f});
+    EXPECT_EQ(b.GetParentRectTransform(), again);
+    EXPECT_EQ(b.GetSize(), (Vector2{120.f, 90.f}));
+
+    // A size changed two levels up reaches the rectangle below at once, and back again.
+    RectTransform& inner = scene.Element("Inner", &b.GetObject());
+    inner.Stretch({10.f, 0.f}, {10.f, 0.f});
+    EXPECT_EQ(inner.GetSize(), (Vector2{100.f, 90.f}));
+    again->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 60.f);
+    EXPECT_EQ(inner.GetSize(), (Vector2{40.f, 90.f}));
+    again->SetSizeDelta({120.f, 90.f});
+    EXPECT_EQ(inner.GetRect(), (Rect{-50.f, -45.f, 100.f, 90.f}));
+}
+
 TEST_F(LayoutGroups, HorizontalGroupSharesFreeWidthByFlexibility) {
     RectTransform& row = scene.Element("Row", nullptr, {400.f, 100.f});
     auto* group = row.GetObject().AddComponent<HorizontalLayoutGroup>();
