@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Gallery.h"
+#include "GalleryPlace.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -27,16 +28,6 @@ namespace Tools {
 using namespace engine;
 
 namespace {
-
-RectTransform& Place(SceneObject* parent, const std::string& name, float x, float y, float w, float h) {
-    SceneObject* o = CreateObject(name, parent);
-    RectTransform& r = RectOf(*o);
-    r.SetAnchors({0.f, 1.f}, {0.f, 1.f});
-    r.SetPivot({0.f, 1.f});
-    r.SetSizeDelta({w, h});
-    r.SetAnchoredPosition({x, -y});
-    return r;
-}
 
 Image* Fill(SceneObject* parent, const std::string& name, float x, float y, float w, float h, Color c,
             std::string sprite = {}) {

@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "GalleryPlace.h"
 
 #include <string>
 
@@ -28,17 +29,6 @@ namespace Tools {
 using namespace engine;
 
 namespace {
-
-// An element placed from the canvas's upper-left corner (x right, y down) with its size.
-RectTransform& Place(SceneObject* parent, const std::string& name, float x, float y, float w, float h) {
-    SceneObject* o = CreateObject(name, parent);
-    RectTransform& r = RectOf(*o);
-    r.SetAnchors({0.f, 1.f}, {0.f, 1.f});
-    r.SetPivot({0.f, 1.f});
-    r.SetSizeDelta({w, h});
-    r.SetAnchoredPosition({x, -y});
-    return r;
-}
 
 Image& Fill(RectTransform& r, Color c, std::string sprite = {}) {
     Image* image = r.GetObject().AddComponent<Image>(std::move(sprite));

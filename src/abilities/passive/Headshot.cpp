@@ -351,19 +351,7 @@ void Headshot::Reset() {
 void Headshot::EndRun() { TimeBasedPassiveAbilities::Reset(); }
 
 void Headshot::Destroy() {
-    headshotSequence.Kill();
-    headshotSequence = {};
-    projectileSequence.Kill();
-    projectileSequence = {};
-    activateDelayTween.Kill();
-    activateDelayTween = {};
-    headshotFailSafeTween.Kill();
-    headshotFailSafeTween = {};
-    KillAllMarkTweens();
-    if (!headshotMarksByTarget.empty()) ClearAllHeadshotMarks();
-    headshotTargets.clear();
-    runTargets_.clear();
-    StopOwnedWork();
+    Withdraw();
     if (subscribed_) {
         subscribed_ = false;
         if (Code::Core::EventBus* bus = Code::Systems::BattleBus::Find()) {
