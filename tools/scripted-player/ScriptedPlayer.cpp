@@ -426,7 +426,24 @@ bool ScriptedPlayer::Press(Code::StateManagement::ActionButton* button, const st
         Fault(what + " is not on the screen");
         return false;
     }
-    const engine::Vector2 at = ScreenPointOf(*button);
+    engine::Ref<Code::StateManagement::ActionButton> shown(button);
+    engine::Vector2 at = ScreenPointOf(*button);
+    // A player presses what stands on the screen: a control still flying in from outside it (a
+    // window's show animation) is waited for until it has come to rest inside.
+    const engine::Vector2 screen = engine::Graphics::Get().ScreenSize();
+    const auto inside = [&screen](engine::Vector2 p) { return p.x >= 0.f && p.y >= 0.f && p.x < screen.x && p.y < screen.y; };
+    for (int waited = 0, still = 0; !inside(at) || (still > 0 && still < 3); ++waited) {
+        if (waited >= 180) break;
+        Frame();
+        if (!shown.Get()) break;
+        const engine::Vector2 now = ScreenPointOf(*button);
+        still = inside(now) && engine::Vector2::Distance(now, at) < 0.5f ? still + 1 : (inside(now) ? 1 : 0);
+        at = now;
+    }
+    if (!shown.Get()) {
+        Fault(what + " went away before it came on the screen");
+        return false;
+    }
     // What lies there before the press, for the fault: the press may close the window.
     const std::string lying = WhatLiesAt(at);
     const bool switchedOff = !button->IsInteractable();
