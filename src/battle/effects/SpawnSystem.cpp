@@ -276,10 +276,13 @@ void SpawnSystem::SpawnFloatingText(engine::Vector3 position, const std::string&
     FloatingTextPopUp* popup = taken.Get();
     if (!popup) return;
     spawnedTexts.push_back(taken);
-    std::weak_ptr<int> alive = alive_;
-    popup->OnReturnToPool = [this, alive](FloatingTextPopUp& p) {
-        if (!alive.expired()) ReturnToPool(p);
-    };
+    // Made once per pooled popup: every popup of the pool hands itself back here.
+    if (!popup->OnReturnToPool) {
+        std::weak_ptr<int> alive = alive_;
+        popup->OnReturnToPool = [this, alive](FloatingTextPopUp& p) {
+            if (!alive.expired()) ReturnToPool(p);
+        };
+    }
     const float r1 = engine::Random::Range(-1.f, 1.f);
     const float r2 = engine::Random::Range(-1.f, 1.f);
     popup->GetTransform().SetPosition(engine::Vector3(position.x + r1, position.y + r2, position.z));
