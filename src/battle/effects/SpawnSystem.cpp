@@ -234,10 +234,14 @@ UnitProjectile* SpawnSystem::SpawnProjectile(UnitProjectileType projectileKey, e
     UnitProjectile* projectile = taken.Get();
     if (!projectile) return nullptr;
     spawnedProjectiles.push_back(taken);
-    std::weak_ptr<int> alive = alive_;
-    projectile->OnReturnToPool = [this, alive](UnitProjectile& p) {
-        if (!alive.expired()) ReturnToPool(p);
-    };
+    // Made once per pooled projectile: every projectile of the pools hands itself back here.
+    if (!projectile->OnReturnToPool) {
+        std::weak_ptr<int> alive = alive_;
+        projectile->OnReturnToPool = [this, alive](UnitProjectile& p) {
+            if (!alive.expired()) ReturnToPool(p);
+        };
+    }
+    projectile->lentByPool = true;
     projectile->GetTransform().SetPosition(spawnPosition);
     projectile->GetObject().SetActive(true);
     projectile->ClearTrail();
