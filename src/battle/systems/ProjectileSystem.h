@@ -2,9 +2,8 @@
 
 #include <unordered_map>
 
-#include "engine/core/SmallBlocks.h"
-
 #include "engine/core/Ref.h"
+#include "engine/core/SmallBlocks.h"
 #include "engine/motion/Tween.h"
 #include "src/battle/BaseSystem.h"
 #include "src/core/IBaseEventReceiver.h"
