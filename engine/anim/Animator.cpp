@@ -1,6 +1,9 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTime.h"
@@ -183,23 +186,71 @@ bool Animator::TakeTransition() {
     return false;
 }
 
+namespace {
+
+// The lists one raising of events works with, kept for their room between calls. A handler
+// may raise events again (on this or another animator): each nesting depth has its own.
+struct EventScratch {
+    std::vector<const AnimationEventData*> due;
+    std::vector<std::string> names;
+    std::vector<Component*> found;
+    std::vector<Ref<Component>> receivers;
+};
+
+class ScratchLease {
+public:
+    ScratchLease() {
+        if (Levels().size() <= Depth()) Levels().push_back(std::make_unique<EventScratch>());
+        scratch_ = Levels()[Depth()].get();
+        ++Depth();
+    }
+    ~ScratchLease() { --Depth(); }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    EventScratch& operator*() const { return *scratch_; }
+
+private:
+    static std::vector<std::unique_ptr<EventScratch>>& Levels() {
+        static std::vector<std::unique_ptr<EventScratch>> levels;
+        return levels;
+    }
+    static size_t& Depth() {
+        static size_t depth = 0;
+        return depth;
+    }
+    EventScratch* scratch_ = nullptr;
+};
+
+}  // namespace
+
 bool Animator::RaiseEvents(float from, float to, uint64_t pass) {
     const auto& events = controller_->states[static_cast<size_t>(state_)].clip.events;
     // Most advances pass no event: they cost no list.
     if (std::none_of(events.begin(), events.end(), [&](const auto& e) { return e.time > from && e.time <= to; }))
         return true;
-    std::vector<const AnimationEventData*> due;
+    ScratchLease lease;
+    EventScratch& scratch = *lease;
+    auto& due = scratch.due;
+    due.clear();
     for (const auto& e : events)
         if (e.time > from && e.time <= to) due.push_back(&e);
     if (due.empty()) return true;
-    std::stable_sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->time < b->time; });
+    // In time order, events at the same time in clip order (a stable insertion sort: the list is short).
+    for (size_t i = 1; i < due.size(); ++i)
+        for (size_t j = i; j > 0 && due[j]->time < due[j - 1]->time; --j) std::swap(due[j], due[j - 1]);
     // Names are copied: a handler may swap the controller and free the clip data.
-    std::vector<std::string> names;
-    for (auto* e : due) names.push_back(e->function);
+    auto& names = scratch.names;
+    if (names.size() < due.size()) names.resize(due.size());
+    for (size_t i = 0; i < due.size(); ++i) names[i].assign(due[i]->function);
+    const size_t nameCount = due.size();
     Ref<Animator> self(this);
-    for (const std::string& name : names) {
-        std::vector<Ref<Component>> receivers;
-        for (Component* c : GetObject().GetComponents<Component>()) receivers.emplace_back(c);
+    for (size_t n = 0; n < nameCount; ++n) {
+        const std::string& name = names[n];
+        scratch.found.clear();
+        GetObject().AppendComponents<Component>(scratch.found);
+        auto& receivers = scratch.receivers;
+        receivers.clear();
+        for (Component* c : scratch.found) receivers.emplace_back(c);
         for (const Ref<Component>& r : receivers) {
             Component* c = r.Get();
             if (c && !c->IsDestroying()) c->OnAnimationEvent(name);

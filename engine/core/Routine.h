@@ -1,10 +1,13 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/core/SmallBlocks.h"
 
 namespace engine {
 
@@ -48,6 +51,10 @@ public:
         // Coroutines with parameters (also member coroutines) need a declared constructor here.
         template <class First, class... Rest>
         explicit promise_type(First&&, Rest&&...) {}
+
+        // Frames are reused small blocks: routines start and end many times a second in a battle.
+        static void* operator new(std::size_t bytes) { return detail::AllocateSmallBlock(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { detail::FreeSmallBlock(frame, bytes); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

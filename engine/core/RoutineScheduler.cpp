@@ -17,7 +17,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
         Log::Error("StartRoutine refused: object \"{}\" is inactive or being destroyed", owner.object_->GetName());
         return {};
     }
-    auto entry = std::make_shared<Entry>();
+    auto entry = std::allocate_shared<Entry>(detail::SmallBlockAllocator<Entry>());
     entry->id = nextId_++;
     entry->owner = Ref<Component>(&owner);
     entry->ownerAddress = &owner;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SmallBlocks.h"
 
 namespace engine {
 
@@ -42,7 +43,7 @@ private:
         uint64_t id = 0;
         Ref<Component> owner;
         Component* ownerAddress = nullptr;
-        std::vector<Routine::Handle> stack;
+        std::vector<Routine::Handle, detail::SmallBlockAllocator<Routine::Handle>> stack;
         bool running = false;
         bool stopped = false;
         bool finished = false;
@@ -54,7 +55,9 @@ private:
     const EngineClock& clock_;
     std::vector<std::shared_ptr<Entry>> routines_;
     std::vector<std::shared_ptr<Entry>> buffer_;
-    std::unordered_map<uint64_t, std::shared_ptr<Entry>> byId_;
+    std::unordered_map<uint64_t, std::shared_ptr<Entry>, std::hash<uint64_t>, std::equal_to<uint64_t>,
+                       detail::SmallBlockAllocator<std::pair<const uint64_t, std::shared_ptr<Entry>>>>
+        byId_;
     uint64_t nextId_ = 1;
     bool closed_ = false;
 };

@@ -5,7 +5,8 @@
 namespace engine {
 
 Sequence Sequence::Create() {
-    auto core = std::make_shared<SequenceCore>();
+    // A reused small block, as every tween core.
+    auto core = std::allocate_shared<SequenceCore>(detail::SmallBlockAllocator<SequenceCore>());
     core->ease = Ease::Linear;
     TweenManager::Main().Add(core);
     return Sequence(core);

@@ -59,7 +59,7 @@ void TweenCore::GoTo(float position) {
     }
     if (!started) {
         started = true;
-        if (startup) startup(*this);
+        Startup();
         if (killed) return;
     }
     int count = LoopCount(loops);
@@ -80,7 +80,7 @@ void TweenCore::GoTo(float position) {
 
 void TweenCore::Render(float t, int loop) {
     float u = IsBackwards(loopType, loop) ? 1.f - t : t;
-    if (apply) apply(EasedProgress(u), loopType == LoopType::Incremental ? loop : 0);
+    Apply(EasedProgress(u), loopType == LoopType::Incremental ? loop : 0);
 }
 
 void TweenCore::FinishStep(float position) {
@@ -169,7 +169,10 @@ void SequenceCore::GoTo(float position) {
     }
     if (!started) {
         started = true;
-        std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.start < b.start; });
+        // By start, entries starting together in the order they were added (a stable insertion sort:
+        // the list is short and usually in order already).
+        for (size_t i = 1; i < entries_.size(); ++i)
+            for (size_t j = i; j > 0 && entries_[j].start < entries_[j - 1].start; --j) std::swap(entries_[j], entries_[j - 1]);
     }
     if (duration <= 0.f) {
         RenderAt(0.f);

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/motion/AnimationCurve.h"
 #include "engine/motion/Ease.h"
+#include "engine/core/SmallBlocks.h"
 
 namespace engine {
 
@@ -73,6 +74,13 @@ public:
     int loopOffset = 0;
 
 protected:
+    // What the tween does when first reached and at each step; by default the two functions above.
+    virtual void Startup() {
+        if (startup) startup(*this);
+    }
+    virtual void Apply(float eased, int loop) {
+        if (apply) apply(eased, loop);
+    }
     virtual void Render(float t, int loop);
     virtual void DropLoops(int count) {}
     void FinishStep(float position);
@@ -103,7 +111,7 @@ private:
     void RenderAt(float seqPos);
     void RewindChildren();
 
-    std::vector<Entry> entries_;
+    std::vector<Entry, detail::SmallBlockAllocator<Entry>> entries_;
     float lastPos_ = -1.f;
     int currentLoop_ = 0;
     bool sorted_ = false;

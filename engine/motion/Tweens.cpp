@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -25,52 +26,98 @@ Vector2 Offset(Vector2 a, Vector2 b) { return a + b; }
 Vector3 Offset(Vector3 a, Vector3 b) { return a + b; }
 Color Offset(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
 
-std::shared_ptr<TweenCore> NewCore(float duration) {
-    auto core = std::make_shared<TweenCore>();
+// A core and its shared count are one reused small block.
+template <class Core = TweenCore, class... Args>
+std::shared_ptr<Core> NewCore(float duration, Args&&... args) {
+    auto core = std::allocate_shared<Core>(detail::SmallBlockAllocator<Core>(), std::forward<Args>(args)...);
     core->duration = duration > 0.f ? duration : 0.f;
     TweenManager::Main().Add(core);
     return core;
 }
 
+// A tween from what a getter reads at its start to an end value, written through a setter.
+template <class T>
+class ToCore : public TweenCore {
+public:
+    ToCore(std::function<T()> getter, std::function<void(T)> setter, T end)
+        : getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
+
+protected:
+    void Startup() override {
+        if (getter_) start_ = getter_();
+        if (relative) end_ = Offset(start_, end_);
+    }
+    void Apply(float eased, int loop) override {
+        if (setter_) setter_(Blend(start_, end_, eased + static_cast<float>(loop)));
+    }
+
+private:
+    std::function<T()> getter_;
+    std::function<void(T)> setter_;
+    T start_{};
+    T end_{};
+};
+
 template <class T>
 Tween MakeTo(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
-    struct State {
-        std::function<T()> getter;
-        std::function<void(T)> setter;
-        T start{};
-        T end{};
-    };
-    auto state = std::make_shared<State>(State{std::move(getter), std::move(setter), T{}, end});
-    auto core = NewCore(duration);
-    core->startup = [state](const TweenCore& tween) {
-        if (state->getter) state->start = state->getter();
-        if (tween.relative) state->end = Offset(state->start, state->end);
-    };
-    core->apply = [state](float eased, int loop) {
-        if (state->setter) state->setter(Blend(state->start, state->end, eased + static_cast<float>(loop)));
-    };
-    return Tween(core);
+    return Tween(NewCore<ToCore<T>>(duration, std::move(getter), std::move(setter), end));
 }
+
+// The same for one of a transform's values, read and written through its own operations.
+template <class T>
+class TransformToCore : public TweenCore {
+public:
+    using Getter = T (Transform::*)() const;
+    using Setter = void (Transform::*)(T);
+    TransformToCore(Transform& transform, Getter get, Setter set, T end)
+        : transform_(&transform), get_(get), set_(set), end_(end) {}
+
+protected:
+    void Startup() override {
+        Transform* t = transform_.Get();
+        start_ = t ? (t->*get_)() : T{};
+        if (relative) end_ = Offset(start_, end_);
+    }
+    void Apply(float eased, int loop) override {
+        if (Transform* t = transform_.Get()) (t->*set_)(Blend(start_, end_, eased + static_cast<float>(loop)));
+    }
+
+private:
+    Ref<Transform> transform_;
+    Getter get_;
+    Setter set_;
+    T start_{};
+    T end_{};
+};
+
+// A tween between two fixed ends, handing each step to a callback.
+template <class T>
+class ValueCore : public TweenCore {
+public:
+    ValueCore(T from, T to, std::function<void(T)> onValue) : from_(from), end_(to), onValue_(std::move(onValue)) {}
+
+protected:
+    void Startup() override {
+        if (relative) end_ = Offset(from_, end_);
+    }
+    void Apply(float eased, int loop) override {
+        if (onValue_) onValue_(Blend(from_, end_, eased + static_cast<float>(loop)));
+    }
+
+private:
+    T from_;
+    T end_;
+    std::function<void(T)> onValue_;
+};
 
 template <class T>
 Tween MakeValue(T from, T to, float duration, std::function<void(T)> onValue) {
-    auto end = std::make_shared<T>(to);
-    auto core = NewCore(duration);
-    core->startup = [from, end](const TweenCore& tween) {
-        if (tween.relative) *end = Offset(from, *end);
-    };
-    core->apply = [from, end, onValue = std::move(onValue)](float eased, int loop) {
-        if (onValue) onValue(Blend(from, *end, eased + static_cast<float>(loop)));
-    };
-    return Tween(core);
+    return Tween(NewCore<ValueCore<T>>(duration, from, to, std::move(onValue)));
 }
 
 template <class T>
 Tween TransformTo(Transform& transform, T (Transform::*get)() const, void (Transform::*set)(T), T end, float duration) {
-    Ref<Transform> ref(&transform);
-    return MakeTo<T>([ref, get] { Transform* t = ref.Get(); return t ? (t->*get)() : T{}; },
-                     [ref, set](T v) { if (Transform* t = ref.Get()) (t->*set)(v); }, end, duration)
-        .SetTarget(transform);
+    return Tween(NewCore<TransformToCore<T>>(duration, transform, get, set, end)).SetTarget(transform);
 }
 
 constexpr float kTau = 6.28318530717958f;

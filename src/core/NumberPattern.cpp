@@ -1,5 +1,6 @@
 #include "src/core/NumberPattern.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -16,7 +17,9 @@ struct Decimal {
     int pointPos = 0;
 };
 
-Decimal ExactDigits(double magnitude) {
+// Only the first `keep` digits are kept (past them only zeros matter to no rounding), so
+// that a short pattern's digits stay within the string's own room.
+Decimal ExactDigits(double magnitude, size_t keep) {
     // 800 significant digits cover the longest exact expansion of any double.
     static thread_local std::array<char, 1100> buffer;
     auto res = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific,
@@ -24,9 +27,13 @@ Decimal ExactDigits(double magnitude) {
     std::string_view text(buffer.data(), static_cast<size_t>(res.ptr - buffer.data()));
     size_t e = text.find('e');
     Decimal d;
-    for (size_t i = 0; i < e; ++i)
+    for (size_t i = 0; i < e && d.digits.size() < keep; ++i)
         if (text[i] != '.') d.digits.push_back(text[i]);
-    d.pointPos = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
+    int exponent = 0;
+    std::string_view power = text.substr(e + 1);
+    if (!power.empty() && power.front() == '+') power.remove_prefix(1);
+    std::from_chars(power.data(), power.data() + power.size(), exponent);
+    d.pointPos = exponent + 1;
     while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
     return d;
 }
@@ -79,7 +86,8 @@ std::string NumberPattern::Format(double value, int significantDigits, int minIn
         d.digits.assign(1, '0');
         d.pointPos = 0;
     } else {
-        d = ExactDigits(std::fabs(value));
+        // The first digit past the significant ones decides their rounding (half away from zero).
+        d = ExactDigits(std::fabs(value), static_cast<size_t>(std::max(significantDigits, 0)) + 1);
         RoundAt(d, significantDigits);
         RoundAt(d, d.pointPos + maxFraction);
     }

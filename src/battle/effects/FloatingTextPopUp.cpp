@@ -12,8 +12,9 @@ using Code::Data::GameplayData::PopUpType;
 
 void FloatingTextPopUp::Setup(const std::string& popUpText, PopUpType popUpType) {
     StopTweens();
+    lent_ = true;
     WorldText* label = textMesh.Get();
-    if (label) label->text = popUpText;
+    if (label) label->text.assign(popUpText);
 
     // Burn numbers keep the look of the label's last use.
     const auto look = [&](float size, engine::Color color) {
@@ -56,9 +57,10 @@ void FloatingTextPopUp::Setup(const std::string& popUpText, PopUpType popUpType)
 void FloatingTextPopUp::ReturnPool() {
     fadeOutTween.Kill(false);
     fadeOutTween = {};
-    auto callback = std::move(OnReturnToPool);
-    OnReturnToPool = nullptr;
-    if (callback) callback(*this);
+    // The callback stays for the popup's next use; a popup not lent hands nothing back.
+    if (!lent_) return;
+    lent_ = false;
+    if (OnReturnToPool) OnReturnToPool(*this);
 }
 
 void FloatingTextPopUp::SetActive(bool active) { GetObject().SetActive(active); }

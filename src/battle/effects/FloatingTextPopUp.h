@@ -40,6 +40,7 @@ public:
 
     engine::Color textColor = engine::Color::White();
     engine::Vector3 moveVector;
+    // Called when the popup is handed back (once per Setup); it is kept for the popup's next use.
     std::function<void(FloatingTextPopUp&)> OnReturnToPool;
     engine::Sequence fadeOutTween;
 
@@ -56,6 +57,8 @@ private:
     void StopTweens();
 
     engine::Sequence popTween_;
+    // Set up and not yet handed back.
+    bool lent_ = false;
 };
 
 }  // namespace Code::Gameplay

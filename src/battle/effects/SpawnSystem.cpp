@@ -234,10 +234,14 @@ UnitProjectile* SpawnSystem::SpawnProjectile(UnitProjectileType projectileKey, e
     UnitProjectile* projectile = taken.Get();
     if (!projectile) return nullptr;
     spawnedProjectiles.push_back(taken);
-    std::weak_ptr<int> alive = alive_;
-    projectile->OnReturnToPool = [this, alive](UnitProjectile& p) {
-        if (!alive.expired()) ReturnToPool(p);
-    };
+    // Made once per pooled projectile: every projectile of the pools hands itself back here.
+    if (!projectile->OnReturnToPool) {
+        std::weak_ptr<int> alive = alive_;
+        projectile->OnReturnToPool = [this, alive](UnitProjectile& p) {
+            if (!alive.expired()) ReturnToPool(p);
+        };
+    }
+    projectile->lentByPool = true;
     projectile->GetTransform().SetPosition(spawnPosition);
     projectile->GetObject().SetActive(true);
     projectile->ClearTrail();
@@ -276,10 +280,13 @@ void SpawnSystem::SpawnFloatingText(engine::Vector3 position, const std::string&
     FloatingTextPopUp* popup = taken.Get();
     if (!popup) return;
     spawnedTexts.push_back(taken);
-    std::weak_ptr<int> alive = alive_;
-    popup->OnReturnToPool = [this, alive](FloatingTextPopUp& p) {
-        if (!alive.expired()) ReturnToPool(p);
-    };
+    // Made once per pooled popup: every popup of the pool hands itself back here.
+    if (!popup->OnReturnToPool) {
+        std::weak_ptr<int> alive = alive_;
+        popup->OnReturnToPool = [this, alive](FloatingTextPopUp& p) {
+            if (!alive.expired()) ReturnToPool(p);
+        };
+    }
     const float r1 = engine::Random::Range(-1.f, 1.f);
     const float r2 = engine::Random::Range(-1.f, 1.f);
     popup->GetTransform().SetPosition(engine::Vector3(position.x + r1, position.y + r2, position.z));

@@ -378,9 +378,10 @@ void UnitProjectile::ReturnToPool() {
     StopLaunchTweens();
     flight_.Kill();
     flight_ = {};
-    auto callback = std::move(OnReturnToPool);
-    OnReturnToPool = nullptr;
-    if (callback) callback(*this);
+    // Once per lending; the callback stays for the projectile's next one.
+    if (!lentByPool) return;
+    lentByPool = false;
+    if (OnReturnToPool) OnReturnToPool(*this);
 }
 
 void UnitProjectile::SetColor(engine::Color color) {

@@ -48,8 +48,11 @@ public:
     float arcHeight = 2.f;
     std::string stoneSprite;
 
-    // Set by the spawner at each launch, cleared after it fired.
+    // Set by the spawner once per pooled projectile; called when a lent projectile ends its
+    // flight (once per lending, see lentByPool).
     std::function<void(UnitProjectile&)> OnReturnToPool;
+    // Set by the spawner each time it lends the projectile; cleared when it is handed back.
+    bool lentByPool = false;
 
     // The shot's values, taken at launch.
     float damage = 0.f;

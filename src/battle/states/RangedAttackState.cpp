@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/FrameTime.h"
+#include "engine/core/SmallBlocks.h"
 #include "engine/core/Transform.h"
 #include "src/battle/BattleBus.h"
 #include "src/battle/states/StateServices.h"
@@ -100,7 +101,8 @@ void RangedAttackState::AttackEnemy(const engine::Ref<IDamageable>& shotAt) {
     if (statsState->UnitProjectileType() != UnitProjectileType::None) {
         IDamageable* aimed = shotAt.Get();
         if (!aimed) return;
-        auto data = std::make_shared<UnitProjectileData>();
+        // A reused small block: archers shoot many times a second.
+        auto data = std::allocate_shared<UnitProjectileData>(engine::detail::SmallBlockAllocator<UnitProjectileData>());
         data->damage = statsState->Attack();
         data->areaOfEffect = statsState->AreaOfEffect();
         data->arcHeight = -1.f;

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SmallBlocks.h"
 #include "engine/motion/Tween.h"
 #include "src/battle/BaseSystem.h"
 #include "src/core/IBaseEventReceiver.h"
@@ -33,6 +34,9 @@ public:
         ProjectileRef projectile;
         engine::Tween tween;
     };
-    std::unordered_map<const void*, Flight> projectileTween;
+    // Its nodes are reused small blocks: a flight is added and removed with every shot.
+    std::unordered_map<const void*, Flight, std::hash<const void*>, std::equal_to<const void*>,
+                       engine::detail::SmallBlockAllocator<std::pair<const void* const, Flight>>>
+        projectileTween;
 };
 }  // namespace Code::Systems

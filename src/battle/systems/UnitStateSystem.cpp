@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <any>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/SmallBlocks.h"
 #include "engine/core/Transform.h"
 #include "src/battle/BattleBus.h"
 #include "src/battle/effects/VFXSetupData.h"
@@ -93,18 +95,29 @@ void UnitStateSystem::UnsubscribeEvents() {
     bus->Unregister<OnSpecialSummonDone>(this);
 }
 
+namespace {
+
+// Each entry into a state is a freshly made state object; its memory is a reused small block,
+// as units change state many times a second.
+template <class State>
+std::shared_ptr<IUnitState> MakeState() {
+    return std::allocate_shared<State>(engine::detail::SmallBlockAllocator<State>());
+}
+
+}  // namespace
+
 std::shared_ptr<IUnitState> UnitStateSystem::CreateStateInstance(UnitState state) {
     switch (state) {
-        case UnitState::Idle: return std::make_shared<IdleState>();
-        case UnitState::Move: return std::make_shared<MoveState>();
-        case UnitState::Attack: return std::make_shared<AttackState>();
-        case UnitState::RangedAttack: return std::make_shared<RangedAttackState>();
-        case UnitState::Death: return std::make_shared<DeathState>();
-        case UnitState::InitialIdle: return std::make_shared<InitialIdleState>();
-        case UnitState::Explode: return std::make_shared<ExplodeState>();
-        case UnitState::Summon: return std::make_shared<SummonState>();
-        case UnitState::IdleMove: return std::make_shared<IdleMoveState>();
-        case UnitState::Heal: return std::make_shared<HealState>();
+        case UnitState::Idle: return MakeState<IdleState>();
+        case UnitState::Move: return MakeState<MoveState>();
+        case UnitState::Attack: return MakeState<AttackState>();
+        case UnitState::RangedAttack: return MakeState<RangedAttackState>();
+        case UnitState::Death: return MakeState<DeathState>();
+        case UnitState::InitialIdle: return MakeState<InitialIdleState>();
+        case UnitState::Explode: return MakeState<ExplodeState>();
+        case UnitState::Summon: return MakeState<SummonState>();
+        case UnitState::IdleMove: return MakeState<IdleMoveState>();
+        case UnitState::Heal: return MakeState<HealState>();
         default: throw std::invalid_argument("Invalid state");
     }
 }
