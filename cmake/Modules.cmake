@@ -54,15 +54,20 @@ function(soulmarch_tests name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
 endfunction()
 
-# soulmarch_benchmark(NAME SOURCE [DEPS targets...]): a Google Benchmark program, with a short
-# smoke run registered as a test so it keeps compiling and running.
+# soulmarch_benchmark(NAME SOURCE [DEPS targets...] [SMOKE_FILTER regex]): a Google Benchmark
+# program, with a short smoke run registered as a test so it keeps compiling and running; the
+# filter leaves the cases too long for a smoke run to the full runs.
 function(soulmarch_benchmark name source)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SMOKE_FILTER" "DEPS" ${ARGN})
   soulmarch_test_support()
   add_executable(${name} ${source} "${CMAKE_SOURCE_DIR}/tests/support/CheckoutAssets.cpp")
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} engine_assets test_environment benchmark::benchmark)
   target_compile_definitions(${name} PRIVATE SOULMARCH_ASSETS_DIR="${SOULMARCH_ASSETS_DIR}")
-  add_test(NAME ${name}_smoke COMMAND ${name} --benchmark_min_time=0.01)
+  if(ARG_SMOKE_FILTER)
+    add_test(NAME ${name}_smoke COMMAND ${name} --benchmark_min_time=0.01 "--benchmark_filter=${ARG_SMOKE_FILTER}")
+  else()
+    add_test(NAME ${name}_smoke COMMAND ${name} --benchmark_min_time=0.01)
+  endif()
   set_tests_properties(${name}_smoke PROPERTIES LABELS bench TIMEOUT 300)
 endfunction()

@@ -47,7 +47,8 @@ public:
     // Caps the objects lent out at once: a Get at the cap first takes back the object lent
     // longest ago that canRecall allows (all when it is empty) through recall, which must give it
     // back (the pool releases it itself when recall did not, or when recall is empty). When
-    // nothing lent may be recalled, Get lends beyond the cap. 0 lends without limit.
+    // nothing lent may be recalled among the oldest kRecallLookAhead still out, Get lends beyond
+    // the cap. 0 lends without limit.
     void SetLendLimit(int limit, Test canRecall = {}, Action recall = {}) {
         lendLimit_ = limit > 0 ? limit : 0;
         canRecall_ = std::move(canRecall);
@@ -187,7 +188,12 @@ private:
         lent_.push_back({item, it->first, it->second.lendSeq});
     }
 
+    // Looks at most this many objects still out, oldest first: when as many in a row are kept by
+    // their owners, the pool lends beyond its cap rather than walk every kept object on each lend.
+    static constexpr int kRecallLookAhead = 32;
+
     void RecallOldest() {
+        int lookedAt = 0;
         for (size_t i = lentHead_; i < lent_.size(); ++i) {
             const Lent entry = lent_[i];
             const bool current = StillLent(entry);
@@ -195,7 +201,11 @@ private:
                 ++lentHead_;
                 continue;
             }
-            if (!current || (canRecall_ && !canRecall_(*entry.ref))) continue;
+            if (!current) continue;
+            if (canRecall_ && !canRecall_(*entry.ref)) {
+                if (++lookedAt >= kRecallLookAhead) return;
+                continue;
+            }
             if (i == lentHead_) ++lentHead_;
             ++recalled_;
             if (recall_) recall_(*entry.ref);

@@ -194,4 +194,24 @@ TEST_F(PoolFixture, ACappedPoolStaysBoundedOverManyRounds) {
     EXPECT_GT(pool.RecalledCount(), 0u);
 }
 
+// A cap met only by objects their owners keep does not make every lend walk all of them: past a
+// long enough run of kept ones the pool lends beyond its cap, even with a free one further on.
+TEST_F(PoolFixture, ALongRunOfKeptObjectsIsNotWalkedOnEveryLend) {
+    auto pool = MakePool(10, 1000);
+    std::vector<engine::Ref<Pooled>> out;
+    bool keepAll = true;
+    int asked = 0;
+    pool.SetLendLimit(100, [&](Pooled&) { ++asked; return !keepAll; });
+    for (int i = 0; i < 100; ++i) out.push_back(pool.Get());
+    asked = 0;
+    for (int i = 0; i < 100; ++i) out.push_back(pool.Get());
+    EXPECT_EQ(pool.CountActive(), 200);
+    EXPECT_LE(asked, 100 * 32) << "each lend looks at a bounded number of kept objects";
+    // Once the owners let go, the oldest goes again first.
+    keepAll = false;
+    engine::Ref<Pooled> next = pool.Get();
+    EXPECT_EQ(next.Get(), out.front().Get());
+    EXPECT_EQ(pool.RecalledCount(), 1u);
+}
+
 }  // namespace
