@@ -62,6 +62,16 @@ public:
     }
 };
 
+// Counts the records of one type delivered on the bus, with each one kept.
+template <class T>
+class Seen : public Code::Core::IBaseEventReceiver {
+public:
+    std::vector<T> records;
+    void OnEvent(Code::Core::IEvent& e) override {
+        if (auto* r = e.As<T>()) records.push_back(*r);
+    }
+};
+
 // Answers a wave's end as the stage manager does at priority 10: the next wave starts inside
 // the delivery, or the stage ends without one; a loss starts the first wave again.
 class StageStandIn : public Code::Core::IBaseEventReceiver {

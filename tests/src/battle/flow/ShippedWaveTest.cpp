@@ -41,16 +41,6 @@ constexpr int32_t kShippedFootman = 101;
 constexpr int32_t kShippedLancer = 2401;
 constexpr int32_t kShippedRaider = 10001;
 
-// Counts the records of one type delivered on the bus, with each one kept.
-template <class T>
-class Seen : public Code::Core::IBaseEventReceiver {
-public:
-    std::vector<T> records;
-    void OnEvent(Code::Core::IEvent& e) override {
-        if (auto* r = e.As<T>()) records.push_back(*r);
-    }
-};
-
 class ShippedBattleTest : public BattleFlowTest {
 protected:
     std::filesystem::path AssetsRoot() const override { return SOULMARCH_ASSETS_DIR; }

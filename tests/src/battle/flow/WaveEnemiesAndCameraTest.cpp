@@ -35,15 +35,6 @@ using Code::Data::GameplayData::UnitCategory;
 using Code::Data::GameplayData::UnitType;
 using Code::Systems::SceneTransitionSystem;
 
-template <class T>
-class Seen : public Code::Core::IBaseEventReceiver {
-public:
-    std::vector<T> records;
-    void OnEvent(Code::Core::IEvent& e) override {
-        if (auto* r = e.As<T>()) records.push_back(*r);
-    }
-};
-
 class WaveEnemiesTest : public BattleFlowTest {
 protected:
     static constexpr int32_t kGrunt = 1001;
