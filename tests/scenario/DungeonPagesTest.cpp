@@ -16,11 +16,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "src/battle/MainGameplaySystem.h"
+#include "src/battle/systems/CombatSystem.h"
+#include "src/battle/units/IDamageable.h"
 #include "src/core/AppTiming.h"
 #include "src/core/EventBus.h"
 #include "src/core/IBaseEventReceiver.h"
 #include "src/core/events/StageEvents.h"
 #include "src/data/enums/ButtonType.h"
+#include "src/data/enums/StatusType.h"
 #include "src/data/instances/DungeonInstance.h"
 #include "src/progression/CurrencyManager.h"
 #include "src/progression/DungeonManager.h"
@@ -311,6 +314,30 @@ TEST_F(DungeonPagesWithAWeakArmy, TheEndWindowComesOneRealSecondAfterTheResultAn
     ASSERT_TRUE(game_->RunUntil([&] { return game_->PageIs(GameStateType::DungeonsSelection); }, 120));
     game_->RunFrames(90);
     EXPECT_EQ(game_->OpenWindow(), WindowStateType::DungeonInfo);
+}
+
+// A result that comes before the leave button has shown (here the army falls in its first
+// second) keeps the button hidden and deaf: the reveal on its way does not switch it back on.
+TEST_F(DungeonPagesWithAWeakArmy, AResultBeforeTheLeaveButtonShowsKeepsItHidden) {
+    SetLine(2, 0);
+    DungeonState& dungeon = EnterDungeon();
+    auto* view = dungeon.Controller.Get();
+    ASSERT_NE(view, nullptr);
+    auto* host = Code::Systems::MainGameplaySystem::Instance.Get();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(game_->RunUntil([&] { return !host->CombatSystem->GetAllyUnits().empty(); }, 60));
+    game_->RunFrames(30);
+    ASSERT_FALSE(view->IsLeaveButtonRevealed());
+    const Code::Events::DamageableList army = host->CombatSystem->GetAllyUnits();
+    for (const auto& handle : army)
+        if (auto* unit = handle.Get())
+            unit->TakeDamage(1e9f, false, false, {}, Code::Data::GameplayData::StatusType::None);
+    // The end window comes a second after the result; the reveal was due at three seconds.
+    ASSERT_TRUE(game_->RunUntil([&] { return game_->OpenWindow() == WindowStateType::DungeonEnd; }, 60 * 3))
+        << "the army did not fall";
+    game_->RunFrames(60 * 4);
+    EXPECT_FALSE(view->IsLeaveButtonRevealed());
+    EXPECT_FALSE(view->leaveButton->interactable);
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ engine::Routine DungeonController::Reveal() {
 }
 
 void DungeonController::DisableLeaveButton() {
+    // A result that comes before the button has shown keeps it hidden: the reveal still on its
+    // way would otherwise switch the button back on under the end window.
+    StopRoutine(reveal_);
+    fade_.Kill();
     if (GameActionButton* button = leaveButton.Get()) button->interactable = false;
 }
 
