@@ -184,36 +184,41 @@ TEST_F(UnitOnFieldTest, AnOwnersReactionKeepsItsOwnerUntilTheUnitDropsIt) {
     using Code::Gameplay::Units::AnimationReaction;
     // What a unit state sets on each attack: an operation of an owner the reaction holds. This
     // one drops its own reaction mid-call and goes on using itself afterwards.
+    struct Record {
+        int calls = 0;
+        bool gone = false;
+        bool aliveAfterDrop = false;
+    };
     struct Owner {
         UnitController* unit = nullptr;
-        int calls = 0;
+        Record* record = nullptr;
+        ~Owner() { record->gone = true; }
         void React() {
             unit->OnAttackCallback = nullptr;
-            ++calls;
+            record->aliveAfterDrop = !record->gone;
+            ++record->calls;
         }
     };
     UnitController* ally = Ally();
-    auto owner = std::make_shared<Owner>();
-    owner->unit = ally;
-    std::weak_ptr<Owner> watch = owner;
-    ally->SetAnimation(UnitAnimationType::Attack, AnimationReaction::Of<&Owner::React>(owner));
-    owner.reset();
-    ASSERT_FALSE(watch.expired()) << "the reaction holds its owner";
+    Record first;
+    ally->SetAnimation(UnitAnimationType::Attack,
+                       AnimationReaction::Of<&Owner::React>(std::shared_ptr<Owner>(new Owner{ally, &first})));
+    EXPECT_FALSE(first.gone) << "the reaction holds its owner";
     Frames(20);  // the clip's event, 0.3 s in
-    // The call finished on a live owner, which went once the slot and the call let go of it.
-    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_TRUE(first.aliveAfterDrop) << "the call finished on a live owner";
+    EXPECT_TRUE(first.gone) << "and then let it go";
     EXPECT_FALSE(ally->OnAttackCallback);
-    // An owner replaced by another is let go at once; the slot's copy reaches the new one.
-    auto first = std::make_shared<Owner>();
-    auto second = std::make_shared<Owner>();
-    first->unit = second->unit = ally;
-    ally->OnAttackCallback = AnimationReaction::Of<&Owner::React>(first);
-    ally->OnAttackCallback = AnimationReaction::Of<&Owner::React>(second);
-    EXPECT_EQ(first.use_count(), 1);
+    // An owner replaced by another is let go at once; the event reaches the new one.
+    Record second, third;
+    ally->OnAttackCallback = AnimationReaction::Of<&Owner::React>(std::shared_ptr<Owner>(new Owner{ally, &second}));
+    ally->OnAttackCallback = AnimationReaction::Of<&Owner::React>(std::shared_ptr<Owner>(new Owner{ally, &third}));
+    EXPECT_TRUE(second.gone);
     ally->OnAttack();
-    EXPECT_EQ(first->calls, 0);
-    EXPECT_EQ(second->calls, 1);
-    EXPECT_EQ(second.use_count(), 1);
+    EXPECT_EQ(second.calls, 0);
+    EXPECT_EQ(third.calls, 1);
+    EXPECT_TRUE(third.aliveAfterDrop);
+    EXPECT_TRUE(third.gone);
     EXPECT_FALSE(AnimationReaction::Of<&Owner::React>(std::shared_ptr<Owner>()));
 }
 
