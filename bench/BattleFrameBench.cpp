@@ -2,8 +2,8 @@
 // 50, 200 and 1000 units a side locked in a fight that nobody wins. Each count is reported
 // against the 50-a-side frame of the same run ("ratio_to_50"), with the simulated seconds run
 // per wall second, the heap allocations per frame 20 s into the fight and the peak resident
-// memory so far. The plain fights run once more after they have settled (BM_BattleFrameSettled),
-// where a frame allocates nothing. The same fights run again with two thirds of the units under
+// memory so far. The plain fights at 50 and 200 a side run once more after they have settled
+// (BM_BattleFrameSettled), where a frame allocates nothing. The same fights run again with two thirds of the units under
 // statuses (a ticking poison on all of them, a freeze holding half of them, each with its effect
 // following the unit), and again with a timed ability on every unit (archers are marksmen,
 // footmen summoners that may summon nobody), each reported against the plain fight of the same
@@ -387,8 +387,9 @@ void BM_BattleFrameWithAbilities(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
-// One fight a row (a fixed count of frames): settling takes a minute or more of frames at 1000 a side.
-BENCHMARK(BM_BattleFrameSettled)->Arg(50)->Arg(200)->Arg(1000)->Iterations(600)->Unit(benchmark::kMillisecond);
+// One fight a row (a fixed count of frames after the settling). The fight at 1000 a side is left
+// out: it still thickens five minutes in, its frame six times dearer than at 20 s.
+BENCHMARK(BM_BattleFrameSettled)->Arg(50)->Arg(200)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameWithStatuses)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameWithHeldStatuses)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameWithAbilities)
