@@ -16,7 +16,7 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 // The contacts a collider has room for when it first joins the world.
-constexpr size_t kTouchingRoom = 8;
+constexpr size_t kTouchingRoom = 16;
 
 Collider2D* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
