@@ -23,8 +23,6 @@ struct HeldTarget {
     engine::Vector3 position;
 };
 
-// The shared ground of every unit state: the record it was entered with, the unit, its stats,
-// the attack-done callback and the attack timing record, plus the depth and facing rules.
 // The class of a member function pointer.
 template <class Member>
 struct MemberOwner;
@@ -33,6 +31,8 @@ struct MemberOwner<void (Self::*)()> {
     using type = Self;
 };
 
+// The shared ground of every unit state: the record it was entered with, the unit, its stats,
+// the attack-done callback and the attack timing record, plus the depth and facing rules.
 class BaseUnitState : public IUnitState, public std::enable_shared_from_this<BaseUnitState> {
 public:
     explicit BaseUnitState(UnitState type) : type_(type) {}
