@@ -1,14 +1,15 @@
 // One headless battle frame (every battle system, the physics step, tweens and animation) with
 // 50, 200 and 1000 units a side locked in a fight that nobody wins. Each count is reported
 // against the 50-a-side frame of the same run ("ratio_to_50"), with the simulated seconds run
-// per wall second, the heap allocations per frame of the steady state and the peak resident
-// memory so far. The same fights run again with two thirds of the units under statuses (a
-// ticking poison on all of them, a freeze holding half of them, each with its effect following
-// the unit), and again with a timed ability on every unit (archers are marksmen, footmen
-// summoners that may summon nobody), each reported against the plain fight of the same size
-// ("ratio_to_plain"): statuses ticking and held with no tick due; abilities with cooldowns too
-// long to run out (they only tick and publish) and with 4-second cooldowns (the marksmen mark and
-// shoot, the summoners run and reset).
+// per wall second, the heap allocations per frame 20 s into the fight and the peak resident
+// memory so far. The plain fights at 50 and 200 a side run once more after they have settled
+// (BM_BattleFrameSettled), where a frame allocates nothing. The same fights run again with two thirds of the units under
+// statuses (a ticking poison on all of them, a freeze holding half of them, each with its effect
+// following the unit), and again with a timed ability on every unit (archers are marksmen,
+// footmen summoners that may summon nobody), each reported against the plain fight of the same
+// size ("ratio_to_plain"): statuses ticking and held with no tick due; abilities with cooldowns
+// too long to run out (they only tick and publish) and with 4-second cooldowns (the marksmen
+// mark and shoot, the summoners run and reset).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -272,6 +273,24 @@ public:
         }
         game_.Frames(60 * 3);
     }
+    // Fights on until a whole window of frames passes without a heap allocation, for at most
+    // maxFrames; the frames fought before the quiet window began, or nothing when none came. A
+    // fight thickens for a minute or two after it meets (more units reach an opponent, more pairs
+    // touch, more numbers are up at once), and each new peak still grows a pool or a table once.
+    std::optional<int> Settle(int window, int maxFrames) {
+        int fought = 0;
+        int quiet = 0;
+        std::size_t before = AllocationCount();
+        while (fought < maxFrames && quiet < window) {
+            Frame();
+            ++fought;
+            const std::size_t now = AllocationCount();
+            quiet = now == before ? quiet + 1 : 0;
+            before = now;
+        }
+        if (quiet < window) return std::nullopt;
+        return fought - window;
+    }
     size_t Statused() const { return statused_; }
     size_t Statuses() const { return host_->StatusSystem ? host_->StatusSystem->statusList.size() : 0; }
     ~BattleWorld() { game_.FinishBattle(); }
@@ -302,11 +321,13 @@ double MeasureFrames(benchmark::State& state, BattleWorld& world) {
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++frames;
     }
+    // Read before the counters are filled in: their entries are allocations of their own.
+    const std::size_t allocations = AllocationCount() - allocationsBefore;
     const double perFrame = frames ? wall / static_cast<double>(frames) : 0.0;
     state.counters["ms_per_frame"] = perFrame * 1e3;
     state.counters["sim_s_per_wall_s"] = perFrame > 0.0 ? (1.0 / 60.0) / perFrame : 0.0;
     state.counters["allocs_per_frame"] =
-        frames ? static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(frames) : 0.0;
+        frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
@@ -320,6 +341,18 @@ void BM_BattleFrame(benchmark::State& state) {
     g_secondsPerFrame[perSide] = perFrame;
     const double base = g_secondsPerFrame.contains(50) ? g_secondsPerFrame[50] : perFrame;
     state.counters["ratio_to_50"] = base > 0.0 ? perFrame / base : 0.0;
+}
+
+// The plain fight once it has settled: fought on past its first 20 s until ten seconds in a row
+// allocate nothing (for at most five minutes more), then measured. "settled_after_s" is the
+// fight's age when the quiet ten seconds began (0 when they never came); the allocations of the
+// frames measured after them are the steady state's.
+void BM_BattleFrameSettled(benchmark::State& state) {
+    const int perSide = static_cast<int>(state.range(0));
+    BattleWorld world(perSide, {});
+    const std::optional<int> fought = world.Settle(60 * 10, 60 * 300);
+    MeasureFrames(state, world);
+    state.counters["settled_after_s"] = fought ? static_cast<double>(60 * 20 + *fought) / 60.0 : 0.0;
 }
 
 // Reports a fight against the plain fight of the same size.
@@ -354,6 +387,9 @@ void BM_BattleFrameWithAbilities(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_BattleFrame)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+// One fight a row (a fixed count of frames after the settling). The fight at 1000 a side is left
+// out: it still thickens five minutes in, its frame six times dearer than at 20 s.
+BENCHMARK(BM_BattleFrameSettled)->Arg(50)->Arg(200)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameWithStatuses)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameWithHeldStatuses)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameWithAbilities)

@@ -1,6 +1,8 @@
 #include "engine/core/SmallBlocks.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <new>
 
 namespace engine::detail {
@@ -10,6 +12,9 @@ namespace {
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargestPooled = 1024;
 constexpr std::size_t kSizes = kLargestPooled / kGrain;
+// A list that runs dry is refilled with a chunk of about this many bytes, of at least this many blocks.
+constexpr std::size_t kChunkBytes = 16384;
+constexpr std::size_t kMinChunkBlocks = 8;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -45,7 +50,13 @@ void* AllocateSmallBlock(std::size_t bytes) {
         head = block->next;
         return block;
     }
-    return ::operator new((index + 1) * kGrain);
+    // A dry list takes a whole chunk of blocks at once, so a battle reaching a new peak of what
+    // it holds asks the heap rarely. Blocks are never handed back, chunked or not.
+    const std::size_t size = (index + 1) * kGrain;
+    const std::size_t count = std::max(kMinChunkBlocks, kChunkBytes / size);
+    auto* chunk = static_cast<std::byte*>(::operator new(size * count));
+    for (std::size_t i = count - 1; i > 0; --i) head = ::new (chunk + i * size) FreeBlock{head};
+    return chunk;
 }
 
 void FreeSmallBlock(void* block, std::size_t bytes) noexcept {

@@ -6,7 +6,8 @@ namespace engine::detail {
 
 // Free lists of small blocks kept for reuse instead of the heap, for what a battle makes and
 // ends many times a second: tween cores and their shared counts, sequences' lists, routine
-// entries and frames. A block is only reused once whatever held it has freed it, so a weak
+// entries and frames, unit states and contact pairs. A dry list is refilled with a chunk of
+// many blocks at once. A block is only reused once whatever held it has freed it, so a weak
 // handle to an ended tween or routine reads it as dead exactly as before. Engine thread only.
 // Under the address sanitizer every block goes to the heap, where each use is watched.
 void* AllocateSmallBlock(std::size_t bytes);

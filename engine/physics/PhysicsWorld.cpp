@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+// The contacts a collider has room for when it first joins the world.
+constexpr size_t kTouchingRoom = 16;
 
 Collider2D* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
@@ -90,10 +92,10 @@ PhysicsWorld::~PhysicsWorld() {
 PhysicsWorld& PhysicsWorld::Get() { return Engine::Get().Extension<PhysicsWorld>(); }
 
 PhysicsWorld::BodyRecord& PhysicsWorld::RecordFor(SceneObject& object) {
-    auto& slot = bodies_[object.GetInstanceID()];
-    if (!slot) {
-        slot = std::make_unique<BodyRecord>();
-        slot->id = object.GetInstanceID();
+    const uint64_t id = object.GetInstanceID();
+    auto& slot = InsertRecord(id);
+    if (!slot->body) {
+        slot->id = id;
         slot->object = object.GetRef();
         const Transform& t = object.GetTransform();
         const Vector3 p = t.GetPosition();
@@ -122,10 +124,26 @@ void PhysicsWorld::ApplyBodyType(BodyRecord& record) {
     }
 }
 
+std::unique_ptr<PhysicsWorld::BodyRecord>& PhysicsWorld::InsertRecord(uint64_t id) {
+    auto found = bodies_.find(id);
+    if (found != bodies_.end()) return found->second;
+    if (spareRecords_.empty()) return bodies_.emplace(id, std::make_unique<BodyRecord>()).first->second;
+    auto node = std::move(spareRecords_.back());
+    spareRecords_.pop_back();
+    node.key() = id;
+    return bodies_.insert(std::move(node)).position->second;
+}
+
 void PhysicsWorld::ReleaseIfEmpty(BodyRecord& record) {
     if (!record.colliders.empty() || record.rigidbody.Address()) return;
     world_->DestroyBody(record.body);
-    bodies_.erase(record.id);  // destroys the record
+    // Kept with its entry for the next body: pooled objects leave and join the world all the time.
+    auto node = bodies_.extract(record.id);
+    BodyRecord& spare = *node.mapped();
+    spare.body = nullptr;
+    spare.object.Reset();
+    spare.rigidbody.Reset();
+    spareRecords_.push_back(std::move(node));
 }
 
 void PhysicsWorld::RebuildShape(Collider2D& collider, BodyRecord& record) {
@@ -146,6 +164,8 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
     collider.fixture_ = record.body->CreateFixture(&def);
     collider.world_ = this;
+    // Room for a crowd's neighbours at once, rather than growing a step at a time in the fight.
+    if (collider.touchingIds_.capacity() == 0) collider.touchingIds_.reserve(kTouchingRoom);
     record.colliders.push_back(Ref<Collider2D>(&collider));
 }
 

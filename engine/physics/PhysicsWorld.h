@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SmallBlocks.h"
 
 class b2Body;
 class b2World;
@@ -76,6 +78,8 @@ private:
     void RefreshBodyType(Rigidbody2D& rigidbody);
 
     BodyRecord& RecordFor(SceneObject& object);
+    // The record slot of an object's id: its own, a kept one or a new one.
+    std::unique_ptr<BodyRecord>& InsertRecord(uint64_t id);
     void ApplyBodyType(BodyRecord& record);
     void ReleaseIfEmpty(BodyRecord& record);
     void RebuildShape(Collider2D& collider, BodyRecord& record);
@@ -89,10 +93,15 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactCollector> collector_;
     std::unordered_map<uint64_t, std::unique_ptr<BodyRecord>> bodies_;
+    // Entries of released bodies, their records kept (colliders list emptied) for the next body.
+    std::vector<std::unordered_map<uint64_t, std::unique_ptr<BodyRecord>>::node_type> spareRecords_;
     struct PairHash {
         size_t operator()(const std::pair<uint64_t, uint64_t>& p) const { return p.first * 1000003u ^ p.second; }
     };
-    using TouchingMap = std::unordered_map<std::pair<uint64_t, uint64_t>, TouchingPair, PairHash>;
+    // Its entries are small blocks: a fight's new pairs come from reused memory.
+    using TouchingMap =
+        std::unordered_map<std::pair<uint64_t, uint64_t>, TouchingPair, PairHash, std::equal_to<std::pair<uint64_t, uint64_t>>,
+                           detail::SmallBlockAllocator<std::pair<const std::pair<uint64_t, uint64_t>, TouchingPair>>>;
     void EndPair(TouchingMap::iterator it);
 
     TouchingMap touching_;

@@ -179,35 +179,37 @@ engine::Tween UnitProjectile::StartFlight(engine::Vector3 end, float duration) {
     AddLaunchStatuses();
     if (kind.path == ProjectileKind::Path::Curve) return StartCurve(end);
 
-    const bool keepDepth = kind.path == ProjectileKind::Path::FlatArc;
-    const Turn turn = kind.turn;
-    const float height = _archHeight;
+    arc_ = {start, end, _archHeight, kind.path == ProjectileKind::Path::FlatArc, kind.turn};
+    // The path lives in the projectile: the step holds only the handle, so it needs no heap.
     engine::Ref<UnitProjectile> self(this);
     return engine::Tweens::Custom(duration,
-                                  [self, start, end, height, keepDepth, turn](float u, int) {
-                                      UnitProjectile* p = self.Get();
-                                      if (!p) return;
-                                      engine::Transform& tr = p->GetTransform();
-                                      const engine::Vector3 before = tr.GetPosition();
-                                      engine::Vector3 at = start + (end - start) * u +
-                                                           engine::Vector3(0.f, 1.f, 0.f) *
-                                                               (std::sin(engine::Mathf::PI * u) * height);
-                                      if (keepDepth) at.z = before.z;
-                                      tr.SetPosition(at);
-                                      if (turn == Turn::FaceTravel) {
-                                          p->FaceDirection(UnitStep(before, at));
-                                      } else if (turn == Turn::FaceEndFlipY || turn == Turn::FaceEndSpinFlipX) {
-                                          engine::Vector3 scale = tr.GetLocalScale();
-                                          if (turn == Turn::FaceEndFlipY) scale.y = -scale.y;
-                                          else scale.x = -scale.x;
-                                          tr.SetLocalScale(scale);
-                                      }
+                                  [self](float u, int) {
+                                      if (UnitProjectile* p = self.Get()) p->StepArc(u);
                                   })
         .SetEase(engine::Ease::Linear)
         .SetTarget(*this)
         .OnComplete([self] {
             if (UnitProjectile* p = self.Get()) p->Arrive();
         });
+}
+
+void UnitProjectile::StepArc(float u) {
+    using Turn = ProjectileKind::Turn;
+    const ArcFlight& arc = arc_;
+    engine::Transform& tr = GetTransform();
+    const engine::Vector3 before = tr.GetPosition();
+    engine::Vector3 at = arc.start + (arc.end - arc.start) * u +
+                         engine::Vector3(0.f, 1.f, 0.f) * (std::sin(engine::Mathf::PI * u) * arc.height);
+    if (arc.keepDepth) at.z = before.z;
+    tr.SetPosition(at);
+    if (arc.turn == Turn::FaceTravel) {
+        FaceDirection(UnitStep(before, at));
+    } else if (arc.turn == Turn::FaceEndFlipY || arc.turn == Turn::FaceEndSpinFlipX) {
+        engine::Vector3 scale = tr.GetLocalScale();
+        if (arc.turn == Turn::FaceEndFlipY) scale.y = -scale.y;
+        else scale.x = -scale.x;
+        tr.SetLocalScale(scale);
+    }
 }
 
 engine::Tween UnitProjectile::StartCurve(engine::Vector3 end) {
@@ -223,28 +225,34 @@ engine::Tween UnitProjectile::StartCurve(engine::Vector3 end) {
     const engine::Vector2 k = o + (target - o) * 0.5f + engine::Vector2(-dir.y, dir.x) * side + dir * ahead;
     curveControlPoint_ = k;
     const float duration = 0.4f + 0.1f * std::clamp((std::fabs(side) - 6.f) / 16.f, 0.f, 1.f);
-    const float z = launch.z;
+    curveZ_ = launch.z;
+    curveStart_ = o;
+    curveEnd_ = target;
     engine::Ref<UnitProjectile> self(this);
     return engine::Tweens::Custom(duration,
-                                  [self, o, k, target, z](float t, int) {
-                                      UnitProjectile* p = self.Get();
-                                      if (!p) return;
-                                      const float u = std::clamp(t, 0.f, 1.f);
-                                      const engine::Vector2 at =
-                                          o * ((1.f - u) * (1.f - u)) + k * (2.f * u * (1.f - u)) + target * (u * u);
-                                      p->GetTransform().SetPosition(engine::Vector3(at.x, at.y, z));
-                                      engine::Vector2 h = (k - o) * (2.f * (1.f - t)) + (target - k) * (2.f * t);
-                                      if (h.SqrMagnitude() <= 0.0001f) h = target - o;
-                                      const float length = h.Magnitude();
-                                      if (length <= 0.00001f) return;
-                                      // Its own up axis along the heading.
-                                      p->GetTransform().SetRotation(std::atan2(h.y, h.x) * engine::Mathf::Rad2Deg - 90.f);
+                                  [self](float t, int) {
+                                      if (UnitProjectile* p = self.Get()) p->StepCurve(t);
                                   })
         .SetEase(engine::Ease::Linear)
         .SetTarget(*this)
         .OnComplete([self] {
             if (UnitProjectile* p = self.Get()) p->Arrive();
         });
+}
+
+void UnitProjectile::StepCurve(float t) {
+    const engine::Vector2 o = curveStart_;
+    const engine::Vector2 k = curveControlPoint_;
+    const engine::Vector2 target = curveEnd_;
+    const float u = std::clamp(t, 0.f, 1.f);
+    const engine::Vector2 at = o * ((1.f - u) * (1.f - u)) + k * (2.f * u * (1.f - u)) + target * (u * u);
+    GetTransform().SetPosition(engine::Vector3(at.x, at.y, curveZ_));
+    engine::Vector2 h = (k - o) * (2.f * (1.f - t)) + (target - k) * (2.f * t);
+    if (h.SqrMagnitude() <= 0.0001f) h = target - o;
+    const float length = h.Magnitude();
+    if (length <= 0.00001f) return;
+    // Its own up axis along the heading.
+    GetTransform().SetRotation(std::atan2(h.y, h.x) * engine::Mathf::Rad2Deg - 90.f);
 }
 
 void UnitProjectile::AddLaunchStatuses() {

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/motion/Tween.h"
+#include "src/battle/effects/ProjectileKind.h"
 #include "src/data/enums/StatusType.h"
 #include "src/data/enums/UnitProjectileType.h"
 
@@ -106,6 +107,9 @@ private:
     // handle for a kind with no flight.
     engine::Tween StartFlight(engine::Vector3 end, float duration);
     engine::Tween StartCurve(engine::Vector3 end);
+    // One step of the running flight at progress u (arc) or t (curve), from the launch's path.
+    void StepArc(float u);
+    void StepCurve(float t);
     void AddLaunchStatuses();
     void Arrive();
     // The arrival's report, with the poison wave's values and the hurricane's kind.
@@ -118,8 +122,20 @@ private:
 
     engine::Tween flight_;
     std::vector<engine::Tween> launchTweens_;
-    // The poison wisp's control point of its last launch.
+    // The path of the last launch, kept here for its flight's steps (a pooled shot reuses it).
+    struct ArcFlight {
+        engine::Vector3 start;
+        engine::Vector3 end;
+        float height = 0.f;
+        bool keepDepth = false;
+        ProjectileKind::Turn turn{};
+    };
+    ArcFlight arc_;
+    // The poison wisp's control point of its last launch, with the curve's ends and depth.
     engine::Vector2 curveControlPoint_;
+    engine::Vector2 curveStart_;
+    engine::Vector2 curveEnd_;
+    float curveZ_ = 0.f;
     std::unordered_set<const void*> piercedTargets_;
     engine::Vector3 templateScale_ = engine::Vector3::One();
     float templateRotation_ = 0.f;

@@ -41,7 +41,7 @@ void AttackState::OnUpdateBehaviour(const AttackUpdateData& data) {
         return;
     }
     if (target.unit.Get() && unit && !UnitDead())
-        unit->SetAnimation(UnitAnimationType::Attack, Callback(&AttackState::OnAttackAnimDone));
+        unit->SetAnimation(UnitAnimationType::Attack, Callback<&AttackState::OnAttackAnimDone>());
     attackTimer = Cooldown();
     UnitAttackData->lastAttackTime = Now();
     ReportAttackDone();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "src/battle/states/IUnitState.h"
+#include "src/battle/units/AnimationReaction.h"
 
 namespace Code::Data::GameplayData {
 class UnitStatsState;
@@ -20,6 +21,14 @@ struct HeldTarget {
     engine::Ref<IDamageable> unit;
     // The target's world position when last taken.
     engine::Vector3 position;
+};
+
+// The class of a member function pointer.
+template <class Member>
+struct MemberOwner;
+template <class Self>
+struct MemberOwner<void (Self::*)()> {
+    using type = Self;
 };
 
 // The shared ground of every unit state: the record it was entered with, the unit, its stats,
@@ -73,11 +82,11 @@ protected:
     float EntryTimer(float cooldown) const;
     bool UnitDead() const;
     // Wraps an operation of this state as an animation callback that keeps the state alive
-    // until the unit replaces it.
-    template <class Self>
-    std::function<void()> Callback(void (Self::*operation)()) {
-        auto self = std::static_pointer_cast<Self>(shared_from_this());
-        return [self, operation] { ((*self).*operation)(); };
+    // until the unit replaces it; made without an allocation, as units attack many times a second.
+    template <auto Operation>
+    AnimationReaction Callback() {
+        using Self = typename MemberOwner<decltype(Operation)>::type;
+        return AnimationReaction::Of<Operation>(std::static_pointer_cast<Self>(shared_from_this()));
     }
     void ReportAttackDone();
 

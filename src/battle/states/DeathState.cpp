@@ -35,7 +35,7 @@ void DeathState::OnEnter(const UnitStateData& data) {
         OnDeathAnimaDone();
         return;
     }
-    unit->SetAnimation(UnitAnimationType::Death, Callback(&DeathState::OnDeathAnimaDone));
+    unit->SetAnimation(UnitAnimationType::Death, Callback<&DeathState::OnDeathAnimaDone>());
 }
 
 void DeathState::OnDeathAnimaDone() {

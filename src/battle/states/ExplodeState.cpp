@@ -36,7 +36,7 @@ void ExplodeState::OnUpdateBehaviour(const AttackUpdateData&) {
     UnitController* unit = Unit().Get();
     if (attackRequested_ || !unit || !target.unit.Get() || UnitDead()) return;
     attackRequested_ = true;
-    unit->SetAnimation(UnitAnimationType::Attack, Callback(&ExplodeState::OnAttackAnimDone));
+    unit->SetAnimation(UnitAnimationType::Attack, Callback<&ExplodeState::OnAttackAnimDone>());
 }
 
 void ExplodeState::OnAttackAnimDone() {

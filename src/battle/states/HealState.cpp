@@ -42,7 +42,7 @@ void HealState::CastAtTarget() {
     UnitController* unit = Unit().Get();
     Reaim(healTarget);
     if (auto* visual = unit->UnitVisualController.Get()) visual->UpdateAimDirection(healTarget.position);
-    unit->SetAnimation(UnitAnimationType::Attack, Callback(&HealState::OnHealAnimationDone));
+    unit->SetAnimation(UnitAnimationType::Attack, Callback<&HealState::OnHealAnimationDone>());
 }
 
 void HealState::OnUpdateBehaviour(const AttackUpdateData&) {

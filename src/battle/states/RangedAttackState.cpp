@@ -50,7 +50,7 @@ void RangedAttackState::AimAtTarget() {
     UnitController* unit = Unit().Get();
     if (!unit || !Reaim(target)) return;
     if (auto* visual = unit->UnitVisualController.Get()) visual->UpdateAimDirection(target.position);
-    unit->SetAnimation(UnitAnimationType::Attack, Callback(&RangedAttackState::OnAttackAnimDone));
+    unit->SetAnimation(UnitAnimationType::Attack, Callback<&RangedAttackState::OnAttackAnimDone>());
 }
 
 void RangedAttackState::OnUpdateBehaviour(const AttackUpdateData& data) {

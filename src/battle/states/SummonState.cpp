@@ -25,7 +25,7 @@ namespace Code::Gameplay::Units {
 void SummonState::OnEnter(const UnitStateData& data) {
     BaseUnitState::OnEnter(data);
     if (UnitController* unit = Unit().Get())
-        unit->SetAnimation(UnitAnimationType::Special, Callback(&SummonState::OnSpecialAnimDone));
+        unit->SetAnimation(UnitAnimationType::Special, Callback<&SummonState::OnSpecialAnimDone>());
     numberOfUnits = 1;
     unitToSummon = static_cast<int32_t>(data.abilityContextValue);
 }

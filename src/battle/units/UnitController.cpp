@@ -140,7 +140,7 @@ void UnitController::DirectUnit(bool isRight) {
     }
 }
 
-void UnitController::SetAnimation(UnitAnimationType animationType, std::function<void()> callback) {
+void UnitController::SetAnimation(UnitAnimationType animationType, AnimationReaction callback) {
     switch (animationType) {
         case UnitAnimationType::Special: OnSpecialAttackCallback = std::move(callback); break;
         case UnitAnimationType::Death:
@@ -153,7 +153,7 @@ void UnitController::SetAnimation(UnitAnimationType animationType, std::function
     if (auto* visual = UnitVisualController.Get()) visual->SetAnimation(animationType);
 }
 
-void UnitController::SetSpecialAbilityAnimation(std::function<void()> callback) {
+void UnitController::SetSpecialAbilityAnimation(AnimationReaction callback) {
     if (auto* visual = UnitVisualController.Get())
         if (auto* animator = visual->unitAnimator.Get()) animator->SetTrigger("SpecialAttackTrigger");
     OnSpecialAttackCallback = std::move(callback);

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "src/battle/units/AnimationReaction.h"
 #include "src/battle/units/IDamageable.h"
 #include "src/battle/units/UnitAnimationType.h"
 
@@ -36,9 +37,9 @@ class UnitVisualController;
 class UnitController : public engine::Component, public IDamageable {
 public:
     // The pending reactions to the attack, death and special-attack animation events.
-    std::function<void()> OnAttackCallback;
-    std::function<void()> OnDeathCallback;
-    std::function<void()> OnSpecialAttackCallback;
+    AnimationReaction OnAttackCallback;
+    AnimationReaction OnDeathCallback;
+    AnimationReaction OnSpecialAttackCallback;
     // Who takes the unit back when its death is over; set at each spawn, cleared once fired.
     std::function<void(UnitController&)> OnReturnPool;
 
@@ -97,8 +98,8 @@ public:
     void DirectUnit(bool isRight);
     // Stores the callback for the Special, Death and Attack requests (a null one clears the
     // slot), hides the bar on Death, and forwards the request to the visuals.
-    void SetAnimation(UnitAnimationType animationType, std::function<void()> callback = nullptr);
-    void SetSpecialAbilityAnimation(std::function<void()> callback);
+    void SetAnimation(UnitAnimationType animationType, AnimationReaction callback = nullptr);
+    void SetSpecialAbilityAnimation(AnimationReaction callback);
     void ResetSpecialAbilityAnimation();
 
     // Animation events, relayed by UnitEventController.

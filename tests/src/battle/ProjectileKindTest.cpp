@@ -362,6 +362,25 @@ TEST_F(ProjectileKindTest, ALargeStoneCarryingThreeUnitsFieldsThemAtTheTargetAnd
     EXPECT_EQ(fielded_.Count(), 0u);
 }
 
+TEST_F(ProjectileKindTest, APooledShotsNextFlightsFollowTheirOwnLaunches) {
+    // One pooled arrow and one pooled wisp, each thrown at three spots in turn: every flight
+    // lands where its own launch aimed, none where an earlier one of the same shot did.
+    for (Kind kind : {Kind::Arrow, Kind::PoisonWisp}) {
+        UnitProjectile* shot = nullptr;
+        for (const engine::Vector3 spot : {engine::Vector3(5.f, 0.f, 0.f), engine::Vector3(-1.f, 7.f, 0.f),
+                                           engine::Vector3(9.f, -4.f, 0.f)}) {
+            target_->GetTransform().SetLocalPosition(spot);
+            const engine::Vector2 aimed = AimedAt(*target_).XY();
+            ASSERT_EQ(Throw(kind).reports.size(), 1u) << NameOf(kind);
+            if (!shot) shot = launched_;
+            ASSERT_EQ(launched_, shot) << NameOf(kind) << ": the pool lends the same shot again";
+            const engine::Vector2 landed = shot->GetTransform().GetPosition().XY();
+            EXPECT_NEAR(landed.x, aimed.x, 0.05f) << NameOf(kind);
+            EXPECT_NEAR(landed.y, aimed.y, 0.05f) << NameOf(kind);
+        }
+    }
+}
+
 TEST_F(ProjectileKindTest, ALaunchsSpinEndsWithItsShotAndNeverTurnsAPooledOne) {
     const float before = 0.f;
     UnitProjectileData data;

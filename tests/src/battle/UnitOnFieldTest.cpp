@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -177,6 +178,48 @@ TEST_F(UnitOnFieldTest, AnimationEventsComeFromTheClipsAndReachTheCallbacks) {
     Frames(45);
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(attacks, 1);
+}
+
+TEST_F(UnitOnFieldTest, AnOwnersReactionKeepsItsOwnerUntilTheUnitDropsIt) {
+    using Code::Gameplay::Units::AnimationReaction;
+    // What a unit state sets on each attack: an operation of an owner the reaction holds. This
+    // one drops its own reaction mid-call and goes on using itself afterwards.
+    struct Record {
+        int calls = 0;
+        bool gone = false;
+        bool aliveAfterDrop = false;
+    };
+    struct Owner {
+        UnitController* unit = nullptr;
+        Record* record = nullptr;
+        ~Owner() { record->gone = true; }
+        void React() {
+            unit->OnAttackCallback = nullptr;
+            record->aliveAfterDrop = !record->gone;
+            ++record->calls;
+        }
+    };
+    UnitController* ally = Ally();
+    Record first;
+    ally->SetAnimation(UnitAnimationType::Attack,
+                       AnimationReaction::Of<&Owner::React>(std::shared_ptr<Owner>(new Owner{ally, &first})));
+    EXPECT_FALSE(first.gone) << "the reaction holds its owner";
+    Frames(20);  // the clip's event, 0.3 s in
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_TRUE(first.aliveAfterDrop) << "the call finished on a live owner";
+    EXPECT_TRUE(first.gone) << "and then let it go";
+    EXPECT_FALSE(ally->OnAttackCallback);
+    // An owner replaced by another is let go at once; the event reaches the new one.
+    Record second, third;
+    ally->OnAttackCallback = AnimationReaction::Of<&Owner::React>(std::shared_ptr<Owner>(new Owner{ally, &second}));
+    ally->OnAttackCallback = AnimationReaction::Of<&Owner::React>(std::shared_ptr<Owner>(new Owner{ally, &third}));
+    EXPECT_TRUE(second.gone);
+    ally->OnAttack();
+    EXPECT_EQ(second.calls, 0);
+    EXPECT_EQ(third.calls, 1);
+    EXPECT_TRUE(third.aliveAfterDrop);
+    EXPECT_TRUE(third.gone);
+    EXPECT_FALSE(AnimationReaction::Of<&Owner::React>(std::shared_ptr<Owner>()));
 }
 
 TEST_F(UnitOnFieldTest, TheRangedFlagByRow) {
