@@ -199,7 +199,8 @@ int SideGrid::Search(engine::Vector2 position, float& value) const {
         const float reach = value + maxSize_ + room;
         if (reach < 0.f) return false;
         const float bandLow = minY_ + static_cast<float>(cy) * cell_;
-        const float dy = std::max(0.f, std::max(bandLow - position.y, position.y - (bandLow + cell_)) - room);
+        const float rawDy = std::max(bandLow - position.y, position.y - (bandLow + cell_));
+        const float dy = std::max(0.f, rawDy - room);
         if (dy > reach) return false;
         if (!occupied(cy)) return true;
         const float halfWidth = std::sqrt(reach * reach - dy * dy) + room;
@@ -207,7 +208,13 @@ int SideGrid::Search(engine::Vector2 position, float& value) const {
         const int column1 = cellIndex(position.x + halfWidth, minX_, columns_);
         const size_t row = rowStart(cy);
         for (int cx = next[row + static_cast<size_t>(column0)]; cx <= column1;) {
-            scanCell(row + static_cast<size_t>(cx));
+            // A cell of the band whose corner lies beyond the answer as it now stands is passed by.
+            const float cellLow = minX_ + static_cast<float>(cx) * cell_;
+            const float nowRoom = slack();
+            const float nowReach = value + maxSize_ + nowRoom;
+            const float cdx = std::max(0.f, std::max(cellLow - position.x, position.x - (cellLow + cell_)) - nowRoom);
+            const float cdy = std::max(0.f, rawDy - nowRoom);
+            if (nowReach >= 0.f && cdx * cdx + cdy * cdy <= nowReach * nowReach) scanCell(row + static_cast<size_t>(cx));
             if (++cx >= columns_) break;
             cx = next[row + static_cast<size_t>(cx)];
         }
