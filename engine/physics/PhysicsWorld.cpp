@@ -13,7 +13,10 @@
 namespace engine {
 
 namespace {
-constexpr int kVelocityIterations = 8;
+// Bodies never carry a velocity here (game code moves them through their transforms, there is
+// no gravity and nothing applies forces), so every contact impulse of the velocity solver is
+// zero and further passes only repeat it: overlaps are undone by the position passes alone.
+constexpr int kVelocityIterations = 1;
 constexpr int kPositionIterations = 3;
 // The contacts a collider has room for when it first joins the world.
 constexpr size_t kTouchingRoom = 16;

@@ -97,6 +97,24 @@ void SideGrid::Build(std::span<const engine::Vector2> positions, std::span<const
     // The fill moved every start to the next cell's; shift them back.
     for (size_t c = cells; c > 0; --c) cellStart_[c] = cellStart_[c - 1];
     cellStart_[0] = 0;
+    // Per cell, the nearest occupied column of its row at or after it and at or before it.
+    nextOccupied_.resize(cells);
+    previousOccupied_.resize(cells);
+    for (int cy = 0; cy < rows_; ++cy) {
+        const size_t row = static_cast<size_t>(cy) * static_cast<size_t>(columns_);
+        int after = columns_;
+        for (int cx = columns_ - 1; cx >= 0; --cx) {
+            const size_t c = row + static_cast<size_t>(cx);
+            if (cellStart_[c] != cellStart_[c + 1]) after = cx;
+            nextOccupied_[c] = after;
+        }
+        int before = -1;
+        for (int cx = 0; cx < columns_; ++cx) {
+            const size_t c = row + static_cast<size_t>(cx);
+            if (cellStart_[c] != cellStart_[c + 1]) before = cx;
+            previousOccupied_[c] = before;
+        }
+    }
     scan_ = false;
 }
 
@@ -123,6 +141,8 @@ int SideGrid::Search(engine::Vector2 position, float& value) const {
     const int* const items = items_.data();
     const engine::Vector2* const places = cellPositions_.data();
     const float* const sizes = cellSizes_.data();
+    const int* const next = nextOccupied_.data();
+    const int* const previous = previousOccupied_.data();
     const auto scanCell = [&](size_t c) {
         const size_t end = static_cast<size_t>(starts[c + 1]);
         for (size_t k = static_cast<size_t>(starts[c]); k < end; ++k) {
@@ -133,9 +153,7 @@ int SideGrid::Search(engine::Vector2 position, float& value) const {
             }
         }
     };
-    const auto cellAt = [&](int cx, int cy) {
-        return static_cast<size_t>(cy) * static_cast<size_t>(columns_) + static_cast<size_t>(cx);
-    };
+    const auto rowStart = [&](int cy) { return static_cast<size_t>(cy) * static_cast<size_t>(columns_); };
     // The cell a coordinate falls in, by the same rounding the build used, held to the grid.
     const auto cellIndex = [&](float v, float origin, int count) {
         const float f = std::floor((v - origin) * inverseCell_);
@@ -143,54 +161,69 @@ int SideGrid::Search(engine::Vector2 position, float& value) const {
     };
     // Room for rounding between the cell bands and the cells the entries were put in.
     const auto slack = [&] { return 1e-3f * (cell_ + std::fabs(value) + 1.f); };
+    const auto occupied = [&](int cy) { return rowFirst_[static_cast<size_t>(cy)] <= rowLast_[static_cast<size_t>(cy)]; };
 
-    // A first answer from the rings of cells around the query's own, held just outside the grid
-    // when the query lies beyond it; the first ring that holds an entry ends the search.
-    const float fx = std::floor((position.x - minX_) * inverseCell_);
-    const float fy = std::floor((position.y - minY_) * inverseCell_);
-    const int qx = static_cast<int>(std::clamp(fx, -1.f, static_cast<float>(columns_)));
-    const int qy = static_cast<int>(std::clamp(fy, -1.f, static_cast<float>(rows_)));
-    const int lastRing = std::max(columns_, rows_) + 2;
-    for (int ring = 0; ring <= lastRing && best < 0; ++ring) {
-        const int y0 = std::max(qy - ring, 0);
-        const int y1 = std::min(qy + ring, rows_ - 1);
-        const int x0 = std::max(qx - ring, 0);
-        const int x1 = std::min(qx + ring, columns_ - 1);
-        for (int cy = y0; cy <= y1; ++cy) {
-            if (cy == qy - ring || cy == qy + ring) {
-                for (int cx = x0; cx <= x1; ++cx) scanCell(cellAt(cx, cy));
-            } else {
-                if (qx - ring >= 0) scanCell(cellAt(qx - ring, cy));
-                if (qx + ring < columns_) scanCell(cellAt(qx + ring, cy));
+    // A first answer from the occupied cells nearest the query's column on either side, in the
+    // query's row or, when that row is empty, in the nearest occupied rows above and below.
+    const int qx = cellIndex(position.x, minX_, columns_);
+    const int qy = cellIndex(position.y, minY_, rows_);
+    const auto nearestInRow = [&](int cy) {
+        const size_t row = rowStart(cy);
+        const int after = next[row + static_cast<size_t>(qx)];
+        const int before = previous[row + static_cast<size_t>(qx)];
+        if (after < columns_) scanCell(row + static_cast<size_t>(after));
+        if (before >= 0 && before != after) scanCell(row + static_cast<size_t>(before));
+    };
+    if (occupied(qy)) {
+        nearestInRow(qy);
+    } else {
+        for (int cy = qy + 1; cy < rows_; ++cy)
+            if (occupied(cy)) {
+                nearestInRow(cy);
+                break;
             }
-        }
+        for (int cy = qy - 1; cy >= 0; --cy)
+            if (occupied(cy)) {
+                nearestInRow(cy);
+                break;
+            }
     }
     if (best < 0) return -1;
 
     // Anything that beats or ties the answer lies within its value plus the largest size: sweep
-    // the cells of that disc row by row, narrowing as the answer improves. Cells seen in the
-    // rings are seen again, which changes nothing.
-    float reach = value + maxSize_ + slack();
-    if (reach < 0.f) return best;
-    const int row0 = cellIndex(position.y - reach, minY_, rows_);
-    const int row1 = cellIndex(position.y + reach, minY_, rows_);
-    for (int cy = row0; cy <= row1; ++cy) {
-        const int occupiedFirst = rowFirst_[static_cast<size_t>(cy)];
-        const int occupiedLast = rowLast_[static_cast<size_t>(cy)];
-        if (occupiedFirst > occupiedLast) continue;
+    // the occupied cells of that disc row by row outwards from the query's row, narrowing as the
+    // answer improves (the reach only shrinks, so each direction ends at the first row beyond
+    // it). Cells seen for the first answer are seen again, which changes nothing.
+    const auto sweepRow = [&](int cy) {
         const float room = slack();
-        reach = value + maxSize_ + room;
-        if (reach < 0.f) break;
+        const float reach = value + maxSize_ + room;
+        if (reach < 0.f) return false;
         const float bandLow = minY_ + static_cast<float>(cy) * cell_;
-        const float dy = std::max(0.f, std::max(bandLow - position.y, position.y - (bandLow + cell_)) - room);
-        if (dy > reach) continue;
+        const float rawDy = std::max(bandLow - position.y, position.y - (bandLow + cell_));
+        const float dy = std::max(0.f, rawDy - room);
+        if (dy > reach) return false;
+        if (!occupied(cy)) return true;
         const float halfWidth = std::sqrt(reach * reach - dy * dy) + room;
-        const int column0 = std::max(cellIndex(position.x - halfWidth, minX_, columns_), occupiedFirst);
-        const int column1 = std::min(cellIndex(position.x + halfWidth, minX_, columns_), occupiedLast);
-        for (int cx = column0; cx <= column1; ++cx) {
-            const size_t c = cellAt(cx, cy);
-            if (cellStart_[c] != cellStart_[c + 1]) scanCell(c);
+        const int column0 = cellIndex(position.x - halfWidth, minX_, columns_);
+        const int column1 = cellIndex(position.x + halfWidth, minX_, columns_);
+        const size_t row = rowStart(cy);
+        for (int cx = next[row + static_cast<size_t>(column0)]; cx <= column1;) {
+            // A cell of the band whose corner lies beyond the answer as it now stands is passed by.
+            const float cellLow = minX_ + static_cast<float>(cx) * cell_;
+            const float nowRoom = slack();
+            const float nowReach = value + maxSize_ + nowRoom;
+            const float cdx = std::max(0.f, std::max(cellLow - position.x, position.x - (cellLow + cell_)) - nowRoom);
+            const float cdy = std::max(0.f, rawDy - nowRoom);
+            if (nowReach >= 0.f && cdx * cdx + cdy * cdy <= nowReach * nowReach) scanCell(row + static_cast<size_t>(cx));
+            if (++cx >= columns_) break;
+            cx = next[row + static_cast<size_t>(cx)];
         }
+        return true;
+    };
+    if (value + maxSize_ + slack() < 0.f) return best;
+    for (int cy = qy; cy >= 0 && sweepRow(cy); --cy) {
+    }
+    for (int cy = qy + 1; cy < rows_ && sweepRow(cy); ++cy) {
     }
     return best;
 }

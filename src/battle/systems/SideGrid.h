@@ -47,6 +47,10 @@ private:
     std::vector<engine::Vector2> cellPositions_;
     std::vector<float> cellSizes_;
     std::vector<int> cellOf_;
+    // Per cell, the first occupied column of its row at or after it (columns_: none) and the
+    // last at or before it (-1: none), so a query steps over empty cells at once.
+    std::vector<int> nextOccupied_;
+    std::vector<int> previousOccupied_;
     // Per row of cells, the first and last column holding an entry (first > last: none).
     std::vector<int> rowFirst_;
     std::vector<int> rowLast_;

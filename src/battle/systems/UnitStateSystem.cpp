@@ -45,9 +45,9 @@ void UnitStateSystem::Init(UnitStateInitData initializer) {
     passiveAbilitySystem = initializer.PassiveAbilitySystem;
     allyParent = initializer.allyParent;
     isDungeon = initializer.isDungeon;
-    unitStates.clear();
+    unitStates.Clear();
     currentUnits.clear();
-    unitsAttackData.clear();
+    unitsAttackData.Clear();
     frozenUnits.clear();
     hasteSpeedValue = 0.f;
     // Captures only the system, so copies of the callback never allocate.
@@ -123,13 +123,11 @@ std::shared_ptr<IUnitState> UnitStateSystem::CreateStateInstance(UnitState state
 }
 
 UnitStateSystem::Entry* UnitStateSystem::Find(const UnitController& unit) {
-    auto it = unitStates.find(Key(unit));
-    return it == unitStates.end() ? nullptr : &it->second;
+    return unitStates.Find(Key(unit));
 }
 
 const UnitStateSystem::Entry* UnitStateSystem::Find(const UnitController& unit) const {
-    auto it = unitStates.find(Key(unit));
-    return it == unitStates.end() ? nullptr : &it->second;
+    return unitStates.Find(Key(unit));
 }
 
 IUnitState* UnitStateSystem::StateOf(const UnitController& unit) const {
@@ -143,8 +141,8 @@ UnitState UnitStateSystem::StateTypeOf(const UnitController& unit) const {
 }
 
 std::shared_ptr<UnitAttackData> UnitStateSystem::AttackDataOf(const UnitController& unit) const {
-    auto it = unitsAttackData.find(Key(unit));
-    return it == unitsAttackData.end() ? nullptr : it->second;
+    const auto* found = unitsAttackData.Find(Key(unit));
+    return found ? *found : nullptr;
 }
 
 bool UnitStateSystem::TimedAbilityRunning(UnitController& unit) const {
@@ -178,11 +176,11 @@ void UnitStateSystem::OnUpdate() {
     for (const UnitRef& ref : frameUnits_) {
         UnitController* unit = ref.Get();
         if (!unit || TimedAbilityRunning(*unit)) continue;
-        Entry* entry = Find(*unit);
+        const Entry* entry = Find(*unit);
         if (!entry) continue;
-        const AttackUpdateData tick = TickFor(*unit);
         // The state is held for the length of its tick, whatever the tick sets off.
         std::shared_ptr<IUnitState> state = entry->state;
+        const AttackUpdateData tick = TickFor(*unit);
         state->OnUpdateBehaviour(tick);
     }
 }
@@ -317,7 +315,7 @@ void UnitStateSystem::PlaceState(UnitController& unit, UnitState type, const Uni
 }
 
 void UnitStateSystem::RemoveUnit(const UnitController& unit) {
-    unitStates.erase(Key(unit));
+    unitStates.Erase(Key(unit));
     auto it = std::find_if(currentUnits.begin(), currentUnits.end(),
                            [&](const UnitRef& ref) { return ref.Address() == static_cast<const void*>(&unit); });
     if (it != currentUnits.end()) currentUnits.erase(it);
@@ -333,16 +331,16 @@ void UnitStateSystem::OnUnitIdle(UnitController& unit) { ChangeState(unit, UnitS
 
 void UnitStateSystem::LockSummon(UnitController& unit) {
     if (unit.GetObject().IsDestroying()) return;
-    summonLockedUnits.insert(Key(unit));
+    summonLockedUnits[Key(unit)] = true;
 }
 
 void UnitStateSystem::UnlockSummon(UnitController& unit) {
     if (unit.GetObject().IsDestroying()) return;
-    summonLockedUnits.erase(Key(unit));
+    summonLockedUnits.Erase(Key(unit));
 }
 
 bool UnitStateSystem::IsSummonLocked(const UnitController& unit) const {
-    return !unit.GetObject().IsDestroying() && summonLockedUnits.contains(Key(unit));
+    return !unit.GetObject().IsDestroying() && summonLockedUnits.Contains(Key(unit));
 }
 
 void UnitStateSystem::OnAttackStateDone(const std::shared_ptr<UnitAttackData>& attackData) {
@@ -361,7 +359,7 @@ void UnitStateSystem::CleanArmies() {
                         .InstantDeath(true)
                         .Build());
     }
-    unitStates.clear();
+    unitStates.Clear();
     currentUnits.clear();
     frozenUnits.clear();
 }

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -11,6 +10,7 @@
 #include "src/battle/states/IUnitState.h"
 #include "src/battle/states/UnitStateData.h"
 #include "src/battle/systems/BattleInitData.h"
+#include "src/battle/systems/PointerTable.h"
 #include "src/core/IBaseEventReceiver.h"
 
 namespace Code::Gameplay::Units {
@@ -108,10 +108,12 @@ private:
     UnitStateData Basic(UnitController& unit) const;
     void OnSpawned(UnitController& unit, bool isEnemy, bool idleMoving);
 
-    std::unordered_map<const void*, Entry> unitStates;
+    // Keyed by the unit's address. An entry's address holds only until the next unit is added or
+    // removed: whatever may deliver events finds the entry again afterwards.
+    PointerTable<Entry> unitStates;
     std::vector<UnitRef> currentUnits;
-    std::unordered_map<const void*, std::shared_ptr<UnitAttackData>> unitsAttackData;
-    std::unordered_set<const void*> summonLockedUnits;
+    PointerTable<std::shared_ptr<UnitAttackData>> unitsAttackData;
+    PointerTable<bool> summonLockedUnits;
     std::unordered_map<const void*, FrozenUnit> frozenUnits;
     float hasteSpeedValue = 0.f;
     Code::Systems::CombatSystem* combatSystem = nullptr;

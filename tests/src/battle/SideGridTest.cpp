@@ -1,4 +1,4 @@
-// The nearest-by-edge grid against a plain scan on random fields: the same entry and the same
+// The nearest-by-edge grid against a plain scan on random and sparse fields: the same entry and the same
 // value for every query, ties going to the earliest entry.
 
 #include <gtest/gtest.h>
@@ -52,6 +52,31 @@ TEST(SideGridTest, RandomFieldsGiveTheScansAnswer) {
         for (int i = 0; i < 300; ++i) queries.push_back({wide(random), wide(random)});
         // Queries standing on entries, as units close to their opponents do.
         for (int i = 0; i < count && i < 100; ++i) queries.push_back(field.positions[static_cast<size_t>(i)]);
+        ExpectSameAsScan(field, queries);
+    }
+}
+
+TEST(SideGridTest, ADenseArmyWithFarStragglersGivesTheScansAnswer) {
+    // A packed army and a few units far ahead of it: most of the grid's cells are empty, and
+    // queries from behind the army or among the stragglers cross wide empty stretches.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> jitter(-0.3f, 0.3f);
+    std::uniform_real_distribution<float> size(0.8f, 1.2f);
+    for (int stragglers : {1, 3, 12}) {
+        Field field;
+        for (int i = 0; i < 400; ++i) {
+            field.positions.push_back({20.f + static_cast<float>(i / 19) * 1.1f + jitter(random),
+                                       static_cast<float>(i % 19) - 6.f + jitter(random)});
+            field.sizes.push_back(size(random));
+        }
+        for (int k = 0; k < stragglers; ++k) {
+            field.positions.push_back({-40.f + static_cast<float>(k) * 3.f, static_cast<float>(k % 5) * 3.f - 6.f});
+            field.sizes.push_back(size(random));
+        }
+        std::vector<engine::Vector2> queries;
+        std::uniform_real_distribution<float> x(-80.f, 80.f);
+        std::uniform_real_distribution<float> y(-20.f, 20.f);
+        for (int i = 0; i < 400; ++i) queries.push_back({x(random), y(random)});
         ExpectSameAsScan(field, queries);
     }
 }
