@@ -54,7 +54,11 @@ private:
     void ResetParticles();
     void ClearFollow();
 
+    friend class VFXSystem;
+
     bool kept_ = false;
+    // Its place among the effect system's active objects; -1 when not out.
+    int activeIndex_ = -1;
     // The particle template taken from set-up data, instantiated under this object.
     std::string assetPath_;
     engine::Ref<engine::SceneObject> assetObject_;

@@ -252,6 +252,47 @@ TEST_F(StatsOnUnits, MoraleHoldsEachHasteAuraForTheBuffAndGivesBackOnlyItsOwn) {
     strangerRef->ReturnToPool();
 }
 
+// Buffs that overlap share each ally's aura: one aura a unit, on until the last buff holding it
+// ends, then given back.
+TEST_F(StatsOnUnits, OverlappingMoralesShowOneHasteAuraAUnitUntilTheLastEnds) {
+    using Code::Systems::VFXObject;
+    using Code::Systems::VFXSystem;
+    UnitRef first = SpawnAlly(kFootman);
+    UnitRef second = SpawnAlly(kFootman);
+    UnitRef ally = SpawnAlly(kArcher);
+    ASSERT_TRUE(first && second && ally);
+    const auto hasteOn = [](const UnitRef& unit) {
+        size_t found = 0;
+        for (const engine::Ref<VFXObject>& ref : VFXSystem::Instance->ActiveObjects())
+            if (VFXObject* effect = ref.Get(); effect &&
+                                               effect->vfxType == Code::Data::GameplayData::VFXType::Haste &&
+                                               effect->followTargetTransform.Get() == &unit->UnitTransform())
+                ++found;
+        return found;
+    };
+    StatsOf(first)->ApplyMoralePassive(0.2f, 1.f, [] {});
+    Frames(30);  // 0.5 s
+    StatsOf(second)->ApplyMoralePassive(0.2f, 1.f, [] {});
+    for (const UnitRef& unit : {first, second, ally}) EXPECT_EQ(hasteOn(unit), 1u);
+
+    Frames(36);  // the first buff is over, the second holds on
+    EXPECT_FALSE(StatsOf(first)->hasMoralePassive);
+    ASSERT_TRUE(StatsOf(second)->hasMoralePassive);
+    for (const UnitRef& unit : {first, second, ally}) EXPECT_EQ(hasteOn(unit), 1u);
+
+    Frames(30);  // both over
+    EXPECT_FALSE(StatsOf(second)->hasMoralePassive);
+    for (const UnitRef& unit : {first, second, ally}) EXPECT_EQ(hasteOn(unit), 0u);
+    VFXSystem::Pool* pool = VFXSystem::Instance->GetPool(Code::Data::GameplayData::VFXType::Haste);
+    EXPECT_EQ(pool->CountActive(), 0);
+
+    // A buff after them holds the auras afresh.
+    StatsOf(first)->ApplyMoralePassive(0.2f, 0.f, [] {});
+    for (const UnitRef& unit : {first, second, ally}) EXPECT_EQ(hasteOn(unit), 1u);
+    StatsOf(first)->ClearMoralePassive();
+    for (const UnitRef& unit : {first, second, ally}) EXPECT_EQ(hasteOn(unit), 0u);
+}
+
 // Talents come from whoever answers for them; here a double stands in for the talent tree.
 class TalentsOnUnits : public ArmyBattleTest {
 protected:
