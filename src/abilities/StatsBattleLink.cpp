@@ -47,6 +47,31 @@ namespace {
 // Slots kept before those nobody holds are dropped.
 constexpr size_t kAuraSlotsKept = 4096;
 
+// Every slot ever made, and those free to be taken again. Never destroyed: a give-back may come
+// after its link is gone (or never, from a buff whose unit went without ending it), and the
+// memory it reaches stays valid and reachable from here.
+template <class Slot>
+struct SlotStore {
+    std::vector<std::unique_ptr<Slot>> made;
+    std::vector<Slot*> free;
+
+    static SlotStore& Get() {
+        static SlotStore* store = new SlotStore();
+        return *store;
+    }
+    Slot* Take() {
+        if (free.empty()) {
+            made.push_back(std::make_unique<Slot>());
+            return made.back().get();
+        }
+        Slot* slot = free.back();
+        free.pop_back();
+        *slot = Slot{};
+        return slot;
+    }
+    void Put(Slot* slot) { free.push_back(slot); }
+};
+
 // Whether the aura is still the one held on the transform: an aura given back with its battle
 // (or by anyone but its holders) is no longer kept, or follows someone else.
 bool StillHeld(const VFXObject* effect, const engine::Transform& transform) {
@@ -58,7 +83,7 @@ bool StillHeld(const VFXObject* effect, const engine::Transform& transform) {
 StatsBattleLink::~StatsBattleLink() {
     for (auto& [id, slot] : auras_) {
         slot->inTable = false;
-        if (slot->holders <= 0) delete slot;
+        if (slot->holders <= 0) SlotStore<SharedAura>::Get().Put(slot);
     }
 }
 
@@ -68,7 +93,7 @@ StatsBattleLink::EffectReturn StatsBattleLink::ShowHasteEffect(const UnitControl
     engine::Transform& transform = controller->UnitTransform();
     if (auras_.size() >= kAuraSlotsKept) PruneAuras();
     SharedAura*& slot = auras_[controller->GetInstanceID()];
-    if (!slot) slot = new SharedAura();
+    if (!slot) slot = SlotStore<SharedAura>::Get().Take();
     if (!StillHeld(slot->effect.Get(), transform)) {
         slot->effect.Reset();
         VFXObject* effect = VFXSystem::Instance->SpawnVFX(
@@ -90,7 +115,7 @@ void StatsBattleLink::LetGo(SharedAura* slot) {
     VFXObject* object = slot->effect.Get();
     slot->effect.Reset();
     if (object && object->IsKept()) object->ReturnToPool();
-    if (!slot->inTable) delete slot;
+    if (!slot->inTable) SlotStore<SharedAura>::Get().Put(slot);
 }
 
 size_t StatsBattleLink::HastedUnits() const {
@@ -103,7 +128,7 @@ size_t StatsBattleLink::HastedUnits() const {
 void StatsBattleLink::PruneAuras() {
     std::erase_if(auras_, [](const auto& entry) {
         if (entry.second->holders > 0) return false;
-        delete entry.second;
+        SlotStore<SharedAura>::Get().Put(entry.second);
         return true;
     });
 }

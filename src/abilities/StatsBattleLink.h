@@ -39,9 +39,9 @@ public:
     size_t HastedUnits() const;
 
 private:
-    // A unit's aura and how many buffs hold it. A slot lives while the link keeps it in its
-    // table or a buff holds it, whichever ends last: the give-back reaches it by address alone,
-    // so that the callback needs no memory of its own.
+    // A unit's aura and how many buffs hold it. A slot serves while the link keeps it in its
+    // table or a buff holds it, whichever ends last, and is then free to serve again: the
+    // give-back reaches it by address alone, so that the callback needs no memory of its own.
     struct SharedAura {
         engine::Ref<VFXObject> effect;
         int holders = 0;
