@@ -72,12 +72,6 @@ struct SlotStore {
     void Put(Slot* slot) { free.push_back(slot); }
 };
 
-// Whether the aura is still the one held on the transform: an aura given back with its battle
-// (or by anyone but its holders) is no longer kept, or follows someone else.
-bool StillHeld(const VFXObject* effect, const engine::Transform& transform) {
-    return effect && effect->IsKept() && effect->followTargetTransform.Get() == &transform;
-}
-
 }  // namespace
 
 StatsBattleLink::~StatsBattleLink() {
@@ -94,7 +88,7 @@ StatsBattleLink::EffectReturn StatsBattleLink::ShowHasteEffect(const UnitControl
     if (auras_.size() >= kAuraSlotsKept) PruneAuras();
     SharedAura*& slot = auras_[controller->GetInstanceID()];
     if (!slot) slot = SlotStore<SharedAura>::Get().Take();
-    if (!StillHeld(slot->effect.Get(), transform)) {
+    if (!StillHeld(*slot)) {
         slot->effect.Reset();
         VFXObject* effect = VFXSystem::Instance->SpawnVFX(
             Code::Data::GameplayData::VFXType::Haste,
@@ -104,17 +98,25 @@ StatsBattleLink::EffectReturn StatsBattleLink::ShowHasteEffect(const UnitControl
         // so its pool cannot lend it to anyone else.
         effect->Keep();
         slot->effect = engine::Ref<VFXObject>(effect);
+        slot->lending = effect->LendCount();
     }
     ++slot->holders;
     SharedAura* held = slot;
     return [held] { LetGo(held); };
 }
 
+// An aura given back with its battle, or by anyone but its holders, is no longer the slot's:
+// it went back once, and may be out again for someone else.
+bool StatsBattleLink::StillHeld(const SharedAura& slot) {
+    const VFXObject* effect = slot.effect.Get();
+    return effect && effect->IsKept() && effect->LendCount() == slot.lending;
+}
+
 void StatsBattleLink::LetGo(SharedAura* slot) {
     if (slot->holders <= 0 || --slot->holders > 0) return;
-    VFXObject* object = slot->effect.Get();
+    VFXObject* object = StillHeld(*slot) ? slot->effect.Get() : nullptr;
     slot->effect.Reset();
-    if (object && object->IsKept()) object->ReturnToPool();
+    if (object) object->ReturnToPool();
     if (!slot->inTable) SlotStore<SharedAura>::Get().Put(slot);
 }
 

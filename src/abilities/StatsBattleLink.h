@@ -44,11 +44,15 @@ private:
     // give-back reaches it by address alone, so that the callback needs no memory of its own.
     struct SharedAura {
         engine::Ref<VFXObject> effect;
+        // The lending the slot holds the effect on.
+        uint64_t lending = 0;
         int holders = 0;
         bool inTable = true;
     };
     // Lets go of one hold: the last returns the aura, and frees a slot the table no longer keeps.
     static void LetGo(SharedAura* slot);
+    // Whether the slot's aura is still out on the lending the slot took it on, and kept.
+    static bool StillHeld(const SharedAura& slot);
     // Keeps the table to the units that may still be hasted: slots nobody holds go once it grows.
     void PruneAuras();
 

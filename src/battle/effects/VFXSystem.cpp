@@ -201,6 +201,7 @@ bool VFXSystem::IsActive(const VFXObject& effect) const {
 }
 
 void VFXSystem::AddActive(VFXObject& effect) {
+    ++effect.lendCount_;
     effect.activeIndex_ = static_cast<int>(activeObjects.size());
     activeObjects.emplace_back(&effect);
 }

@@ -293,6 +293,45 @@ TEST_F(StatsOnUnits, OverlappingMoralesShowOneHasteAuraAUnitUntilTheLastEnds) {
     for (const UnitRef& unit : {first, second, ally}) EXPECT_EQ(hasteOn(unit), 0u);
 }
 
+// An aura that went back early (here by hand) and was lent to someone else since is the other
+// requester's: the buff's end leaves it out, and the next buff shows a fresh one.
+TEST_F(StatsOnUnits, MoraleLeavesAnAuraLentToSomeoneElseSinceItWentBack) {
+    using Code::Systems::VFXObject;
+    using Code::Systems::VFXSystem;
+    UnitRef giver = SpawnAlly(kFootman);
+    ASSERT_TRUE(giver);
+    const auto hasteOn = [&] {
+        std::vector<VFXObject*> found;
+        for (const engine::Ref<VFXObject>& ref : VFXSystem::Instance->ActiveObjects())
+            if (VFXObject* effect = ref.Get(); effect &&
+                                               effect->vfxType == Code::Data::GameplayData::VFXType::Haste &&
+                                               effect->followTargetTransform.Get() == &giver->UnitTransform())
+                found.push_back(effect);
+        return found;
+    };
+    StatsOf(giver)->ApplyMoralePassive(0.2f, 0.f, [] {});
+    ASSERT_EQ(hasteOn().size(), 1u);
+    const engine::Ref<VFXObject> first(hasteOn().front());
+    first->ReturnToPool();
+    // The pool lends the same effect again, to a stranger that keeps it.
+    VFXObject* stranger = VFXSystem::Instance->SpawnVFX(Code::Data::GameplayData::VFXType::Haste,
+                                                        Code::Systems::VFXPlacement::At(engine::Vector3()));
+    ASSERT_EQ(stranger, first.Get());
+    stranger->Keep();
+
+    StatsOf(giver)->ClearMoralePassive();
+    EXPECT_TRUE(VFXSystem::Instance->IsActive(*stranger));
+    EXPECT_TRUE(stranger->IsKept());
+
+    StatsOf(giver)->ApplyMoralePassive(0.2f, 0.f, [] {});
+    ASSERT_EQ(hasteOn().size(), 1u);
+    EXPECT_NE(hasteOn().front(), stranger);
+    StatsOf(giver)->ClearMoralePassive();
+    EXPECT_TRUE(hasteOn().empty());
+    EXPECT_TRUE(VFXSystem::Instance->IsActive(*stranger));
+    stranger->ReturnToPool();
+}
+
 // Talents come from whoever answers for them; here a double stands in for the talent tree.
 class TalentsOnUnits : public ArmyBattleTest {
 protected:
