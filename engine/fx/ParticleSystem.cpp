@@ -32,11 +32,23 @@ float ScaleFactor(const Transform& t) {
 
 void ParticleSystem::SeedRandom(uint32_t seed) { Generator().seed(seed); }
 
-std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) const {
-    if (!withChildren) return {const_cast<ParticleSystem*>(this)};
-    auto family = GetObject().GetComponentsInChildren<ParticleSystem>(true);
-    if (std::find(family.begin(), family.end(), this) == family.end()) family.insert(family.begin(), const_cast<ParticleSystem*>(this));
-    return family;
+namespace {
+
+void CollectFamily(const SceneObject& object, std::vector<ParticleSystem*>& out) {
+    object.AppendComponents<ParticleSystem>(out);
+    for (const Transform* child : object.GetTransform().GetChildren()) CollectFamily(child->GetObject(), out);
+}
+
+}  // namespace
+
+const std::vector<ParticleSystem*>& ParticleSystem::Family(bool withChildren) const {
+    // Reused from call to call: effects stop, clear and play their families every time they are
+    // lent and given back. Nothing called on the family reaches another one while it is walked.
+    family_.clear();
+    if (withChildren) CollectFamily(GetObject(), family_);
+    if (std::find(family_.begin(), family_.end(), this) == family_.end())
+        family_.insert(family_.begin(), const_cast<ParticleSystem*>(this));
+    return family_;
 }
 
 void ParticleSystem::Play(bool withChildren) {

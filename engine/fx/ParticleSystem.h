@@ -99,9 +99,12 @@ public:
 private:
     enum class State { Stopped, Emitting, Finishing };
     void Emit(int count);
-    std::vector<ParticleSystem*> Family(bool withChildren) const;
+    // This system and, withChildren, every one below it (inactive ones included), this one first
+    // unless it is found below.
+    const std::vector<ParticleSystem*>& Family(bool withChildren) const;
 
     std::vector<Particle> particles_;
+    mutable std::vector<ParticleSystem*> family_;
     State state_ = State::Stopped;
     float time_ = 0.f;
     float emitDebt_ = 0.f;

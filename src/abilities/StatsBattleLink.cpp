@@ -42,24 +42,97 @@ void StatsBattleLink::SetAttackAnimationSpeedMultiplier(const UnitControllerRef&
         if (auto* visuals = controller->UnitVisualController.Get()) visuals->SetAttackAnimationSpeedMultiplier(multiplier);
 }
 
+namespace {
+
+// Slots kept before those nobody holds are dropped.
+constexpr size_t kAuraSlotsKept = 4096;
+
+// Every slot ever made, and those free to be taken again. Never destroyed: a give-back may come
+// after its link is gone (or never, from a buff whose unit went without ending it), and the
+// memory it reaches stays valid and reachable from here.
+template <class Slot>
+struct SlotStore {
+    std::vector<std::unique_ptr<Slot>> made;
+    std::vector<Slot*> free;
+
+    static SlotStore& Get() {
+        static SlotStore* store = new SlotStore();
+        return *store;
+    }
+    Slot* Take() {
+        if (free.empty()) {
+            made.push_back(std::make_unique<Slot>());
+            return made.back().get();
+        }
+        Slot* slot = free.back();
+        free.pop_back();
+        *slot = Slot{};
+        return slot;
+    }
+    void Put(Slot* slot) { free.push_back(slot); }
+};
+
+}  // namespace
+
+StatsBattleLink::~StatsBattleLink() {
+    for (auto& [id, slot] : auras_) {
+        slot->inTable = false;
+        if (slot->holders <= 0) SlotStore<SharedAura>::Get().Put(slot);
+    }
+}
+
 StatsBattleLink::EffectReturn StatsBattleLink::ShowHasteEffect(const UnitControllerRef& unit) {
     auto* controller = unit.Get();
     if (!controller || !VFXSystem::Instance) return {};
     engine::Transform& transform = controller->UnitTransform();
-    VFXSetupData setup{{std::string("UnitPosition"), std::any(transform.GetPosition())},
-                       {std::string("FollowTarget"), std::any(engine::Ref<engine::Transform>(&transform))}};
-    VFXObject* effect = VFXSystem::Instance->SpawnVFX(Code::Data::GameplayData::VFXType::Haste, setup);
-    if (!effect) return {};
-    // Kept for the whole buff: the effect system never lets it expire under the buff, so its pool
-    // cannot lend it to anyone else while the buff holds it. The give-back returns it once, and
-    // only while it is still the buff's (still out and kept); afterwards the handle is dropped.
-    effect->Keep();
-    auto held = std::make_shared<engine::Ref<VFXObject>>(effect);
-    return [held] {
-        VFXObject* object = held->Get();
-        held->Reset();
-        if (object && object->IsKept()) object->ReturnToPool();
-    };
+    if (auras_.size() >= kAuraSlotsKept) PruneAuras();
+    SharedAura*& slot = auras_[controller->GetInstanceID()];
+    if (!slot) slot = SlotStore<SharedAura>::Get().Take();
+    if (!StillHeld(*slot)) {
+        slot->effect.Reset();
+        VFXObject* effect = VFXSystem::Instance->SpawnVFX(
+            Code::Data::GameplayData::VFXType::Haste,
+            VFXPlacement::At(transform.GetPosition()).Following(engine::Ref<engine::Transform>(&transform)));
+        if (!effect) return {};
+        // Kept for as long as a buff holds it: the effect system never lets it expire meanwhile,
+        // so its pool cannot lend it to anyone else.
+        effect->Keep();
+        slot->effect = engine::Ref<VFXObject>(effect);
+        slot->lending = effect->LendCount();
+    }
+    ++slot->holders;
+    SharedAura* held = slot;
+    return [held] { LetGo(held); };
+}
+
+// An aura given back with its battle, or by anyone but its holders, is no longer the slot's:
+// it went back once, and may be out again for someone else.
+bool StatsBattleLink::StillHeld(const SharedAura& slot) {
+    const VFXObject* effect = slot.effect.Get();
+    return effect && effect->IsKept() && effect->LendCount() == slot.lending;
+}
+
+void StatsBattleLink::LetGo(SharedAura* slot) {
+    if (slot->holders <= 0 || --slot->holders > 0) return;
+    VFXObject* object = StillHeld(*slot) ? slot->effect.Get() : nullptr;
+    slot->effect.Reset();
+    if (object) object->ReturnToPool();
+    if (!slot->inTable) SlotStore<SharedAura>::Get().Put(slot);
+}
+
+size_t StatsBattleLink::HastedUnits() const {
+    size_t held = 0;
+    for (const auto& [id, slot] : auras_)
+        if (slot->holders > 0) ++held;
+    return held;
+}
+
+void StatsBattleLink::PruneAuras() {
+    std::erase_if(auras_, [](const auto& entry) {
+        if (entry.second->holders > 0) return false;
+        SlotStore<SharedAura>::Get().Put(entry.second);
+        return true;
+    });
 }
 
 std::vector<std::shared_ptr<Code::Data::GameplayData::UnitStatsState>> StatsBattleLink::AllyUnitStats(

@@ -8,15 +8,15 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "src/battle/MainGameplaySystem.h"
-#include "src/battle/units/UnitController.h"
 #include "src/battle/effects/VFXObject.h"
-#include "src/battle/effects/VFXSetupData.h"
+#include "src/battle/effects/VFXSystem.h"
+#include "src/battle/units/UnitController.h"
 #include "src/data/instances/UnitInstance.h"
 
 namespace Code::Gameplay::Units::PassiveAbilities {
 
 using Code::Data::GameplayData::VFXType;
-using Code::Systems::VFXSetupData;
+using Code::Systems::VFXPlacement;
 
 namespace {
 constexpr float kStartDelay = 1.f;
@@ -41,8 +41,7 @@ void ArrowRain::ExecuteAbility() {
 void ArrowRain::OnAttackAnimDone() {
     const float tick = TickLength();
     ShowEffect(VFXType::ArrowRain,
-               VFXSetupData{{"UnitPosition", std::any(SpawnPoint())},
-                            {"Lifetime", std::any(tick * static_cast<float>(totalDamageTickCount))}},
+               VFXPlacement::At(SpawnPoint()).Lifetime(tick * static_cast<float>(totalDamageTickCount)),
                false);
     attackerPositionX = Owner()->UnitTransform().GetPosition().x;
     remainingDamageTickCount = 0;
@@ -64,8 +63,8 @@ void ArrowRain::CreateOrUpdateLandingVfx() {
         return;
     }
     const float lifetime = (static_cast<float>(totalDamageTickCount) + 0.5f) * TickLength();
-    landingVfxObject = EffectRef(ShowEffect(
-        VFXType::ArrowRainLanding, VFXSetupData{{"UnitPosition", std::any(p)}, {"Lifetime", std::any(lifetime)}}, true));
+    landingVfxObject =
+        EffectRef(ShowEffect(VFXType::ArrowRainLanding, VFXPlacement::At(p).Lifetime(lifetime), true));
 }
 
 engine::Vector3 ArrowRain::GetLeftScreenGroundPosition() const {

@@ -10,12 +10,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "src/battle/BattleBus.h"
 #include "src/battle/MainGameplaySystem.h"
-#include "src/battle/units/UnitController.h"
-#include "src/battle/units/UnitVisualController.h"
 #include "src/battle/effects/UnitProjectileData.h"
 #include "src/battle/effects/VFXObject.h"
-#include "src/battle/effects/VFXSetupData.h"
 #include "src/battle/effects/VFXSystem.h"
+#include "src/battle/units/UnitController.h"
+#include "src/battle/units/UnitVisualController.h"
 #include "src/core/events/ProjectileEvents.h"
 #include "src/core/events/UnitEvents.h"
 #include "src/data/enums/VFXType.h"
@@ -236,9 +235,8 @@ void Headshot::SpawnHeadshotMark(const DamageableRef& target) {
     VFXObject* effect = nullptr;
     if (Code::Systems::VFXSystem* vfx = Code::Systems::VFXSystem::Instance)
         effect = vfx->SpawnVFX(Code::Data::GameplayData::VFXType::HeadshotMark,
-                               Code::Systems::VFXSetupData{
-                                   {"UnitPosition", std::any(position)},
-                                   {"FollowTarget", std::any(engine::Ref<engine::Transform>(&unit->DamageableTransform()))}});
+                               Code::Systems::VFXPlacement::At(position).Following(
+                                   engine::Ref<engine::Transform>(&unit->DamageableTransform())));
     MainGameplaySystem::PlaySound(SoundClipType::CrosshairAppearing);
     if (!effect) return;
     // The crosshair stays until this ability gives it back.

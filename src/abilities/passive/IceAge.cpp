@@ -5,8 +5,8 @@
 #include "engine/core/Transform.h"
 #include "src/battle/BattleBus.h"
 #include "src/battle/MainGameplaySystem.h"
+#include "src/battle/effects/VFXSystem.h"
 #include "src/battle/units/UnitController.h"
-#include "src/battle/effects/VFXSetupData.h"
 #include "src/core/events/StatusEvents.h"
 
 namespace Code::Gameplay::Units::PassiveAbilities {
@@ -27,8 +27,7 @@ void IceAge::ApplyFreezeToAllEnemies() {
     // The blizzard blows in from behind the owner.
     const engine::Vector3 offset(OwnerIsEnemy() ? 6.f : -6.f, 2.f, 0.f);
     ShowEffect(Code::Data::GameplayData::VFXType::Blizzard,
-               Code::Systems::VFXSetupData{{"UnitPosition", std::any(Owner()->UnitTransform().GetPosition() + offset)}},
-               false);
+               Code::Systems::VFXPlacement::At(Owner()->UnitTransform().GetPosition() + offset), false);
     After(kFreezeDelay, [this] { Freeze(); }, true);
 }
 

@@ -6,16 +6,16 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Random.h"
 #include "src/battle/MainGameplaySystem.h"
-#include "src/battle/units/UnitController.h"
 #include "src/battle/effects/VFXObject.h"
-#include "src/battle/effects/VFXSetupData.h"
+#include "src/battle/effects/VFXSystem.h"
+#include "src/battle/units/UnitController.h"
 #include "src/data/instances/UnitInstance.h"
 
 namespace Code::Gameplay::Units::PassiveAbilities {
 
 using Code::Data::GameplayData::SoundClipType;
 using Code::Data::GameplayData::VFXType;
-using Code::Systems::VFXSetupData;
+using Code::Systems::VFXPlacement;
 
 LightningStorm::LightningStorm(Code::Data::GameplayData::PassiveAbility ability, engine::Ref<UnitController> unit,
                                float cooldown, float baseDamageMultiplier, float baseDuration, float firstCooldown)
@@ -53,7 +53,7 @@ void LightningStorm::TryStartFirstStrike() {
     const engine::Vector3 p = target->DamageableTransform().GetPosition();
     if (!cloudVfxObject.Get()) {
         const engine::Vector3 at = host->GetAverageEnemyPosition(*owner) + engine::Vector3(0.f, 18.f, -1.f);
-        cloudVfxObject = EffectRef(ShowEffect(VFXType::ThunderStormCloud, VFXSetupData{{"UnitPosition", std::any(at)}}, true));
+        cloudVfxObject = EffectRef(ShowEffect(VFXType::ThunderStormCloud, VFXPlacement::At(at), true));
         PlaySound(SoundClipType::ThunderCloud);
     }
     const uint32_t run = Run();
@@ -72,7 +72,7 @@ void LightningStorm::Next(uint32_t run) {
 void LightningStorm::PerformLightningStrike(const DamageableRef& target, engine::Vector3 point) {
     UnitController* owner = Owner();
     if (!Exists(target) || !owner) return;
-    ShowEffect(VFXType::ThunderStormStrike, VFXSetupData{{"UnitPosition", std::any(point)}}, false);
+    ShowEffect(VFXType::ThunderStormStrike, VFXPlacement::At(point), false);
     PlaySound(SoundClipType::LightningStrike);
     const float aoe = owner->UnitData ? owner->UnitData->aoe : 0.f;
     const float aoeMultiplier = owner->UnitData ? owner->UnitData->aoePercentDamage : 0.f;

@@ -12,16 +12,16 @@
 #include "engine/render/SpriteRenderer.h"
 #include "src/battle/BattleBus.h"
 #include "src/battle/MainGameplaySystem.h"
-#include "src/battle/units/UnitController.h"
 #include "src/battle/effects/VFXObject.h"
-#include "src/battle/effects/VFXSetupData.h"
+#include "src/battle/effects/VFXSystem.h"
+#include "src/battle/units/UnitController.h"
 #include "src/core/events/ProjectileEvents.h"
 
 namespace Code::Gameplay::Units::PassiveAbilities {
 
 using Code::Data::GameplayData::SoundClipType;
 using Code::Data::GameplayData::VFXType;
-using Code::Systems::VFXSetupData;
+using Code::Systems::VFXPlacement;
 
 namespace {
 constexpr float kDiagonal = 0.70710677f;
@@ -72,8 +72,8 @@ void Meteor::LaunchMeteorForTarget(const DamageableRef& target) {
 void Meteor::CastSingleMeteor(engine::Vector3 p) {
     PlaySound(SoundClipType::MeteorLanding);
     const engine::Vector3 start(p.x - meteorApproachDistance * kDiagonal, p.y + meteorApproachDistance * kDiagonal, p.z);
-    Code::Systems::VFXObject* effect = ShowEffect(
-        VFXType::Meteor, VFXSetupData{{"UnitPosition", std::any(start)}, {"Lifetime", std::any(meteorMoveDuration)}}, true);
+    Code::Systems::VFXObject* effect =
+        ShowEffect(VFXType::Meteor, VFXPlacement::At(start).Lifetime(meteorMoveDuration), true);
     if (!effect) {
         CountOff();
         return;
@@ -115,10 +115,10 @@ void Meteor::CastSingleMeteor(engine::Vector3 p) {
         }
     }
     fall.OnComplete(Guard([this, p, damage, meteor] {
-        ShowEffect(VFXType::BomberExplosion,
-                   VFXSetupData{{"EnemyPosition", std::any(engine::Vector3(p.x, p.y + 3.f, 50.f))},
-                                {"AreaOfEffect", std::any(meteorExplosionRadius)}},
-                   false);
+        ShowEffect(
+            VFXType::BomberExplosion,
+            VFXPlacement::At(engine::Vector3(p.x, p.y + 3.f, 50.f)).AreaOfEffect(meteorExplosionRadius),
+            false);
         ApplyDamageAtPosition({p.x, p.y}, damage, meteor);
     }));
     Own(fall.AsTween());

@@ -5,8 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "src/battle/MainGameplaySystem.h"
+#include "src/battle/effects/VFXSystem.h"
 #include "src/battle/units/UnitController.h"
-#include "src/battle/effects/VFXSetupData.h"
 
 namespace Code::Gameplay::Units::PassiveAbilities {
 
@@ -51,8 +51,8 @@ void Pindown::OnAttackAnimDone() {
     Code::Systems::MainGameplaySystem* host = Host();
     const uint32_t run = Run();
     const float damage = OwnerAttack() * baseDamageMultiplier;
-    ShowEffect(Code::Data::GameplayData::VFXType::Pindown,
-               Code::Systems::VFXSetupData{{"UnitPosition", std::any(SpawnPoint())}}, false);
+    ShowEffect(Code::Data::GameplayData::VFXType::Pindown, Code::Systems::VFXPlacement::At(SpawnPoint()),
+               false);
     // The box stands around the owner's body, which is above its feet as the opponents' bodies
     // are above theirs.
     const engine::Vector3 feet = owner->UnitTransform().GetPosition();

@@ -81,7 +81,16 @@ void ScheduledPassiveAbility::After(float delay, std::function<void()> step, boo
 VFXObject* ScheduledPassiveAbility::ShowEffect(Code::Data::GameplayData::VFXType type,
                                                const Code::Systems::VFXSetupData& data, bool keep) {
     Code::Systems::VFXSystem* vfx = Code::Systems::VFXSystem::Instance;
-    VFXObject* effect = vfx ? vfx->SpawnVFX(type, data) : nullptr;
+    return Hold(vfx ? vfx->SpawnVFX(type, data) : nullptr, keep);
+}
+
+VFXObject* ScheduledPassiveAbility::ShowEffect(Code::Data::GameplayData::VFXType type,
+                                               const Code::Systems::VFXPlacement& placement, bool keep) {
+    Code::Systems::VFXSystem* vfx = Code::Systems::VFXSystem::Instance;
+    return Hold(vfx ? vfx->SpawnVFX(type, placement) : nullptr, keep);
+}
+
+VFXObject* ScheduledPassiveAbility::Hold(VFXObject* effect, bool keep) {
     if (effect && keep) {
         effect->Keep();
         held_.emplace_back(effect);

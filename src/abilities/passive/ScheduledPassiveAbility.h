@@ -22,6 +22,7 @@ namespace Code::Systems {
 class MainGameplaySystem;
 class VFXObject;
 class VFXSetupData;
+struct VFXPlacement;
 }  // namespace Code::Systems
 
 namespace Code::Gameplay::Units {
@@ -64,6 +65,8 @@ protected:
     // Asks for an effect; kept ones stay until this ability gives them back.
     Code::Systems::VFXObject* ShowEffect(Code::Data::GameplayData::VFXType type, const Code::Systems::VFXSetupData& data,
                                          bool keep);
+    Code::Systems::VFXObject* ShowEffect(Code::Data::GameplayData::VFXType type,
+                                         const Code::Systems::VFXPlacement& placement, bool keep);
     // Gives a kept effect back now, once; forgotten afterwards.
     void GiveBack(const EffectRef& effect);
     // Lets go of a kept effect's part in the run and gives it back after a delay on the real
@@ -110,6 +113,7 @@ protected:
     std::shared_ptr<Code::Data::GameplayData::UnitStatsState> statsState;
 
 private:
+    Code::Systems::VFXObject* Hold(Code::Systems::VFXObject* effect, bool keep);
     // Ends the run: stops its pending work and gives back every held effect but the spared one.
     void Withdraw(const void* spared = nullptr);
 

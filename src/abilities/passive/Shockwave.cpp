@@ -5,15 +5,15 @@
 #include "engine/core/Transform.h"
 #include "src/battle/BattleBus.h"
 #include "src/battle/MainGameplaySystem.h"
-#include "src/battle/units/UnitController.h"
 #include "src/battle/effects/UnitProjectileData.h"
-#include "src/battle/effects/VFXSetupData.h"
+#include "src/battle/effects/VFXSystem.h"
+#include "src/battle/units/UnitController.h"
 #include "src/core/events/StatusEvents.h"
 #include "src/data/stats/UnitStatsState.h"
 
 namespace Code::Gameplay::Units::PassiveAbilities {
 
-using Code::Systems::VFXSetupData;
+using Code::Systems::VFXPlacement;
 
 Shockwave::Shockwave(Code::Data::GameplayData::PassiveAbility ability, engine::Ref<UnitController> unit, float cooldown,
                      float baseDamageMultiplier, float firstCooldown)
@@ -37,7 +37,7 @@ void Shockwave::OnShockwaveAnimationComplete() {
     const uint32_t run = Run();
     const engine::Vector3 c = owner->UnitTransform().GetPosition();
     const DamageableRef target = host->GetSingleTarget(*owner, -1.f);
-    ShowEffect(Code::Data::GameplayData::VFXType::Slam, VFXSetupData{{"UnitPosition", std::any(c)}}, false);
+    ShowEffect(Code::Data::GameplayData::VFXType::Slam, Code::Systems::VFXPlacement::At(c), false);
     const float damage = OwnerAttack() * baseDamageMultiplier;
     // The wave of the slam is the poison wave's kind, without its poison.
     ThrowWave(Code::Data::GameplayData::UnitProjectileType::PoisonWave, target, damage);

@@ -9,15 +9,15 @@
 #include "engine/motion/Tweens.h"
 #include "engine/platform/Random.h"
 #include "src/battle/MainGameplaySystem.h"
-#include "src/battle/units/UnitController.h"
 #include "src/battle/effects/VFXObject.h"
-#include "src/battle/effects/VFXSetupData.h"
+#include "src/battle/effects/VFXSystem.h"
+#include "src/battle/units/UnitController.h"
 
 namespace Code::Gameplay::Units::PassiveAbilities {
 
 using Code::Data::GameplayData::SoundClipType;
 using Code::Data::GameplayData::VFXType;
-using Code::Systems::VFXSetupData;
+using Code::Systems::VFXPlacement;
 
 namespace {
 constexpr float kDiagonal = 0.70710677f;
@@ -68,8 +68,8 @@ void StarFall::DropStar(const DamageableRef& target) {
     }
     const engine::Vector3 p = target->DamageableTransform().GetPosition();
     const engine::Vector3 start(p.x - starApproachDistance * kDiagonal, p.y + starApproachDistance * kDiagonal, p.z);
-    Code::Systems::VFXObject* effect = ShowEffect(
-        VFXType::StarFall, VFXSetupData{{"UnitPosition", std::any(start)}, {"Lifetime", std::any(starMoveDuration)}}, true);
+    Code::Systems::VFXObject* effect =
+        ShowEffect(VFXType::StarFall, VFXPlacement::At(start).Lifetime(starMoveDuration), true);
     PlaySound(SoundClipType::MeteorLanding);
     if (!effect) {
         const uint32_t run = Run();
@@ -91,7 +91,7 @@ void StarFall::DropStar(const DamageableRef& target) {
     });
     fall.SetEase(engine::Ease::InQuad).OnComplete(Guard([this, star, target, spin, lastSeen] {
         spin.Kill();
-        ShowEffect(VFXType::StarFallHit, VFXSetupData{{"UnitPosition", std::any(*lastSeen)}}, false);
+        ShowEffect(VFXType::StarFallHit, VFXPlacement::At(*lastSeen), false);
         StopSound(SoundClipType::MeteorLanding, 0.01f);
         PlaySound(SoundClipType::CrystalBreak);
         const uint32_t run = Run();

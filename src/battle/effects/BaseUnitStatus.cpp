@@ -54,11 +54,11 @@ engine::Ref<VFXObject> BaseUnitStatus::ShowFollowingEffect(Code::Data::GameplayD
     Code::Gameplay::Units::UnitController* unit = Unit.Get();
     if (!unit || !VFXSystem::Instance) return {};
     engine::Transform& follow = unit->DamageableTransform();
-    const VFXSetupData setup{{"UnitPosition", std::any(follow.GetPosition() + offset)},
-                             {"Lifetime", std::any(lifetime)},
-                             {"UnitSize", std::any(size == 0.f ? 1.f : size)},
-                             {"FollowTarget", std::any(engine::Ref<engine::Transform>(&follow))}};
-    VFXObject* effect = VFXSystem::Instance->SpawnVFX(type, setup);
+    VFXObject* effect =
+        VFXSystem::Instance->SpawnVFX(type, VFXPlacement::At(follow.GetPosition() + offset)
+                                                .Lifetime(lifetime)
+                                                .UnitSize(size == 0.f ? 1.f : size)
+                                                .Following(engine::Ref<engine::Transform>(&follow)));
     if (!effect) return {};
     effect->Keep();
     return engine::Ref<VFXObject>(effect);

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace Code::Systems {
 
 // What an effect is set up with: the particle template it plays (empty: the effect's own) and
-// the seconds added to the effect's own lifetime.
+// the seconds added to the effect's own lifetime. The template's name is the caller's, read
+// during the set-up only.
 class VFXData {
 public:
-    VFXData(std::string vfxAsset, float lifeTime) : vfxAsset(std::move(vfxAsset)), lifeTime(lifeTime) {}
+    VFXData(std::string_view vfxAsset, float lifeTime) : vfxAsset(vfxAsset), lifeTime(lifeTime) {}
 
-    std::string vfxAsset;
+    std::string_view vfxAsset;
     float lifeTime = 0.f;
 };
 

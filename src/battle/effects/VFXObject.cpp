@@ -1,11 +1,12 @@
 #include "src/battle/effects/VFXObject.h"
 
 #include <stdexcept>
+#include <string>
 
+#include "engine/core/FrameTime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
-#include "engine/core/FrameTime.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SortingGroup.h"
 #include "src/battle/effects/VFXData.h"
@@ -41,11 +42,13 @@ void VFXObject::OnDisabled() {
 }
 
 void VFXObject::SetData(const VFXData& data) {
-    if (!data.vfxAsset.empty() && data.vfxAsset != assetPath_ && engine::Templates::Has(data.vfxAsset)) {
+    if (!data.vfxAsset.empty() && data.vfxAsset != assetPath_ &&
+        engine::Templates::Has(std::string(data.vfxAsset))) {
         if (engine::SceneObject* old = assetObject_.Get()) engine::Destroy(old);
-        engine::SceneObject* made = engine::Templates::Instantiate(data.vfxAsset, &GetTransform());
+        const std::string path(data.vfxAsset);
+        engine::SceneObject* made = engine::Templates::Instantiate(path, &GetTransform());
         assetObject_ = made->GetRef();
-        assetPath_ = data.vfxAsset;
+        assetPath_ = path;
         if (auto* effect = made->GetComponentInChildren<engine::ParticleSystem>(true))
             visualEffect = engine::Ref<engine::ParticleSystem>(effect);
     }

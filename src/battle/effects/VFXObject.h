@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -46,6 +47,8 @@ public:
     // never lets it expire under the requester. Cleared on give-back.
     void Keep() { kept_ = true; }
     bool IsKept() const { return kept_; }
+    // Counts the times the effect was lent: a holder tells its own lending from a later one.
+    uint64_t LendCount() const { return lendCount_; }
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -54,7 +57,12 @@ private:
     void ResetParticles();
     void ClearFollow();
 
+    friend class VFXSystem;
+
     bool kept_ = false;
+    // Its place among the effect system's active objects; -1 when not out.
+    int activeIndex_ = -1;
+    uint64_t lendCount_ = 0;
     // The particle template taken from set-up data, instantiated under this object.
     std::string assetPath_;
     engine::Ref<engine::SceneObject> assetObject_;

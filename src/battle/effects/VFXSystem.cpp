@@ -93,7 +93,7 @@ void VFXSystem::Init(BattleParents parents) {
                                    [this](VFXObject& effect) {
                                        effect.GetTransform().SetPosition(vfxSpawnPosition);
                                        effect.GetObject().SetActive(true);
-                                       activeObjects.emplace_back(&effect);
+                                       AddActive(effect);
                                    },
                                    [this](VFXObject& effect) {
                                        effect.GetObject().SetActive(false);
@@ -124,13 +124,39 @@ engine::Ref<VFXObject> VFXSystem::Create(VFXType type) {
 VFXObject* VFXSystem::SpawnVFX(VFXType type, const VFXSetupData& data) {
     const VFXRow* row = RowOf(type);
     if (!row) return nullptr;
-    const Code::Data::GameplayData::VFXPair* pair = Settings ? Settings->GetEffectAsset(type) : nullptr;
-    if (!pair)
+    if (!Settings || !Settings->GetEffectAsset(type))
         throw std::runtime_error("VFXSystem: the effect settings have no row for effect kind " +
                                  std::to_string(static_cast<int32_t>(type)));
-    vfxSpawnPosition = data.GetData<engine::Vector3>(row->positionKey);
+    VFXPlacement placement;
+    placement.position = data.GetData<engine::Vector3>(row->positionKey);
+    if (row->size == VFXRow::Size::AreaQuarter) placement.areaOfEffect = data.GetData<float>("AreaOfEffect");
+    if (row->life == VFXRow::Life::FromBag || row->life == VFXRow::Life::FromBagPlusHalf ||
+        row->particleDuration)
+        placement.lifetime = data.GetData<float>("Lifetime");
+    if (row->size == VFXRow::Size::UnitSize) placement.unitSize = data.GetData<float>("UnitSize");
+    if (row->follows && data.Has("FollowTarget")) {
+        const std::any& value = data.data->at("FollowTarget");
+        if (const auto* target = std::any_cast<engine::Ref<engine::Transform>>(&value))
+            placement.followTarget = *target;
+    }
+    return Spawn(type, placement);
+}
+
+VFXObject* VFXSystem::SpawnVFX(VFXType type, const VFXPlacement& placement) {
+    const VFXRow* row = RowOf(type);
+    if (!row) return nullptr;
+    if (!Settings || !Settings->GetEffectAsset(type))
+        throw std::runtime_error("VFXSystem: the effect settings have no row for effect kind " +
+                                 std::to_string(static_cast<int32_t>(type)));
+    return Spawn(type, placement);
+}
+
+VFXObject* VFXSystem::Spawn(VFXType type, const VFXPlacement& placement) {
+    const VFXRow* row = RowOf(type);
+    const Code::Data::GameplayData::VFXPair* pair = Settings->GetEffectAsset(type);
+    vfxSpawnPosition = placement.position;
     engine::Vector3 scale = row->scale;
-    if (row->size == VFXRow::Size::AreaQuarter) scale = U(data.GetData<float>("AreaOfEffect") * 0.25f);
+    if (row->size == VFXRow::Size::AreaQuarter) scale = U(placement.areaOfEffect * 0.25f);
 
     Pool* pool = GetPool(type);
     engine::Ref<VFXObject> taken = pool ? pool->Get() : engine::Ref<VFXObject>();
@@ -141,25 +167,25 @@ VFXObject* VFXSystem::SpawnVFX(VFXType type, const VFXSetupData& data) {
     switch (row->life) {
         case VFXRow::Life::Zero: life = 0.f; break;
         case VFXRow::Life::One: life = 1.f; break;
-        case VFXRow::Life::FromBag: life = data.GetData<float>("Lifetime"); break;
-        case VFXRow::Life::FromBagPlusHalf: life = data.GetData<float>("Lifetime") + 0.5f; break;
+        case VFXRow::Life::FromBag:
+            life = placement.lifetime;
+            break;
+        case VFXRow::Life::FromBagPlusHalf:
+            life = placement.lifetime + 0.5f;
+            break;
     }
     effect->SetData(VFXData(pair->asset, life));
     effect->vfxType = type;
     if (engine::SortingGroup* group = effect->sortingGroup.Get()) group->sortingOrder = row->drawOrder;
     if (row->particleDuration)
-        if (engine::ParticleSystem* particles = effect->visualEffect.Get()) particles->main.duration = data.GetData<float>("Lifetime");
-    if (row->size == VFXRow::Size::UnitSize) scale = U(data.GetData<float>("UnitSize"));
+        if (engine::ParticleSystem* particles = effect->visualEffect.Get())
+            particles->main.duration = placement.lifetime;
+    if (row->size == VFXRow::Size::UnitSize) scale = U(placement.unitSize);
     effect->GetTransform().SetLocalScale(scale);
     // Rows turned about x lie flat in the 3D original; in this side view they keep no turn.
     effect->GetTransform().SetRotation(0.f);
     if (engine::ParticleSystem* particles = effect->visualEffect.Get()) particles->Play(true);
-    if (row->follows && data.Has("FollowTarget")) {
-        const std::any& value = data.data->at("FollowTarget");
-        if (const auto* target = std::any_cast<engine::Ref<engine::Transform>>(&value)) {
-            if (*target) effect->SetFollowTarget(*target);
-        }
-    }
+    if (row->follows && placement.followTarget) effect->SetFollowTarget(placement.followTarget);
     return effect;
 }
 
@@ -169,19 +195,38 @@ VFXSystem::Pool* VFXSystem::GetPool(VFXType type) {
 }
 
 bool VFXSystem::IsActive(const VFXObject& effect) const {
-    return std::any_of(activeObjects.begin(), activeObjects.end(),
-                       [&](const engine::Ref<VFXObject>& ref) { return ref.Get() == &effect; });
+    const int at = effect.activeIndex_;
+    return at >= 0 && static_cast<size_t>(at) < activeObjects.size() &&
+           activeObjects[static_cast<size_t>(at)].Get() == &effect;
 }
 
+void VFXSystem::AddActive(VFXObject& effect) {
+    ++effect.lendCount_;
+    effect.activeIndex_ = static_cast<int>(activeObjects.size());
+    activeObjects.emplace_back(&effect);
+}
+
+// The last effect takes the place of the one leaving: the order of the list means nothing.
 void VFXSystem::RemoveActive(const VFXObject& effect) {
-    auto it = std::find_if(activeObjects.begin(), activeObjects.end(),
-                           [&](const engine::Ref<VFXObject>& ref) { return ref.Get() == &effect; });
-    if (it != activeObjects.end()) activeObjects.erase(it);
+    if (!IsActive(effect)) return;
+    const size_t at = static_cast<size_t>(effect.activeIndex_);
+    const_cast<VFXObject&>(effect).activeIndex_ = -1;
+    if (at + 1 != activeObjects.size()) {
+        activeObjects[at] = std::move(activeObjects.back());
+        if (VFXObject* moved = activeObjects[at].Get()) moved->activeIndex_ = static_cast<int>(at);
+    }
+    activeObjects.pop_back();
+}
+
+void VFXSystem::RenumberActive() {
+    for (size_t i = 0; i < activeObjects.size(); ++i)
+        if (VFXObject* effect = activeObjects[i].Get()) effect->activeIndex_ = static_cast<int>(i);
 }
 
 void VFXSystem::OnUpdate() {
-    const std::vector<engine::Ref<VFXObject>> walk = activeObjects;
-    for (const engine::Ref<VFXObject>& ref : walk) {
+    // Walked on a copy kept from frame to frame: a give-back during the walk changes the list.
+    walk_.assign(activeObjects.begin(), activeObjects.end());
+    for (const engine::Ref<VFXObject>& ref : walk_) {
         VFXObject* effect = ref.Get();
         if (!effect) continue;
         effect->OnUpdate();
@@ -191,7 +236,8 @@ void VFXSystem::OnUpdate() {
         if (VFXObject* effect = ref.Get()) effect->ReturnToPool();
     removedVFX.clear();
     // Effects destroyed from outside leave the list.
-    std::erase_if(activeObjects, [](const engine::Ref<VFXObject>& ref) { return !ref; });
+    if (std::erase_if(activeObjects, [](const engine::Ref<VFXObject>& ref) { return !ref; }) > 0)
+        RenumberActive();
 }
 
 void VFXSystem::OnDestroy() {
@@ -200,6 +246,7 @@ void VFXSystem::OnDestroy() {
     for (const engine::Ref<VFXObject>& ref : out)
         if (VFXObject* effect = ref.Get()) effect->ReturnToPool();
     activeObjects.clear();
+    walk_.clear();
     for (auto& [type, pool] : vfxPools) pool->Clear();
     vfxPools.clear();
     engine::DataAssets::Unload(Code::Data::GameplayData::VFXSystemSettings::Path);

@@ -22,6 +22,40 @@ class Transform;
 
 namespace Code::Systems {
 
+// An effect's set-up given as plain values, for requesters that ask often: what a row reads of a
+// set-up bag, each value standing for its key (the position for the row's position key, the
+// lifetime for "Lifetime", and so on), with nothing to look up and no memory taken.
+struct VFXPlacement {
+    engine::Vector3 position;
+    float lifetime = 0.f;
+    float areaOfEffect = 0.f;
+    float unitSize = 1.f;
+    // Followed by the kinds that follow; none when empty.
+    engine::Ref<engine::Transform> followTarget;
+
+    static VFXPlacement At(engine::Vector3 at) {
+        VFXPlacement placement;
+        placement.position = at;
+        return placement;
+    }
+    VFXPlacement& Lifetime(float seconds) {
+        lifetime = seconds;
+        return *this;
+    }
+    VFXPlacement& AreaOfEffect(float area) {
+        areaOfEffect = area;
+        return *this;
+    }
+    VFXPlacement& UnitSize(float size) {
+        unitSize = size;
+        return *this;
+    }
+    VFXPlacement& Following(engine::Ref<engine::Transform> target) {
+        followTarget = std::move(target);
+        return *this;
+    }
+};
+
 // The battle system that shows every visual effect: one pool per effect kind, effects placed,
 // scaled and played by their kind's row, counted down each frame and taken back when their
 // time is over or when their requester gives them back. Reached through Instance.
@@ -44,7 +78,11 @@ public:
     // Places, sets up and plays an effect of the kind; nullptr for a kind without a row (or a
     // Haste pool that gives none). Throws KeyNotFoundError when the bag lacks a value the row
     // reads, and std::runtime_error for a kind the settings have no row for.
+    // Every value the row reads is read before an effect is lent, so a bag that lacks one lends
+    // nothing.
     VFXObject* SpawnVFX(Code::Data::GameplayData::VFXType type, const VFXSetupData& data);
+    // The same with the values given plainly (a unit size of 0 stands for 1, as in a bag).
+    VFXObject* SpawnVFX(Code::Data::GameplayData::VFXType type, const VFXPlacement& placement);
     Pool* GetPool(Code::Data::GameplayData::VFXType type);
     // Whether the effect is out of its pool in this battle.
     bool IsActive(const VFXObject& effect) const;
@@ -63,7 +101,13 @@ public:
 
 private:
     engine::Ref<VFXObject> Create(Code::Data::GameplayData::VFXType type);
+    VFXObject* Spawn(Code::Data::GameplayData::VFXType type, const VFXPlacement& placement);
+    void AddActive(VFXObject& effect);
     void RemoveActive(const VFXObject& effect);
+    // Renumbers the effects' places in activeObjects after it was compacted.
+    void RenumberActive();
+
+    std::vector<engine::Ref<VFXObject>> walk_;
 };
 
 }  // namespace Code::Systems

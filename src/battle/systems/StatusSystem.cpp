@@ -38,7 +38,35 @@ std::string_view NameOf(StatusType type) {
 
 }  // namespace
 
-StatusSystem::~StatusSystem() = default;
+namespace {
+
+struct LiveSystem {
+    const StatusSystem* system;
+    uint64_t serial;
+};
+
+std::vector<LiveSystem>& LiveSystems() {
+    static std::vector<LiveSystem> live;
+    return live;
+}
+
+uint64_t g_lastSerial = 0;
+
+}  // namespace
+
+StatusSystem::StatusSystem() : serial_(++g_lastSerial) {
+    LiveSystems().push_back({this, serial_});
+}
+
+StatusSystem::~StatusSystem() {
+    std::erase_if(LiveSystems(), [this](const LiveSystem& live) { return live.system == this; });
+}
+
+bool StatusSystem::IsLive(const StatusSystem* system, uint64_t serial) {
+    for (const LiveSystem& live : LiveSystems())
+        if (live.system == system && live.serial == serial) return true;
+    return false;
+}
 
 void StatusSystem::Init(std::any) {
     statusList.clear();
@@ -74,15 +102,16 @@ void StatusSystem::UnsubscribeEvents() {
     bus->Unregister<Code::Events::OnSnareEnemies>(this);
 }
 
-StatusData StatusSystem::MakeRecord(UnitRef unit, std::shared_ptr<Code::Data::GameplayData::UnitStatsState> stats,
+StatusData StatusSystem::MakeRecord(UnitRef unit,
+                                    std::shared_ptr<Code::Data::GameplayData::UnitStatsState> stats,
                                     StatusType type, float pushPower, float duration, float value,
                                     engine::Vector3 direction) {
-    std::weak_ptr<StatusSystem*> self = self_;
-    return StatusData(std::move(unit), std::move(stats), type, pushPower, duration, value,
-                      [self](const UnitRef& unit, IUnitStatus& status) {
-                          if (auto system = self.lock()) (*system)->RemoveStatus(unit, status);
-                      },
-                      direction);
+    return StatusData(
+        std::move(unit), std::move(stats), type, pushPower, duration, value,
+        [system = this, serial = serial_](const UnitRef& unit, IUnitStatus& status) {
+            if (IsLive(system, serial)) system->RemoveStatus(unit, status);
+        },
+        direction);
 }
 
 void StatusSystem::OnEvent(Code::Core::IEvent& e) {

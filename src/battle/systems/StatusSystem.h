@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,7 @@ public:
     // Units from their spawn to their death, by unit; only these can receive a status.
     std::unordered_map<const void*, UnitStatuses> enemiesStatus;
 
+    StatusSystem();
     ~StatusSystem() override;
 
     void Init(std::any initializer) override;
@@ -73,8 +75,12 @@ private:
 
     // The frame's copy of statusList, kept between frames so the walk allocates nothing.
     std::vector<StatusPtr> walk_;
-    // Watched by the done callbacks handed out, which do nothing once the system is gone.
-    std::shared_ptr<StatusSystem*> self_ = std::make_shared<StatusSystem*>(this);
+    // Whether the system is still there: the done callbacks handed out hold only its address and
+    // serial (so that they fit in the callback without memory of their own) and do nothing once
+    // it is gone.
+    static bool IsLive(const StatusSystem* system, uint64_t serial);
+    // Tells this system from any other that lived at the same address before.
+    uint64_t serial_ = 0;
 };
 
 }  // namespace Code::Systems

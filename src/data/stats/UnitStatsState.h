@@ -162,6 +162,11 @@ public:
     float originalMoveSpeed = 0.f;
     std::map<PassiveAbility, float> attackPassiveMultipliers;
     float originalAttackSpeed = 0.f;
+    // The last entry each multiplier table let go of, reused by its next new entry: buffs and
+    // statuses come and go on whole armies at a time.
+    std::map<StatusType, float>::node_type spareStatusMultiplier;
+    std::map<PassiveAbility, float>::node_type spareMovementMultiplier;
+    std::map<PassiveAbility, float>::node_type spareAttackMultiplier;
 
     // The morale buff this unit gives (its effects and pending end are kept with the buff's rules).
     bool hasMoralePassive = false;

@@ -244,31 +244,65 @@ void UnitStatsState::RemoveBlessings() {
     }
 }
 
+namespace {
+
+// Sets the key's multiplier, a new entry taking the table's spare one when it has it.
+template <class Map>
+void SetMultiplier(Map& table, typename Map::node_type& spare, typename Map::key_type key, float multiplier) {
+    if (auto it = table.find(key); it != table.end()) {
+        it->second = multiplier;
+        return;
+    }
+    if (spare) {
+        spare.key() = key;
+        spare.mapped() = multiplier;
+        table.insert(std::move(spare));
+        spare = {};
+        return;
+    }
+    table.emplace(key, multiplier);
+}
+
+// Drops the key's multiplier, keeping its entry as the table's spare; whether there was one.
+template <class Map>
+bool DropMultiplier(Map& table, typename Map::node_type& spare, typename Map::key_type key) {
+    auto node = table.extract(key);
+    if (!node) return false;
+    spare = std::move(node);
+    return true;
+}
+
+}  // namespace
+
 void UnitStatsState::ApplyMovementModifier(StatusType statusType, float movementMultiplier) {
-    movementStatusMultipliers[statusType] = std::max(0.f, movementMultiplier);
+    SetMultiplier(movementStatusMultipliers, spareStatusMultiplier, statusType,
+                  std::max(0.f, movementMultiplier));
     UpdateMoveSpeed();
 }
 
 void UnitStatsState::RemoveMovementModifier(StatusType statusType) {
-    if (movementStatusMultipliers.erase(statusType) > 0) UpdateMoveSpeed();
+    if (DropMultiplier(movementStatusMultipliers, spareStatusMultiplier, statusType)) UpdateMoveSpeed();
 }
 
 void UnitStatsState::ApplyMovementModifier(PassiveAbility passiveAbility, float movementMultiplier) {
-    movementPassiveMultipliers[passiveAbility] = std::max(0.f, movementMultiplier);
+    SetMultiplier(movementPassiveMultipliers, spareMovementMultiplier, passiveAbility,
+                  std::max(0.f, movementMultiplier));
     UpdateMoveSpeed();
 }
 
 void UnitStatsState::RemoveMovementModifier(PassiveAbility passiveAbility) {
-    if (movementPassiveMultipliers.erase(passiveAbility) > 0) UpdateMoveSpeed();
+    if (DropMultiplier(movementPassiveMultipliers, spareMovementMultiplier, passiveAbility))
+        UpdateMoveSpeed();
 }
 
 void UnitStatsState::ApplyAttackSpeedModifier(PassiveAbility passiveAbility, float attackSpeedMultiplier) {
-    attackPassiveMultipliers[passiveAbility] = std::max(0.f, attackSpeedMultiplier);
+    SetMultiplier(attackPassiveMultipliers, spareAttackMultiplier, passiveAbility,
+                  std::max(0.f, attackSpeedMultiplier));
     UpdateAttackSpeed();
 }
 
 void UnitStatsState::RemoveAttackSpeedModifier(PassiveAbility passiveAbility) {
-    if (attackPassiveMultipliers.erase(passiveAbility) > 0) UpdateAttackSpeed();
+    if (DropMultiplier(attackPassiveMultipliers, spareAttackMultiplier, passiveAbility)) UpdateAttackSpeed();
 }
 
 void UnitStatsState::UpdateMoveSpeed() {
@@ -329,6 +363,11 @@ void UnitStatsState::ClearMoralePassive() {
     }
     for (const auto& giveBack : effects)
         if (giveBack) giveBack();
+    // The lists keep their room for the next buff, unless a give-back started one meanwhile.
+    affected.clear();
+    effects.clear();
+    if (moraleAffectedUnits.empty()) moraleAffectedUnits.swap(affected);
+    if (moraleVfxObjects.empty()) moraleVfxObjects.swap(effects);
     auto ended = std::move(onMoraleEnded);
     onMoraleEnded = nullptr;
     hasMoralePassive = false;

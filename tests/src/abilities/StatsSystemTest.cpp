@@ -252,6 +252,86 @@ TEST_F(StatsOnUnits, MoraleHoldsEachHasteAuraForTheBuffAndGivesBackOnlyItsOwn) {
     strangerRef->ReturnToPool();
 }
 
+// Buffs that overlap share each ally's aura: one aura a unit, on until the last buff holding it
+// ends, then given back.
+TEST_F(StatsOnUnits, OverlappingMoralesShowOneHasteAuraAUnitUntilTheLastEnds) {
+    using Code::Systems::VFXObject;
+    using Code::Systems::VFXSystem;
+    UnitRef first = SpawnAlly(kFootman);
+    UnitRef second = SpawnAlly(kFootman);
+    UnitRef ally = SpawnAlly(kArcher);
+    ASSERT_TRUE(first && second && ally);
+    const auto hasteOn = [](const UnitRef& unit) {
+        size_t found = 0;
+        for (const engine::Ref<VFXObject>& ref : VFXSystem::Instance->ActiveObjects())
+            if (VFXObject* effect = ref.Get(); effect &&
+                                               effect->vfxType == Code::Data::GameplayData::VFXType::Haste &&
+                                               effect->followTargetTransform.Get() == &unit->UnitTransform())
+                ++found;
+        return found;
+    };
+    StatsOf(first)->ApplyMoralePassive(0.2f, 1.f, [] {});
+    Frames(30);  // 0.5 s
+    StatsOf(second)->ApplyMoralePassive(0.2f, 1.f, [] {});
+    for (const UnitRef& unit : {first, second, ally}) EXPECT_EQ(hasteOn(unit), 1u);
+
+    Frames(36);  // the first buff is over, the second holds on
+    EXPECT_FALSE(StatsOf(first)->hasMoralePassive);
+    ASSERT_TRUE(StatsOf(second)->hasMoralePassive);
+    for (const UnitRef& unit : {first, second, ally}) EXPECT_EQ(hasteOn(unit), 1u);
+
+    Frames(30);  // both over
+    EXPECT_FALSE(StatsOf(second)->hasMoralePassive);
+    for (const UnitRef& unit : {first, second, ally}) EXPECT_EQ(hasteOn(unit), 0u);
+    VFXSystem::Pool* pool = VFXSystem::Instance->GetPool(Code::Data::GameplayData::VFXType::Haste);
+    EXPECT_EQ(pool->CountActive(), 0);
+
+    // A buff after them holds the auras afresh.
+    StatsOf(first)->ApplyMoralePassive(0.2f, 0.f, [] {});
+    for (const UnitRef& unit : {first, second, ally}) EXPECT_EQ(hasteOn(unit), 1u);
+    StatsOf(first)->ClearMoralePassive();
+    for (const UnitRef& unit : {first, second, ally}) EXPECT_EQ(hasteOn(unit), 0u);
+}
+
+// An aura that went back early (here by hand) and was lent to someone else since is the other
+// requester's: the buff's end leaves it out, and the next buff shows a fresh one.
+TEST_F(StatsOnUnits, MoraleLeavesAnAuraLentToSomeoneElseSinceItWentBack) {
+    using Code::Systems::VFXObject;
+    using Code::Systems::VFXSystem;
+    UnitRef giver = SpawnAlly(kFootman);
+    ASSERT_TRUE(giver);
+    const auto hasteOn = [&] {
+        std::vector<VFXObject*> found;
+        for (const engine::Ref<VFXObject>& ref : VFXSystem::Instance->ActiveObjects())
+            if (VFXObject* effect = ref.Get(); effect &&
+                                               effect->vfxType == Code::Data::GameplayData::VFXType::Haste &&
+                                               effect->followTargetTransform.Get() == &giver->UnitTransform())
+                found.push_back(effect);
+        return found;
+    };
+    StatsOf(giver)->ApplyMoralePassive(0.2f, 0.f, [] {});
+    ASSERT_EQ(hasteOn().size(), 1u);
+    const engine::Ref<VFXObject> first(hasteOn().front());
+    first->ReturnToPool();
+    // The pool lends the same effect again, to a stranger that keeps it.
+    VFXObject* stranger = VFXSystem::Instance->SpawnVFX(Code::Data::GameplayData::VFXType::Haste,
+                                                        Code::Systems::VFXPlacement::At(engine::Vector3()));
+    ASSERT_EQ(stranger, first.Get());
+    stranger->Keep();
+
+    StatsOf(giver)->ClearMoralePassive();
+    EXPECT_TRUE(VFXSystem::Instance->IsActive(*stranger));
+    EXPECT_TRUE(stranger->IsKept());
+
+    StatsOf(giver)->ApplyMoralePassive(0.2f, 0.f, [] {});
+    ASSERT_EQ(hasteOn().size(), 1u);
+    EXPECT_NE(hasteOn().front(), stranger);
+    StatsOf(giver)->ClearMoralePassive();
+    EXPECT_TRUE(hasteOn().empty());
+    EXPECT_TRUE(VFXSystem::Instance->IsActive(*stranger));
+    stranger->ReturnToPool();
+}
+
 // Talents come from whoever answers for them; here a double stands in for the talent tree.
 class TalentsOnUnits : public ArmyBattleTest {
 protected:

@@ -63,6 +63,16 @@ TEST_F(VFXSystemTest, KindsWithoutARowAndBadBagsLeaveThePoolsAlone) {
     }
     EXPECT_THROW(Effects().SpawnVFX(VFXType::Heal, VFXSetupData{{"EnemyPosition", 3.f}}), std::bad_any_cast);
     EXPECT_EQ(Effects().GetPool(VFXType::Heal)->CountAll(), 0);
+    // A bag with the position but without a value the row reads later lends nothing either.
+    EXPECT_THROW(
+        Effects().SpawnVFX(VFXType::ArrowRainLanding, VFXSetupData{{"UnitPosition", engine::Vector3()}}),
+        Code::Systems::KeyNotFoundError);
+    EXPECT_THROW(Effects().SpawnVFX(VFXType::Freeze,
+                                    VFXSetupData{{"UnitPosition", engine::Vector3()}, {"Lifetime", 1.f}}),
+                 Code::Systems::KeyNotFoundError);
+    EXPECT_EQ(Effects().GetPool(VFXType::ArrowRainLanding)->CountAll(), 0);
+    EXPECT_EQ(Effects().GetPool(VFXType::Freeze)->CountAll(), 0);
+    EXPECT_TRUE(Effects().ActiveObjects().empty());
     // A kind with a row but no settings entry cannot be shown.
     EXPECT_THROW(Effects().SpawnVFX(VFXType::Meteor, VFXSetupData{{"UnitPosition", engine::Vector3()}}),
                  std::runtime_error);
@@ -99,6 +109,62 @@ TEST_F(VFXSystemTest, AnEffectGoesBackOnceAndAKeptOneDoesNotExpire) {
     b->ReturnToPool();
     EXPECT_FALSE(b->GetObject().IsActiveSelf());
     EXPECT_FALSE(b->IsKept());
+}
+
+// Effects given back in any order leave the others out and known as out.
+TEST_F(VFXSystemTest, EffectsGoBackInAnyOrder) {
+    std::vector<VFXObject*> out;
+    for (int i = 0; i < 5; ++i) out.push_back(Heal());
+    for (int i : {1, 4, 0}) out[static_cast<size_t>(i)]->ReturnToPool();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Effects().IsActive(*out[static_cast<size_t>(i)]), i == 2 || i == 3) << i;
+    ASSERT_EQ(Effects().ActiveObjects().size(), 2u);
+    out[3]->ReturnToPool();
+    out[3]->ReturnToPool();
+    EXPECT_TRUE(Effects().IsActive(*out[2]));
+    EXPECT_EQ(Effects().GetPool(VFXType::Heal)->CountActive(), 1);
+    Frames(40);
+    EXPECT_FALSE(Effects().IsActive(*out[2]));
+    EXPECT_EQ(Effects().GetPool(VFXType::Heal)->CountInactive(), 5);
+}
+
+// Plain values set an effect up as the bag with the same values does.
+TEST_F(VFXSystemTest, PlainValuesSetUpAnEffectAsTheBagDoes) {
+    engine::SceneObject* target = engine::CreateObject("Target");
+    target->GetTransform().SetPosition({1.f, 1.f, 0.f});
+    const engine::Ref<engine::Transform> follow(&target->GetTransform());
+    struct Case {
+        VFXType type;
+        VFXSetupData bag;
+        Code::Systems::VFXPlacement plain;
+    };
+    const engine::Vector3 at(1.f, 2.f, 0.f);
+    using Code::Systems::VFXPlacement;
+    const Case cases[] = {
+        {VFXType::Freeze,
+         VFXSetupData{{"UnitPosition", at}, {"Lifetime", 5.f}, {"UnitSize", 3.f}, {"FollowTarget", follow}},
+         VFXPlacement::At(at).Lifetime(5.f).UnitSize(3.f).Following(follow)},
+        {VFXType::ArrowRainLanding, VFXSetupData{{"UnitPosition", at}, {"Lifetime", 3.f}},
+         VFXPlacement::At(at).Lifetime(3.f)},
+        {VFXType::BomberExplosion, VFXSetupData{{"EnemyPosition", at}, {"AreaOfEffect", 8.f}},
+         VFXPlacement::At(at).AreaOfEffect(8.f)},
+        {VFXType::Haste, VFXSetupData{{"UnitPosition", at}, {"FollowTarget", follow}},
+         VFXPlacement::At(at).Following(follow)},
+    };
+    for (const Case& c : cases) {
+        VFXObject* fromBag = Effects().SpawnVFX(c.type, c.bag);
+        VFXObject* fromValues = Effects().SpawnVFX(c.type, c.plain);
+        ASSERT_TRUE(fromBag && fromValues) << static_cast<int>(c.type);
+        EXPECT_NE(fromBag, fromValues);
+        EXPECT_EQ(fromValues->GetTransform().GetPosition(), fromBag->GetTransform().GetPosition());
+        EXPECT_EQ(fromValues->GetTransform().GetLocalScale(), fromBag->GetTransform().GetLocalScale());
+        EXPECT_FLOAT_EQ(fromValues->Lifetime, fromBag->Lifetime);
+        EXPECT_FLOAT_EQ(fromValues->visualEffect->main.duration, fromBag->visualEffect->main.duration);
+        EXPECT_EQ(fromValues->sortingGroup->sortingOrder, fromBag->sortingGroup->sortingOrder);
+        EXPECT_EQ(fromValues->followTargetTransform.Get(), fromBag->followTargetTransform.Get());
+        EXPECT_EQ(fromValues->followOffset, fromBag->followOffset);
+    }
+    engine::Destroy(target);
 }
 
 TEST_F(VFXSystemTest, AFollowingEffectKeepsItsOffset) {
