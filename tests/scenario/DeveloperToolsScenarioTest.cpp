@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "engine/platform/Random.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPoints.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "src/app/GameSetup.h"
@@ -48,6 +50,7 @@
 #include "src/progression/TutorialManager.h"
 #include "src/widgets/UIHelper.h"
 #include "tests/scenario/PlayerInput.h"
+#include "tests/scenario/TabBar.h"
 #include "tests/scenario/TutorialHand.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -60,6 +63,17 @@ using Code::DebugTools::DebugMenuPageType;
 using Code::Managers::SoundManager;
 using Code::StateManagement::GameStateType;
 using Code::StateManagement::WindowStateType;
+
+// The lower and upper edges of an element on the screen.
+std::pair<float, float> ScreenHeight(engine::SceneObject& element) {
+    engine::Vector3 corners[4];
+    engine::RectOf(element).GetWorldCorners(corners);
+    engine::Canvas* canvas = engine::Canvas::Owning(element);
+    engine::Camera* camera = canvas ? canvas->GetRootCanvas()->EventCamera() : nullptr;
+    const float a = engine::CanvasPoints::WorldToScreenPoint(camera, corners[0]).y;
+    const float b = engine::CanvasPoints::WorldToScreenPoint(camera, corners[1]).y;
+    return {std::min(a, b), std::max(a, b)};
+}
 
 class DeveloperToolsScenario : public ::testing::Test {
 protected:
@@ -256,6 +270,18 @@ TEST_F(DeveloperToolsScenario, EveryPageOfTheMenuDoesWhatItsRowsSay) {
     Press(*menu.debugButton.Get());
     ASSERT_TRUE(menu.IsOpen());
     EXPECT_EQ(engine::FrameTime::TimeScale(), 0.f);
+    // The panel, once it has grown in, ends where the tab bar begins.
+    {
+        RunFrames(60);
+        auto* tab = scenario::TabButton(GameStateType::MainGameplay);
+        ASSERT_NE(tab, nullptr);
+        engine::Transform* bar = tab->GetTransform().GetParent();
+        ASSERT_NE(bar, nullptr);
+        const auto [panelLow, panelHigh] = ScreenHeight(*menu.debugPanel.Get());
+        const auto [barLow, barHigh] = ScreenHeight(bar->GetObject());
+        EXPECT_TRUE(panelLow >= barHigh - 0.5f || barLow >= panelHigh - 0.5f)
+            << "panel " << panelLow << ".." << panelHigh << ", tab bar " << barLow << ".." << barHigh;
+    }
     EXPECT_EQ(ShownRows(DebugMenuPageType::Main), (std::vector<std::string>{"Clear & Quit", "Battle Test"}));
 
     // Speed: "-" at 0 stays at 0, "+" goes up in halves.

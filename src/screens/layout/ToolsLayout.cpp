@@ -17,6 +17,7 @@
 #include "src/widgets/WindowActionButton.h"
 #include "src/widgets/UIHelper.h"
 #include "src/screens/debug/DebugButton.h"
+#include "src/screens/layout/BottomPanelLayout.h"
 #include "src/screens/debug/DebugMenu.h"
 #include "src/screens/layout/Palette.h"
 #include "src/screens/layout/UiBuilder.h"
@@ -167,7 +168,10 @@ void ToolsLayout::BuildDebugMenu(Code::Core::UIHelper& ui) {
 
     // The panel: tabs along its top, the current page's buttons in a column, speed and clocks
     // along its bottom.
-    engine::Image& back = B::Image("DebugPanel", root, {520.f, 760.f}, {0.f, -120.f}, kPanel, "", kTop);
+    // From 120 below the screen's top down to the tab bar, which stays clear of it.
+    constexpr float kPanelTop = 120.f;
+    constexpr float kPanelHeight = 960.f - kPanelTop - BottomPanelLayout::kHeight;
+    engine::Image& back = B::Image("DebugPanel", root, {520.f, kPanelHeight}, {0.f, -kPanelTop}, kPanel, "", kTop);
     back.GetRectTransform().SetPivot({0.5f, 1.f});
     SceneObject* panel = &back.GetObject();
     menu->debugPanel = panel;
@@ -187,8 +191,8 @@ void ToolsLayout::BuildDebugMenu(Code::Core::UIHelper& ui) {
     menu->pageParent = &pageArea;
 
     // From the panel's centre: the speed row 600 below its top, the tier chances 690 below.
-    const float speedY = -220.f;
-    const float tiersY = -310.f;
+    const float speedY = kPanelHeight * 0.5f - 600.f;
+    const float tiersY = kPanelHeight * 0.5f - 690.f;
     menu->speedDecreaseButton = &FixedButton("SpeedDown", panel, {70.f, 56.f}, {-210.f, speedY}, kBlue);
     menu->speedIncreaseButton = &FixedButton("SpeedUp", panel, {70.f, 56.f}, {-130.f, speedY}, kBlue);
     menu->tiersButton = &FixedButton("Tiers", panel, {110.f, 56.f}, {-30.f, speedY}, kBlue);
