@@ -121,12 +121,21 @@ engine::Ref<VFXObject> VFXSystem::Create(VFXType type) {
     return engine::Ref<VFXObject>(effect);
 }
 
-VFXObject* VFXSystem::SpawnVFX(VFXType type, const VFXSetupData& data) {
+namespace {
+// The row of an effect kind that can be spawned, or none for a kind without one; a kind with a
+// row but no asset in the settings is a broken data set.
+const VFXRow* SpawnableRow(VFXType type, const std::optional<Code::Data::GameplayData::VFXSystemSettings>& settings) {
     const VFXRow* row = RowOf(type);
-    if (!row) return nullptr;
-    if (!Settings || !Settings->GetEffectAsset(type))
+    if (row && (!settings || !settings->GetEffectAsset(type)))
         throw std::runtime_error("VFXSystem: the effect settings have no row for effect kind " +
                                  std::to_string(static_cast<int32_t>(type)));
+    return row;
+}
+}  // namespace
+
+VFXObject* VFXSystem::SpawnVFX(VFXType type, const VFXSetupData& data) {
+    const VFXRow* row = SpawnableRow(type, Settings);
+    if (!row) return nullptr;
     VFXPlacement placement;
     placement.position = data.GetData<engine::Vector3>(row->positionKey);
     if (row->size == VFXRow::Size::AreaQuarter) placement.areaOfEffect = data.GetData<float>("AreaOfEffect");
@@ -143,12 +152,7 @@ VFXObject* VFXSystem::SpawnVFX(VFXType type, const VFXSetupData& data) {
 }
 
 VFXObject* VFXSystem::SpawnVFX(VFXType type, const VFXPlacement& placement) {
-    const VFXRow* row = RowOf(type);
-    if (!row) return nullptr;
-    if (!Settings || !Settings->GetEffectAsset(type))
-        throw std::runtime_error("VFXSystem: the effect settings have no row for effect kind " +
-                                 std::to_string(static_cast<int32_t>(type)));
-    return Spawn(type, placement);
+    return SpawnableRow(type, Settings) ? Spawn(type, placement) : nullptr;
 }
 
 VFXObject* VFXSystem::Spawn(VFXType type, const VFXPlacement& placement) {
