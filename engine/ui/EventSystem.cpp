@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameTime.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -89,6 +90,12 @@ void EventSystem::Process() {
     lastPosition_ = position;
 }
 
+void EventSystem::DropPressesNear(Vector2 at, float radius, float seconds) {
+    dropAt_ = at;
+    dropRadius_ = radius;
+    dropUntil_ = FrameTime::UnscaledSinceStart() + static_cast<double>(seconds);
+}
+
 void EventSystem::Press(Vector2 position) {
     held_ = true;
     dragging_ = false;
@@ -96,6 +103,9 @@ void EventSystem::Press(Vector2 position) {
     lastPosition_ = position;
     press_.Reset();
     drag_.Reset();
+    pressHit_.Reset();
+    pressCamera_.Reset();
+    if (FrameTime::UnscaledSinceStart() < dropUntil_ && Vector2::Distance(position, dropAt_) <= dropRadius_) return;
     Camera* camera = nullptr;
     Graphic* hit = RaycastTop(position, &camera);
     pressHit_ = Ref<Graphic>(hit);

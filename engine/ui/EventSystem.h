@@ -38,6 +38,11 @@ public:
 
     bool IsDragging() const { return dragging_; }
 
+    // Drops the presses that begin within `radius` pixels of `at` in the next `seconds` of
+    // unscaled time: what lay under something that a press just took away (a closed window)
+    // does not also take the second click of a double click there.
+    void DropPressesNear(Vector2 at, float radius, float seconds);
+
 private:
     struct Hit {
         Graphic* graphic;
@@ -61,6 +66,9 @@ private:
     Ref<Camera> pressCamera_;
     Ref<Graphic> pressHit_;
     Vector2 pendingScroll_;
+    Vector2 dropAt_;
+    float dropRadius_ = 0.f;
+    double dropUntil_ = -1.0;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 namespace Code::StateManagement {
 
 class BaseWindowState;
+class BaseWindowStateController;
 class WindowStateManager;
 
 using WindowStateMachine = BaseStateManager<BaseWindowState, WindowStateType, WindowAction>;
@@ -19,6 +20,8 @@ public:
     explicit BaseWindowState(WindowStateManager& stateManager);
 
     virtual void SetDependencies() = 0;
+    // The window's view while it is open, or nullptr.
+    virtual BaseWindowStateController* View() const { return nullptr; }
     void OnAction(WindowAction action, const Payload& data) override;
 };
 

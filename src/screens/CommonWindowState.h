@@ -26,6 +26,7 @@ public:
         if (T* view = WindowController.Get()) engine::Destroy(&view->GetObject());
     }
     void SetDependencies() override {}
+    BaseWindowStateController* View() const override { return WindowController.Get(); }
 
     void LoadAndSetController() {
         engine::Transform* parent = nullptr;

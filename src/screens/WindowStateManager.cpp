@@ -3,6 +3,8 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "src/core/PageNotifications.h"
 #include "src/screens/windows/UnlockWindowState.h"
 #include "src/screens/windows/SettingsWindowState.h"
@@ -15,7 +17,9 @@
 #include "src/screens/windows/DungeonEndWindowState.h"
 #include "src/screens/windows/HeroInfoWindowState.h"
 #include "src/screens/windows/InventoryItemInfoWindowState.h"
+#include "src/screens/BaseWindowStateController.h"
 #include "src/widgets/UIHelper.h"
+#include "src/widgets/WindowActionButton.h"
 
 namespace Code::StateManagement {
 
@@ -50,10 +54,23 @@ void WindowStateManager::OnUpdate() {
     // A tutorial step holds every press back but its own control's, the back key too.
     if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get())
         if (engine::SceneObject* darken = ui->TutorialDarken.Get(); darken && darken->IsActiveSelf()) return;
-    HandleAction(WindowAction::Exit);
+    // The back key does what the window's own close button does, as a press on it would; a
+    // window whose only way out is another button (an announcement's Open, a result's
+    // Continue) stays open.
+    BaseWindowStateController* view = CurrentState->View();
+    if (!view) return;
+    for (const auto& close : view->CloseButtons)
+        if (WindowActionButton* button = close.Get(); button && button->PressFromKey()) return;
 }
 
-void WindowStateManager::AnnounceExit(BaseWindowState*) { Code::Core::PageNotifications::OnWindowExit.Publish(); }
+void WindowStateManager::AnnounceExit(BaseWindowState*) {
+    // A window that a press took away leaves that spot dead for a double click's time, so the
+    // click after it does not land on what the window covered.
+    if (engine::Input::GetPointerUp())
+        engine::CanvasSystem::Get().Events().DropPressesNear(engine::Input::PointerPosition(), kDoubleClickRadius,
+                                                             kDoubleClickSeconds);
+    Code::Core::PageNotifications::OnWindowExit.Publish();
+}
 
 void WindowStateManager::Init() {
     for (BaseWindowState* window : registered_) window->SetDependencies();

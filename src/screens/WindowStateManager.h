@@ -13,13 +13,19 @@ namespace Code::StateManagement {
 // of the window action buttons.
 class WindowStateManager : public WindowStateMachine, public IWindowActionHandler {
 public:
+    // How long and how near a press that closed a window keeps the next press off what lay
+    // under it: the second click of a double click.
+    static constexpr float kDoubleClickSeconds = 0.4f;
+    static constexpr float kDoubleClickRadius = 24.f;
+
     WindowStateManager();
     ~WindowStateManager() override;
 
     void HandleWindowAction(WindowAction action, const Payload& data) override { HandleAction(action, data); }
 
     void SetupStates() override;
-    // The open window's frame; the back key (Escape) closes it as its close buttons do.
+    // The open window's frame; the back key (Escape) does what the window's close button does,
+    // and nothing on a window without one.
     void OnUpdate() override;
     // Lets every window take its dependencies, in registration order.
     void Init() override;

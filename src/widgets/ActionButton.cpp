@@ -40,6 +40,13 @@ void ActionButton::OnPointerClick(engine::PointerEventData& event) {
     Send();
 }
 
+bool ActionButton::PressFromKey() {
+    if (!IsActiveAndEnabled() || !IsInteractable() || !_isInitialized) return false;
+    engine::PointerEventData event;
+    OnPointerClick(event);
+    return true;
+}
+
 void ActionButton::SetInteractable(bool isInteractable) {
     interactable = isInteractable;
     engine::Image* image = ImageOf(*this);

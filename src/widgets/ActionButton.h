@@ -21,6 +21,9 @@ public:
 
     void OnCreated() override;
     void OnPointerClick(engine::PointerEventData& event) override;
+    // What a click on the button does, for a key that stands for it; false when the button is
+    // hidden or cannot act, and then nothing happens.
+    bool PressFromKey();
 
     // The interactable flag together with the look: the button's own colour, or the colour
     // table's inactive colour.
