@@ -203,8 +203,10 @@ void WaveProgressBarUI::StartSliderMove(float value, float duration) {
 void WaveProgressBarUI::OnEvent(Code::Core::IEvent& event) {
     if (auto* death = event.As<OnUnitDeath>()) {
         if (death->isEnemy) OnEnemyKilled();
-    } else if (event.Is<OnWaveFinished>()) {
-        OnWaveEnded();
+    } else if (auto* finished = event.As<OnWaveFinished>()) {
+        // A lost wave was reached, not done: its dot stays lit and the slider stays in it
+        // until the stage starts again and the bar is rebuilt.
+        if (finished->isWin) OnWaveEnded();
     } else if (auto* started = event.As<OnStageStarted>()) {
         SetData(started->beginningStage);
     }
