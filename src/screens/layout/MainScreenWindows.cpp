@@ -100,9 +100,19 @@ void BuildAltarUpgradeWindow(SceneObject& root) {
     engine::Image& panel = Frame(root, *view, {500.f, 820.f}, "Altar");
     SceneObject* box = &panel.GetObject();
     B::Text("Level", box, {200.f, 30.f}, {0.f, 330.f}, "Level", 20.f, Palette::Muted);
-    view->currentLevelText = &B::Text("CurrentLevel", box, {120.f, 50.f}, {-90.f, 290.f}, "", 40.f);
-    view->arrowObject = &B::Text("Arrow", box, {60.f, 50.f}, {0.f, 290.f}, ">>", 32.f, Palette::Green).GetObject();
-    engine::Label& next = B::Text("NextLevel", box, {120.f, 50.f}, {90.f, 290.f}, "", 40.f, Palette::Green);
+    // The current level, the arrow and the next level in a row that stays centred: at the top
+    // level the arrow and the next level are hidden and "MAX" stands in the middle alone.
+    engine::RectTransform& levels = B::Rect("Levels", box, {300.f, 50.f}, {0.f, 290.f});
+    auto* levelRow = levels.GetObject().AddComponent<engine::HorizontalLayoutGroup>();
+    levelRow->childAlignment = engine::Alignment::MiddleCenter;
+    levelRow->childControlWidth = false;
+    levelRow->childControlHeight = false;
+    levelRow->childForceExpandWidth = false;
+    levelRow->childForceExpandHeight = false;
+    SceneObject* row = &levels.GetObject();
+    view->currentLevelText = &B::Text("CurrentLevel", row, {120.f, 50.f}, {}, "", 40.f);
+    view->arrowObject = &B::Text("Arrow", row, {60.f, 50.f}, {}, ">>", 32.f, Palette::Green).GetObject();
+    engine::Label& next = B::Text("NextLevel", row, {120.f, 50.f}, {}, "", 40.f, Palette::Green);
     view->nextLevelText = &next;
     view->nextLevelTextObject = &next.GetObject();
     view->summonItemTemplate = MainScreenWindows::kSummonProbabilityRow;
