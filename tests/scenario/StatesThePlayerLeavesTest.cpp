@@ -1,5 +1,5 @@
 // States a player must always be able to leave, played on the real first scene by presses at
-// screen positions: an announcement that opens over the paused developer menu, the heroes tab
+// screen positions: an announcement that opens under the paused developer menu, the heroes tab
 // opened before any hero, the heroes page's two buttons, and a summoned card that comes while
 // another window is open.
 
@@ -81,11 +81,13 @@ protected:
         store.Flush();
         engine::Prefs::SetCurrent(nullptr);
     }
-    // Closes whatever window the start opened (an idle claim, announcements), by the back key.
+    // Closes whatever window the start opened: an idle claim by the back key, announcements,
+    // which the back key leaves open, by their button.
     void CloseStartWindows() {
         RunSeconds(1.f);
         for (int i = 0; i < 20 && OpenWindow() != WindowStateType::None; ++i) {
-            PressKey(engine::Key::Escape);
+            if (OpenWindow() == WindowStateType::Unlock) TakeAnnouncements();
+            else PressKey(engine::Key::Escape);
             RunSeconds(0.5f);
         }
         ASSERT_EQ(OpenWindow(), WindowStateType::None);
@@ -150,7 +152,7 @@ protected:
     }
 };
 
-TEST_F(StatesThePlayerLeaves, AnAnnouncementOverThePausedDeveloperMenuPlaysAndItsButtonLeadsOn) {
+TEST_F(StatesThePlayerLeaves, AnAnnouncementUnderThePausedDeveloperMenuPlaysAndItsButtonLeadsOnOnceTheMenuCloses) {
     SeedProgress(0, {}, false);
     OfferDeveloperMenu();
     Boot();
@@ -168,6 +170,9 @@ TEST_F(StatesThePlayerLeaves, AnAnnouncementOverThePausedDeveloperMenuPlaysAndIt
     EXPECT_TRUE(RunUntil([view] { return view->IsAnimationDone(); }, 240))
         << "the announcement stands still while the game speed is 0, without its button";
     EXPECT_EQ(engine::FrameTime::TimeScale(), 0.f);
+    // The open menu lies over the announcement; once it is closed the button takes the press.
+    Press(Menu().debugButton.Get());
+    ASSERT_FALSE(Menu().IsOpen());
     Press(view->openUnlockedButton.Get());
     EXPECT_NE(OpenWindow(), WindowStateType::Unlock) << "the button did not lead on";
 }

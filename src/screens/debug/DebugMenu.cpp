@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/platform/AnalyticsService.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "src/core/AppTiming.h"
@@ -114,14 +115,25 @@ void DebugMenu::ToggleDebugMenu() {
     if (!offered_ || !panel) return;
     if (panel->IsActiveSelf()) {
         panel->SetActive(false);
+        RaiseOverlay(false);
         if (DebugMenuPage* page = Page(currentTab)) page->Show(false);
         currentTab = DebugMenuPageType::None;
         AppTiming::ResumeGameSpeed(0.f);
     } else {
         panel->SetActive(true);
+        RaiseOverlay(true);
         AppTiming::PauseGameSpeed(0.f);
         OpenTab(DebugMenuPageType::Main);
     }
+}
+
+void DebugMenu::RaiseOverlay(bool raised) {
+    engine::Canvas* canvas = overlayCanvas.Get();
+    if (!canvas) return;
+    canvas->overrideSorting = raised;
+    if (!raised) return;
+    canvas->sortingLayerName = OpenSortingLayer;
+    canvas->sortingOrder = OpenSortingOrder;
 }
 
 void DebugMenu::OpenTab(DebugMenuPageType type) {

@@ -12,6 +12,7 @@
 #include "src/screens/debug/DebugMenuPageType.h"
 
 namespace engine {
+class Canvas;
 class Label;
 class RectTransform;
 class SceneObject;
@@ -48,6 +49,12 @@ public:
     engine::Ref<DebugButton> speedIncreaseButton;
     engine::Ref<DebugButton> speedDecreaseButton;
     engine::Ref<DebugButton> tiersButton;
+    // The menu's own canvas. While the panel is open it is drawn above the windows and the
+    // tutorial steps and takes the presses before them, so that an announcement or a lesson
+    // that starts meanwhile neither covers the menu nor holds its buttons back.
+    engine::Ref<engine::Canvas> overlayCanvas;
+    static constexpr const char* OpenSortingLayer = "TutorialHand";
+    static constexpr int OpenSortingOrder = 500;
 
     // Built on the first frame when the menu is offered.
     std::map<std::string, engine::Ref<DebugButton>> createdButtons;
@@ -80,6 +87,7 @@ private:
     void BuildTabs();
     void BuildPages();
     void SetPersistentShown(bool shown);
+    void RaiseOverlay(bool raised);
 
     bool offered_ = false;
 };

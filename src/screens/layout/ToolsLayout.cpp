@@ -145,6 +145,7 @@ void ToolsLayout::BuildDebugMenu(Code::Core::UIHelper& ui) {
     root->AddComponent<Code::UI::SafeAreaUI>();
     TakePresses(*root);
     auto* menu = root->AddComponent<Code::DebugTools::DebugMenu>();
+    menu->overlayCanvas = root->GetComponent<engine::Canvas>();
     menu->buttonTabTemplate = kDebugTab;
     menu->buttonTemplate = kDebugButton;
 
