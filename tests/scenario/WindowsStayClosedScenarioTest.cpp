@@ -3,15 +3,20 @@
 // open, a window that Escape closes as its X does, the second click of a double click on a
 // button that closed its window, and the wave bar during a lost wave.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPoints.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "src/core/EventBus.h"
@@ -22,11 +27,14 @@
 #include "src/screens/debug/DebugButton.h"
 #include "src/screens/debug/DebugMenu.h"
 #include "src/screens/debug/DebugMenuPage.h"
+#include "src/screens/states/HeroState.h"
+#include "src/screens/views/HeroController.h"
 #include "src/screens/views/InventoryController.h"
 #include "src/screens/windows/ItemInfoCompareWindowState.h"
 #include "src/screens/windows/ItemInfoWindowState.h"
 #include "src/screens/windows/SummonUpgradeWindowState.h"
 #include "src/widgets/GameActionButton.h"
+#include "src/widgets/InfoTextPopup.h"
 #include "src/widgets/InventorySlotItemUI.h"
 #include "src/widgets/WaveProgressBarUI.h"
 #include "tests/scenario/PlayedGame.h"
@@ -60,6 +68,14 @@ protected:
         if (unlocksTaken) scenario::TakeEveryUnlock(store);
         store.Flush();
         engine::Prefs::SetCurrent(nullptr);
+    }
+    // The developer menu is offered, as the host offers it from the data folder.
+    void OfferDeveloperMenu() {
+        std::filesystem::create_directories(folder_);
+        const std::filesystem::path file = folder_ / engine::AnalyticsService::RemoteConfigFileName;
+        std::ofstream(file) << R"({"EnableDebug": true})";
+        std::string error;
+        ASSERT_TRUE(engine::AnalyticsService::LoadRemoteConfig(file, &error)) << error;
     }
     static Code::UI::Panels::InventoryController& Panel() { return *View()->inventoryController.Get(); }
     bool ItemWindowOpen() const {
@@ -251,13 +267,7 @@ TEST_F(WindowsStayClosed, TheAltarWindowAtTheTopLevelShowsMaxInTheMiddle) {
 
 TEST_F(WindowsStayClosed, TheOpenDeveloperMenuStaysAboveAnAnnouncementThatOpensUnderIt) {
     SeedProgress(0, false);
-    {
-        std::filesystem::create_directories(folder_);
-        const std::filesystem::path file = folder_ / engine::AnalyticsService::RemoteConfigFileName;
-        std::ofstream(file) << R"({"EnableDebug": true})";
-        std::string error;
-        ASSERT_TRUE(engine::AnalyticsService::LoadRemoteConfig(file, &error)) << error;
-    }
+    OfferDeveloperMenu();
     Boot();
     RunSeconds(1.f);
     ASSERT_EQ(OpenWindow(), WindowStateType::None);
@@ -291,6 +301,73 @@ TEST_F(WindowsStayClosed, TheOpenDeveloperMenuStaysAboveAnAnnouncementThatOpensU
     ASSERT_TRUE(RunUntil([view] { return view->IsAnimationDone(); }, 240));
     Press(view->openUnlockedButton.Get());
     EXPECT_NE(OpenWindow(), WindowStateType::Unlock) << "the button did not lead on";
+}
+
+// Where an element is drawn on the screen: its lower left and upper right corners.
+std::pair<engine::Vector2, engine::Vector2> ScreenBox(engine::SceneObject& element) {
+    engine::Vector3 corners[4];
+    engine::RectOf(element).GetWorldCorners(corners);
+    engine::Canvas* canvas = engine::Canvas::Owning(element);
+    engine::Camera* camera = canvas ? canvas->GetRootCanvas()->EventCamera() : nullptr;
+    engine::Vector2 low = engine::CanvasPoints::WorldToScreenPoint(camera, corners[0]);
+    engine::Vector2 high = low;
+    for (const engine::Vector3& corner : corners) {
+        const engine::Vector2 p = engine::CanvasPoints::WorldToScreenPoint(camera, corner);
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return {low, high};
+}
+bool Overlap(engine::SceneObject& a, engine::SceneObject& b) {
+    const auto [aLow, aHigh] = ScreenBox(a);
+    const auto [bLow, bHigh] = ScreenBox(b);
+    return aLow.x < bHigh.x - 0.5f && bLow.x < aHigh.x - 0.5f && aLow.y < bHigh.y - 0.5f && bLow.y < aHigh.y - 0.5f;
+}
+
+TEST_F(WindowsStayClosed, TheHeroesPageLineForNoHeroKeepsClearOfTheTitleAndTheDeveloperButton) {
+    // Past the stage of the heroes tab with no hero yet; the developer menu is offered.
+    SeedProgress(110, true);
+    OfferDeveloperMenu();
+    Boot();
+    RunSeconds(1.f);
+    Code::DebugTools::DebugMenu& menu = *Code::Core::UIHelper::Instance->debugMenu.Get();
+    Press(menu.debugButton.Get());
+    Press(menu.createdButtons.at("Unlock").Get());
+    RunFrames(1);
+    Press(menu.Page(DebugMenuPageType::Unlock)->Button("Unlock all"));
+    Press(menu.debugButton.Get());
+    ASSERT_FALSE(menu.IsOpen());
+    for (int i = 0; i < 10 && OpenWindow() != WindowStateType::None; ++i) {
+        TakeAnnouncements();
+        RunSeconds(1.f);
+    }
+    if (View() == nullptr) Press(scenario::TabButton(GameStateType::MainGameplay));
+    RunSeconds(1.f);
+    Press(scenario::TabButton(GameStateType::Hero));
+    auto heroPage = [] {
+        auto* page = Game().GameStateManager->CurrentState;
+        auto* heroes = page && page->IsEntered() ? dynamic_cast<HeroState*>(page) : nullptr;
+        return heroes ? heroes->Controller.Get() : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return heroPage() != nullptr; }, 300)) << "the heroes tab did not answer";
+    RunSeconds(1.5f);
+    HeroController* page = heroPage();
+    Press(page->equipBestButton.Get());
+    RunSeconds(0.4f);
+    Code::UI::InfoTextPopup* popup = Code::UI::InfoTextPopup::Instance.Get();
+    ASSERT_TRUE(popup && popup->IsActive());
+    ASSERT_EQ(popup->infoText->GetText(), "No hero is unlocked yet.");
+
+    engine::SceneObject* title = nullptr;
+    for (engine::Transform* child : page->GetTransform().GetChildren())
+        if (child->GetObject().GetName() == "Title") title = &child->GetObject();
+    ASSERT_NE(title, nullptr);
+    engine::SceneObject& line = popup->GetObject();
+    EXPECT_FALSE(Overlap(line, *title)) << "the line covers the page's title";
+    EXPECT_FALSE(Overlap(line, menu.debugButton->GetObject())) << "the line covers the developer button";
+    EXPECT_FALSE(Overlap(line, page->equipBestButton->GetObject())) << "the line covers Equip Best";
+    EXPECT_FALSE(Overlap(line, page->upgradeAllButton->GetObject())) << "the line covers Upgrade All";
+    EXPECT_FALSE(Overlap(line, page->combatPower->GetObject())) << "the line covers the combat power";
 }
 
 }  // namespace

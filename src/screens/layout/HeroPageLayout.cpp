@@ -219,9 +219,11 @@ void HeroPageLayout::BuildHeroPage() {
                                                    "Upgrade All", 24.f, kTop);
     view->upgradeAllButton = &upgradeAll;
     view->upgradeAllButtonObject = &upgradeAll.GetObject();
-    // The page's floating lines cover its title rather than the two buttons, the combat power
-    // and the deck (the toast, 60 high on the 960-high screen, centred 95 below the top).
-    view->infoLinePosition = Vector2{0.f, 480.f - 95.f};
+    // The page's floating lines come just under the two buttons that send them, over the top
+    // edge of the hero list: clear of the title, the developer button in the corner, the deck,
+    // the combat power and the buttons themselves (the toast, 60 high on the 960-high screen,
+    // centred 450 below the top).
+    view->infoLinePosition = Vector2{0.f, 480.f - 450.f};
 
     engine::RectTransform& list = B::Rect("HeroList", viewObject, {520.f, 400.f}, {0.f, -625.f}, kTop);
     auto* grid = list.GetObject().AddComponent<engine::GridLayoutGroup>();
