@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiTestScene.h"
+#include "engine/core/FrameTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -72,6 +73,22 @@ TEST_F(Clicks, AButtonThatCannotActStillCatchesThePress) {
     scene.Click(Screen({0.f, 0.f}));
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(over.IsInteractable());
+}
+
+TEST_F(Clicks, PressesNearADroppedSpotAreDroppedForTheTimeAskedAndNoLonger) {
+    MakeButton("Near", {0.f, 0.f});
+    MakeButton("Far", {0.f, 300.f});
+    EventSystem& events = CanvasSystem::Get().Events();
+    events.DropPressesNear(Screen({0.f, 0.f}), 24.f, 0.4f);
+    // Within the radius and the time: dropped; outside the radius: taken at once.
+    scene.Click(Screen({10.f, 10.f}));
+    scene.Click(Screen({0.f, 300.f}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Far"}));
+    // After the time the same spot takes presses again.
+    const double until = FrameTime::UnscaledSinceStart() + 0.45;
+    for (int i = 0; i < 600 && FrameTime::UnscaledSinceStart() < until; ++i) scene.engine.RunFrame();
+    scene.Click(Screen({0.f, 0.f}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Far", "Near"}));
 }
 
 TEST_F(Clicks, AClickNeedsThePressToEndOnTheSameButton) {
