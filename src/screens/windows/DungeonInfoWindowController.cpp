@@ -28,8 +28,14 @@ namespace {
 constexpr float kTutorialCheckDelay = 0.1f;
 
 engine::Color RewardBackground(RewardType type) {
-    if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) return ui->ColorCollection.GetRewardBgColor(type);
-    return engine::Color::White();
+    Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get();
+    if (!ui) return engine::Color::White();
+    // The colour table has no colour per hero; a hero's dealt cards take the colour of the hero
+    // pack they come from, as on the end window, so their count stays readable.
+    const int32_t n = static_cast<int32_t>(type);
+    const bool heroCards = n > static_cast<int32_t>(RewardType::Hero) && n < static_cast<int32_t>(RewardType::KeyGolden);
+    if (heroCards && !ui->ColorCollection.rewardBgColors.contains(type)) type = RewardType::HeroPack;
+    return ui->ColorCollection.GetRewardBgColor(type);
 }
 
 }  // namespace
