@@ -98,6 +98,18 @@ void DungeonManager::LoadKeptRewards() {
 }
 
 void DungeonManager::SaveKeptRewards() {
+    // Only a line's next and last cleared dungeons are on a window; a reward kept for a dungeon
+    // the line has moved past is never shown again.
+    std::vector<int32_t> shown;
+    for (DungeonType type : {DungeonType::Resources, DungeonType::Heroes, DungeonType::Talents}) {
+        if (auto next = GetDungeonInstance(type)) shown.push_back(next->id);
+        if (auto previous = GetPreviousDUngeonInstance(type)) shown.push_back(previous->id);
+    }
+    std::vector<int32_t> gone;
+    for (const auto& [id, pack] : keptRewards_)
+        if (std::find(shown.begin(), shown.end(), id) == shown.end()) gone.push_back(id);
+    for (int32_t id : gone) keptRewards_.Remove(id);
+
     DungeonRewardSaveData record;
     for (const auto& [id, pack] : keptRewards_) {
         KeptDungeonReward kept;
