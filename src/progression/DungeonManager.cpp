@@ -37,6 +37,7 @@ void DungeonManager::Init() {
         dungeonsInstanceDat[row.dungeonType].push_back(std::make_shared<DungeonInstance>(row));
     dungeonResetCooldown = settingsManager_ ? settingsManager_->DungeonResetCooldown() : 0;
 
+    LoadKeptRewards();
     auto loaded = SavedRecord::Read<DungeonSaveData>(SaveKey, "DungeonManager");
     if (loaded.state != SavedRecord::State::Loaded) {
         dungeonSaveData = DungeonSaveData{};
@@ -79,6 +80,65 @@ void DungeonManager::CheckCooldown() {
 }
 
 void DungeonManager::Save() { SavedRecord::Write(SaveKey, dungeonSaveData, true); }
+
+void DungeonManager::LoadKeptRewards() {
+    keptRewards_.clear();
+    auto loaded = SavedRecord::Read<DungeonRewardSaveData>(RewardSaveKey, "DungeonManager");
+    if (loaded.state != SavedRecord::State::Loaded) return;
+    for (const KeptDungeonReward& kept : loaded.record->keptRewards) {
+        auto pack = std::make_shared<RewardPack>();
+        for (const KeptRewardData& r : kept.rewards) {
+            const auto type = static_cast<RewardType>(r.rewardType);
+            const std::string icon = rewardManager_ ? rewardManager_->RewardIconOf(type) : std::string();
+            pack->AddReward(type, std::make_shared<Code::Data::GameplayData::Reward>(r.rewardIDs, r.packCount,
+                                                                                     r.rewardModifier, r.count, icon));
+        }
+        keptRewards_.Set(kept.dungeonId, pack);
+    }
+}
+
+void DungeonManager::SaveKeptRewards() {
+    // Only a line's next and last cleared dungeons are on a window; a reward kept for a dungeon
+    // the line has moved past is never shown again.
+    std::vector<int32_t> shown;
+    for (DungeonType type : {DungeonType::Resources, DungeonType::Heroes, DungeonType::Talents}) {
+        if (auto next = GetDungeonInstance(type)) shown.push_back(next->id);
+        if (auto previous = GetPreviousDUngeonInstance(type)) shown.push_back(previous->id);
+    }
+    std::vector<int32_t> gone;
+    for (const auto& [id, pack] : keptRewards_)
+        if (std::find(shown.begin(), shown.end(), id) == shown.end()) gone.push_back(id);
+    for (int32_t id : gone) keptRewards_.Remove(id);
+
+    DungeonRewardSaveData record;
+    for (const auto& [id, pack] : keptRewards_) {
+        KeptDungeonReward kept;
+        kept.dungeonId = id;
+        for (const auto& [type, reward] : pack->rewards)
+            kept.rewards.push_back({static_cast<int32_t>(type), reward->count, reward->rewardIDs, reward->packCount,
+                                    reward->rewardModifier});
+        record.keptRewards.push_back(std::move(kept));
+    }
+    SavedRecord::Write(RewardSaveKey, record, true);
+}
+
+std::shared_ptr<DungeonManager::RewardPack> DungeonManager::GetKeptReward(const DungeonInstance& dungeon) {
+    if (!rewardManager_) return nullptr;
+    bool changed = false;
+    std::shared_ptr<RewardPack> pack;
+    if (const auto* kept = keptRewards_.Find(dungeon.id); kept && *kept) {
+        pack = *kept;
+    } else {
+        pack = rewardManager_->GetRewardByID(dungeon.rewardId, dungeon.rewardModifier);
+        if (!pack) return nullptr;
+        keptRewards_.Set(dungeon.id, pack);
+        changed = true;
+    }
+    // A hero pack rolled before any hero could take it is dealt once one can.
+    if (rewardManager_->DealHeroPacks(*pack)) changed = true;
+    if (changed) SaveKeptRewards();
+    return pack;
+}
 
 const std::vector<std::shared_ptr<DungeonManager::DungeonInstance>>* DungeonManager::LineOf(DungeonType type) const {
     const auto* line = dungeonsInstanceDat.Find(type);
@@ -158,8 +218,10 @@ bool DungeonManager::OnDungeonSweeped(const DungeonInstance& dungeon) { return S
 
 std::shared_ptr<DungeonManager::RewardPack> DungeonManager::PayReward(const DungeonInstance& dungeon) {
     if (!rewardManager_) return nullptr;
-    // The pack the info window promised for this dungeon, not a new roll.
-    std::shared_ptr<RewardPack> pack = rewardManager_->TakeDungeonPromise(dungeon.id, dungeon.rewardId, dungeon.rewardModifier);
+    // The pack the info window showed for this dungeon, not a new roll; the next one is rolled anew.
+    std::shared_ptr<RewardPack> pack = GetKeptReward(dungeon);
+    keptRewards_.Remove(dungeon.id);
+    SaveKeptRewards();
     // The run's record holds only this reward; what the run gathered before is dropped.
     rewardManager_->stageReward = std::make_shared<StageEndReward>();
     rewardManager_->ApplyRewards(pack);

@@ -11,6 +11,7 @@
 #include "src/data/instances/DungeonInstance.h"
 #include "src/data/records/DungeonData.h"
 #include "src/data/instances/RewardPack.h"
+#include "src/progression/DungeonRewardSaveData.h"
 #include "src/progression/DungeonSaveData.h"
 
 namespace Code::Core {
@@ -33,6 +34,8 @@ public:
     using RewardPack = Code::Data::GameplayData::RewardPack;
 
     static constexpr const char* SaveKey = "DungeonSaveData";
+    // The dungeon rewards shown and not yet paid.
+    static constexpr const char* RewardSaveKey = "DungeonRewardSaveData";
     // The most keys a line holds; a refill never gives more.
     static constexpr int32_t MaxKeyCount = Code::Data::GameplayData::MaxDungeonKeyCount;
 
@@ -64,6 +67,11 @@ public:
     // A swept dungeon: one key is spent, progress stays. Refused without a key.
     bool OnDungeonSweeped(const DungeonInstance& dungeon);
 
+    // The finish reward of a dungeon: rolled the first time it is asked for, its hero packs dealt
+    // to the heroes as soon as there is one, and kept (saved) until a win or a sweep of that
+    // dungeon pays it, so a window shows the very pack its button pays. None without a row.
+    std::shared_ptr<RewardPack> GetKeptReward(const DungeonInstance& dungeon);
+
     // A win together with its reward, in one commit of the store: the key, the progress and the
     // paid reward. Returns the reward to show; none when refused for want of a key.
     std::shared_ptr<RewardPack> CompleteWithReward(const DungeonInstance& dungeon);
@@ -88,6 +96,8 @@ private:
     void CheckCooldown();
     void RollKeys();
     void Save();
+    void LoadKeptRewards();
+    void SaveKeptRewards();
     // The reward of a dungeon paid as the end window shows it.
     std::shared_ptr<RewardPack> PayReward(const DungeonInstance& dungeon);
     // The saved fields of one line; all none for a type that is no line.
@@ -102,6 +112,8 @@ private:
     const std::vector<std::shared_ptr<DungeonInstance>>* LineOf(DungeonType type) const;
     int32_t ProgressValue(DungeonType type) const;
 
+    // The kept finish rewards by dungeon id, in the order they were rolled.
+    engine::OrderedMap<int32_t, std::shared_ptr<RewardPack>> keptRewards_;
     Code::Core::EventBus* eventBus_ = nullptr;
     const SettingsManager* settingsManager_ = nullptr;
     RewardManager* rewardManager_ = nullptr;

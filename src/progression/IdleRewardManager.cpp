@@ -107,7 +107,8 @@ void IdleRewardManager::Accrue(float seconds) {
     AccrueKind(add, perSoulRewardTime, save->soulCarrySeconds, save->pendingSouls);
     if (unlockManager_ && unlockManager_->IsMetaFeatureUnlocked(MetaFeatureType::Talents))
         AccrueKind(add, perTalentRewardTime, save->talentCarrySeconds, save->pendingTalents);
-    if (unlockManager_ && unlockManager_->IsMetaFeatureUnlocked(MetaFeatureType::Heroes))
+    // Hero cards build up only while a hero can take them, so none is offered that a claim cannot pay.
+    if (unlockManager_ && unlockManager_->CanHeroesTakeCards())
         AccrueKind(add, perCardRewardTime, save->cardCarrySeconds, save->pendingCards);
     if (save->accumulatedSeconds >= maxRewardSeconds) save->accumulatedSeconds = maxRewardSeconds;
 }
@@ -161,7 +162,7 @@ void IdleRewardManager::ClaimRewards() {
         currencyManager_->ChangeCurrency(save->pendingSouls, CurrencyType::Souls);
         if (unlockManager_ && unlockManager_->IsMetaFeatureUnlocked(MetaFeatureType::Talents))
             currencyManager_->ChangeCurrency(save->pendingTalents, CurrencyType::TalentToken);
-        if (unlockManager_ && unlockManager_->IsMetaFeatureUnlocked(MetaFeatureType::Heroes))
+        if (unlockManager_ && unlockManager_->CanHeroesTakeCards())
             currencyManager_->AddHeroCurrency(save->pendingCards);
     }
     engine::Log::Info("IdleRewardManager: claimed {} coins, {} souls", save->pendingCoins, save->pendingSouls);

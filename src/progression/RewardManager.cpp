@@ -55,6 +55,12 @@ bool RefersToRows(RewardManager::RewardType type) {
 
 CurrencyType CurrencyOf(int32_t number) { return static_cast<CurrencyType>(number); }
 
+// The cards of one named hero, as a dealt hero pack holds them.
+bool IsHeroCardKind(RewardManager::RewardType type) {
+    const int32_t n = static_cast<int32_t>(type);
+    return n > static_cast<int32_t>(RewardManager::RewardType::Hero) && n < static_cast<int32_t>(RewardManager::RewardType::KeyGolden);
+}
+
 }  // namespace
 
 void RewardManager::Init() {
@@ -114,20 +120,27 @@ std::vector<int32_t> RewardManager::FindPackCycles(const std::map<int32_t, Rewar
     return onCycle;
 }
 
-std::shared_ptr<RewardManager::RewardPack> RewardManager::GetDungeonPromise(int32_t dungeonId, int32_t rewardID,
-                                                                          float rewardModifier) {
-    auto it = dungeonPromises_.find(dungeonId);
-    if (it != dungeonPromises_.end() && it->second) return it->second;
-    std::shared_ptr<RewardPack> pack = GetRewardByID(rewardID, rewardModifier);
-    if (pack) dungeonPromises_[dungeonId] = pack;
-    return pack;
+bool RewardManager::DealHeroPacks(RewardPack& pack) {
+    if (!pack.Find(RewardType::HeroPack)) return false;
+    if (!unitManager_ || unitManager_->GetUnlockedSpecialUnits().empty()) return false;
+    RewardPack dealt;
+    for (const auto& [type, reward] : pack.rewards) {
+        if (type != RewardType::HeroPack) {
+            dealt.AddReward(type, std::make_shared<Reward>(*reward));
+            continue;
+        }
+        for (const auto& [hero, cards] : DealHeroPack(*reward)) {
+            const auto heroType = static_cast<RewardType>(static_cast<int32_t>(hero));
+            dealt.AddReward(heroType, std::make_shared<Reward>(static_cast<float>(cards), RewardIconOf(heroType)));
+        }
+    }
+    pack = std::move(dealt);
+    return true;
 }
 
-std::shared_ptr<RewardManager::RewardPack> RewardManager::TakeDungeonPromise(int32_t dungeonId, int32_t rewardID,
-                                                                           float rewardModifier) {
-    std::shared_ptr<RewardPack> pack = GetDungeonPromise(dungeonId, rewardID, rewardModifier);
-    dungeonPromises_.erase(dungeonId);
-    return pack;
+std::string RewardManager::RewardIconOf(RewardType type) const {
+    if (IsHeroCardKind(type)) return IconOf(engine::EnumToName(static_cast<UnitType>(static_cast<int32_t>(type))));
+    return IconOf(engine::EnumToName(type));
 }
 
 std::shared_ptr<RewardManager::RewardPack> RewardManager::GetRewardByID(int32_t rewardID, float rewardModifier) {
@@ -197,7 +210,15 @@ void RewardManager::ApplyRewards(const RewardPack* rewardPack) {
     // The wallet notifies the bus on every change, so walk a copy of the entries.
     const std::vector<RewardPack::Entry> entries = cachedRewards.rewards;
     std::vector<std::shared_ptr<Reward>> dealtPacks;
+    Tally namedCards;
     for (const auto& [type, reward] : entries) {
+        if (IsHeroCardKind(type)) {
+            // Cards already dealt to a hero (a hero pack a window showed): paid to that hero.
+            const int32_t n = Floor(reward->count);
+            if (n >= 1) namedCards[static_cast<UnitType>(static_cast<int32_t>(type))] += n;
+            dealtPacks.push_back(reward);
+            continue;
+        }
         switch (type) {
             case RewardType::Coins:
             case RewardType::Souls:
@@ -218,9 +239,10 @@ void RewardManager::ApplyRewards(const RewardPack* rewardPack) {
         }
     }
 
+    if (!namedCards.empty()) PayTally(namedCards, false);
     for (const auto& [type, total] : paid)
         if (Reward* cached = cachedRewards.Find(type)) cached->count -= static_cast<float>(total);
-    // A dealt hero pack is done; it must not pay again on the next payout.
+    // A dealt hero pack and cards paid to a named hero are done; they must not pay again on the next payout.
     std::erase_if(cachedRewards.rewards, [&](const RewardPack::Entry& entry) {
         return std::find(dealtPacks.begin(), dealtPacks.end(), entry.second) != dealtPacks.end();
     });
@@ -254,12 +276,19 @@ int32_t RewardManager::PayHeroCards(float count) {
 }
 
 bool RewardManager::PayHeroPack(const Reward& reward) {
-    std::vector<std::shared_ptr<UnitInstance>> candidates;
-    if (unitManager_) candidates = unitManager_->GetUnlockedSpecialUnits();
-    if (candidates.empty()) {
+    Tally tally = DealHeroPack(reward);
+    if (tally.empty()) {
         engine::Log::Warning("RewardManager: no unlocked hero to deal a hero pack to");
         return false;
     }
+    PayTally(tally, false);
+    return true;
+}
+
+Tally RewardManager::DealHeroPack(const Reward& reward) {
+    std::vector<std::shared_ptr<UnitInstance>> candidates;
+    if (unitManager_) candidates = unitManager_->GetUnlockedSpecialUnits();
+    if (candidates.empty()) return {};
     engine::OrderedMap<UnitType, float> rolled;
     // Each card roll pays the cards per roll that the pack showed (its count over its rolls), so a
     // hero dungeon pays what its info window promised; the rolls only choose the heroes.
@@ -277,8 +306,7 @@ bool RewardManager::PayHeroPack(const Reward& reward) {
     }
     Tally tally;
     for (const auto& [type, cards] : rolled) tally.Set(type, Truncate(cards));
-    PayTally(tally, false);
-    return true;
+    return tally;
 }
 
 void RewardManager::PayTally(const Tally& tally, bool log) {

@@ -51,11 +51,12 @@ public:
 
     // A new pack rolled from the row, or nullptr when there is no such row.
     std::shared_ptr<RewardPack> GetRewardByID(int32_t rewardID, float rewardModifier);
-    // The finish reward a dungeon promises: rolled once and kept until it is paid, so the info
-    // window shows the very pack that a win or a sweep of that dungeon pays. nullptr without a row.
-    std::shared_ptr<RewardPack> GetDungeonPromise(int32_t dungeonId, int32_t rewardID, float rewardModifier);
-    // Hands the promised pack over for payment and forgets it; the next promise is rolled anew.
-    std::shared_ptr<RewardPack> TakeDungeonPromise(int32_t dungeonId, int32_t rewardID, float rewardModifier);
+    // Deals the hero packs of a pack to the unlocked heroes: each hero pack entry becomes the cards
+    // of the heroes its rolls chose, one entry per hero, so a window can show who gets what before
+    // it is paid. False (the pack unchanged) when it holds no hero pack or no hero is unlocked.
+    bool DealHeroPacks(RewardPack& pack);
+    // The icon of a reward kind, as the reward rows give it.
+    std::string RewardIconOf(RewardType type) const;
     // Pays a pack through the cache; a missing pack pays nothing.
     void ApplyRewards(const RewardPack* rewardPack);
     void ApplyRewards(const std::shared_ptr<RewardPack>& rewardPack) { ApplyRewards(rewardPack.get()); }
@@ -86,6 +87,9 @@ private:
     int32_t PayHeroCards(float count);
     // Deals a hero pack; false when there is no hero to deal to.
     bool PayHeroPack(const Code::Data::GameplayData::Reward& reward);
+    // The cards each hero gets of a hero pack; empty when there is no hero to deal to.
+    engine::OrderedMap<Code::Data::GameplayData::UnitType, int32_t> DealHeroPack(
+        const Code::Data::GameplayData::Reward& reward);
     // Books a tally of hero cards as the run's reward and pays it into the wallet.
     void PayTally(const engine::OrderedMap<Code::Data::GameplayData::UnitType, int32_t>& tally, bool log);
     void ResetRun();
@@ -93,8 +97,6 @@ private:
 
     // Row ids in asset order.
     std::vector<int32_t> sourceOrder_;
-    // The promised finish reward of each dungeon by its id, until it is paid.
-    std::map<int32_t, std::shared_ptr<RewardPack>> dungeonPromises_;
     Code::Core::EventBus* eventBus_ = nullptr;
     CurrencyManager* currencyManager_ = nullptr;
     const UnitManager* unitManager_ = nullptr;

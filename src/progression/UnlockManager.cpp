@@ -109,6 +109,16 @@ bool UnlockManager::IsSpecialUnitUnlocked() const {
     return false;
 }
 
+bool UnlockManager::CanHeroesTakeCards() const {
+    if (!IsMetaFeatureUnlocked(MetaFeatureType::Heroes)) return false;
+    constexpr int32_t kFirstHero = 610, kLastHero = 750;
+    for (const auto& [type, condition] : unitUnlockConditions) {
+        const int32_t number = static_cast<int32_t>(type);
+        if (number >= kFirstHero && number <= kLastHero && UnitRule(&condition)) return true;
+    }
+    return false;
+}
+
 std::string UnlockManager::StageText(const UnlockCondition* condition, std::string_view beat) const {
     if (condition && condition->unlockType == UnlockType::StageFinished && stageManager_) {
         if (auto stage = stageManager_->GetStageInstance(condition->unlockValue))

@@ -179,6 +179,9 @@ public:
     }
 
     void Press(engine::Component& control) { scenario::Press(*engine_, control); }
+    // The game sent to the background (true) and brought back (false), as a switch of apps does.
+    void SetPaused(bool paused) { engine_->NotifyPauseChanged(paused); }
+    engine::Engine& Engine() { return *engine_; }
 
 private:
     testsupport::TestEnvironment env_;

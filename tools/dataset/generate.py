@@ -812,6 +812,14 @@ for name, letter in ENEMY_LETTERS.items():
     art["sprites"][name]["letter"] = letter
 art["sprites"]["EnemyBoss"]["size"] = [2.4, 2.4]
 
+# A hero's card icon carries two letters of its name, so that the heroes tell apart from one
+# another and from the keys' K on a reward cell.
+HERO_CARD_LETTERS = {"Hunter": "Hu", "Knight": "Kn", "Commander": "Co", "Catapult": "Ca", "Ballista": "Ba",
+                     "Pope": "Po", "BladeRunner": "BR", "Infernal": "In", "DruidKing": "DK", "Arcane": "Ar",
+                     "Zeus": "Ze", "IceCube": "IC", "Spartan": "Sp", "Pirate": "Pi"}
+for name, letter in HERO_CARD_LETTERS.items():
+    art["sprites"]["Icon_Card_" + name]["letter"] = letter
+
 
 def dump(path, doc):
     full = os.path.join(ROOT, path + ".json")

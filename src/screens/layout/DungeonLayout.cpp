@@ -62,8 +62,8 @@ SceneObject* PageCanvas(const char* name) {
 }
 
 // A row that centres the reward cells made under it.
-SceneObject* RewardRow(SceneObject* parent, Vector2 size, Vector2 position) {
-    engine::RectTransform& row = B::Rect("Rewards", parent, size, position);
+SceneObject* RewardRow(SceneObject* parent, Vector2 size, Vector2 position, const char* name = "Rewards") {
+    engine::RectTransform& row = B::Rect(name, parent, size, position);
     auto* layout = row.GetObject().AddComponent<engine::HorizontalLayoutGroup>();
     layout->spacing = 10.f;
     layout->childAlignment = engine::Alignment::MiddleCenter;
@@ -139,24 +139,28 @@ SceneObject* WindowPanel(SceneObject& root, Vector2 size, Vector2 position) {
 
 void BuildInfoWindow(SceneObject& root) {
     auto* view = root.AddComponent<DungeonInfoWindowController>();
-    SceneObject* panel = WindowPanel(root, {480.f, 600.f}, {0.f, 20.f});
-    view->dungeonName = &B::Text("Name", panel, {400.f, 50.f}, {0.f, 250.f}, "", 32.f, kGold);
-    engine::Image& bg = B::Image("DungeonBG", panel, {420.f, 170.f}, {0.f, 120.f}, kCard);
+    SceneObject* panel = WindowPanel(root, {480.f, 760.f}, {0.f, 20.f});
+    view->dungeonName = &B::Text("Name", panel, {400.f, 50.f}, {0.f, 330.f}, "", 32.f, kGold);
+    engine::Image& bg = B::Image("DungeonBG", panel, {420.f, 170.f}, {0.f, 200.f}, kCard);
     bg.raycastTarget = false;
     view->dungeonBG = &bg;
-    engine::Image& keyImage = B::Image("KeyImage", panel, {40.f, 40.f}, {-50.f, 5.f}, Color::White(), "Icon_Reward_KeyGolden");
+    engine::Image& keyImage = B::Image("KeyImage", panel, {40.f, 40.f}, {-50.f, 85.f}, Color::White(), "Icon_Reward_KeyGolden");
     keyImage.raycastTarget = false;
     view->dungeonKeyImage = &keyImage;
-    view->dungeonRequirements = &B::Text("Requirement", panel, {140.f, 40.f}, {30.f, 5.f}, "", 28.f);
-    B::Text("RewardCaption", panel, {300.f, 30.f}, {0.f, -45.f}, "Rewards", 24.f, B::Hex("#C8C8D0"));
-    view->rewardItemParent = RewardRow(panel, {440.f, 100.f}, {0.f, -110.f});
+    view->dungeonRequirements = &B::Text("Requirement", panel, {140.f, 40.f}, {30.f, 85.f}, "", 28.f);
+    // What each button pays, above the buttons: a win of the next dungeon, a sweep of the last cleared one.
+    B::Text("RewardCaption", panel, {400.f, 30.f}, {0.f, 35.f}, "Enter and win", 24.f, B::Hex("#C8C8D0"));
+    view->rewardItemParent = RewardRow(panel, {440.f, 100.f}, {0.f, -25.f});
+    view->sweepRewardCaption =
+        &B::Text("SweepRewardCaption", panel, {400.f, 30.f}, {0.f, -95.f}, "Sweep", 24.f, B::Hex("#C8C8D0")).GetObject();
+    view->sweepRewardItemParent = RewardRow(panel, {440.f, 100.f}, {0.f, -155.f}, "SweepRewards");
     view->rewardItemTemplate = DungeonLayout::kRewardItem;
-    auto& sweep = B::Button<WindowActionButton>("Sweep", panel, {190.f, 76.f}, {-110.f, -235.f}, kBlue, "Sweep", 30.f);
+    auto& sweep = B::Button<WindowActionButton>("Sweep", panel, {190.f, 76.f}, {-110.f, -295.f}, kBlue, "Sweep", 30.f);
     view->sweepButton = &sweep;
-    auto& open = B::Button<WindowActionButton>("Enter", panel, {190.f, 76.f}, {110.f, -235.f}, kGreen, "Enter", 30.f);
+    auto& open = B::Button<WindowActionButton>("Enter", panel, {190.f, 76.f}, {110.f, -295.f}, kGreen, "Enter", 30.f);
     view->openButton = &open;
     view->enterButtonRect = &open.GetRectTransform();
-    B::CloseButton(*view, panel, {215.f, 275.f});
+    B::CloseButton(*view, panel, {215.f, 355.f});
 }
 
 void BuildEndWindow(SceneObject& root) {

@@ -191,8 +191,14 @@ void BottomPanelUIController::HighlightHeroesTab() {
     TabItem* tab = heroTab.Get();
     if (!tab) return;
     LiftToTutorialLayer(tab);
-    if (auto* hand = TutorialHandController::Instance.Get())
-        hand->ClickHand(engine::RectOf(tab->GetObject()).GetWorldCenter() + engine::Vector3{0.f, 5.f, 0.f});
+    if (auto* hand = TutorialHandController::Instance.Get()) {
+        // Five units of the tab's own layout above its centre: in world units the canvas is scaled
+        // to the screen, and five of those would put the hand half a screen above the tab.
+        engine::Transform& transform = tab->GetObject().GetTransform();
+        const engine::Vector3 centre = engine::RectOf(tab->GetObject()).GetWorldCenter();
+        const engine::Vector3 up = transform.TransformPoint({0.f, 5.f, 0.f}) - transform.TransformPoint({0.f, 0.f, 0.f});
+        hand->ClickHand(centre + up);
+    }
 }
 
 void BottomPanelUIController::DeHighlightHeroesTab() { DropFromTutorialLayer(heroTab.Get()); }

@@ -9,6 +9,7 @@
 #include "src/core/Main.h"
 #include "src/progression/TutorialManager.h"
 #include "src/progression/UnlockManager.h"
+#include "src/screens/WindowStateManager.h"
 #include "src/screens/views/DungeonItemUI.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/UIHelper.h"
@@ -21,6 +22,8 @@ using Code::UI::TutorialLayer;
 namespace {
 
 constexpr float kTutorialCheckDelay = 0.5f;
+// How often a tutorial step that waits for a window to close looks again.
+constexpr float kWindowWaitStep = 0.1f;
 
 void ShowTutorialStep(engine::SceneObject* target, const char* text) {
     if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) {
@@ -47,6 +50,7 @@ void DungeonsSelectionController::OnCreated() {
     GameStateController<DungeonsSelectionController>::OnCreated();
     stateData = std::make_shared<DungeonsSelectionStateData>();
     RegisterOperation("CheckForTutorial", [this] { CheckForTutorial(); });
+    RegisterOperation("ShowHeroUpgradeTutorial", [this] { ShowHeroUpgradeTutorial(); });
 }
 
 void DungeonsSelectionController::SetData(std::shared_ptr<DungeonsSelectionStateData> data) {
@@ -108,9 +112,20 @@ void DungeonsSelectionController::DisableTutorial() {
 }
 
 void DungeonsSelectionController::CheckForHeroUpgradeTutorial() {
+    // A closing info window may be giving way to another window (a sweep opens the end window in
+    // its place), so the step is looked at once the change is over.
+    if (!IsInvoking("ShowHeroUpgradeTutorial")) Invoke("ShowHeroUpgradeTutorial", 0.f);
+}
+
+void DungeonsSelectionController::ShowHeroUpgradeTutorial() {
     Code::Core::Main* main = Code::Core::Main::Instance.Get();
     auto* tutorial = main ? main->TutorialManager() : nullptr;
     if (!tutorial || !tutorial->IsDungeonHeroCompletedFirstStep() || tutorial->IsDungeonHeroCompletedSecondStep()) return;
+    // The step points at the heroes tab of this page; while a window covers the page it waits.
+    if (main->WindowStateManager && main->WindowStateManager->CurrentState) {
+        Invoke("ShowHeroUpgradeTutorial", kWindowWaitStep);
+        return;
+    }
     if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) {
         if (Code::Core::IBottomPanel* bar = ui->BottomPanel()) bar->HighlightHeroesTab();
         if (engine::SceneObject* darken = ui->TutorialDarken.Get()) darken->SetActive(true);
@@ -119,6 +134,7 @@ void DungeonsSelectionController::CheckForHeroUpgradeTutorial() {
 }
 
 void DungeonsSelectionController::DisableTutorialHeroes() {
+    CancelInvoke("ShowHeroUpgradeTutorial");
     HideDarken();
     if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get())
         if (Code::Core::IBottomPanel* bar = ui->BottomPanel()) bar->DeHighlightHeroesTab();

@@ -28,8 +28,14 @@ namespace {
 constexpr float kTutorialCheckDelay = 0.1f;
 
 engine::Color RewardBackground(RewardType type) {
-    if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) return ui->ColorCollection.GetRewardBgColor(type);
-    return engine::Color::White();
+    Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get();
+    if (!ui) return engine::Color::White();
+    // The colour table has no colour per hero; a hero's dealt cards take the colour of the hero
+    // pack they come from, as on the end window, so their count stays readable.
+    const int32_t n = static_cast<int32_t>(type);
+    const bool heroCards = n > static_cast<int32_t>(RewardType::Hero) && n < static_cast<int32_t>(RewardType::KeyGolden);
+    if (heroCards && !ui->ColorCollection.rewardBgColors.contains(type)) type = RewardType::HeroPack;
+    return ui->ColorCollection.GetRewardBgColor(type);
 }
 
 }  // namespace
@@ -44,23 +50,11 @@ void DungeonInfoWindowController::SetData(const DungeonInfoStateData& data) {
     if (engine::Label* label = dungeonRequirements.Get()) label->SetText(data.dungeonRequirement);
     if (engine::Image* image = dungeonKeyImage.Get()) image->sprite = data.dungeonKeyImage;
 
-    engine::SceneObject* parent = rewardItemParent.Get();
-    RewardCells::Clear(parent);
-    if (data.dungeonRewardPack) {
-        for (const auto& [type, reward] : data.dungeonRewardPack->rewards) {
-            engine::Log::Info("DungeonInfoWindowController: Adding reward: {}", engine::EnumToName(type));
-            Code::UI::Items::RewardData cell;
-            cell.rewardIcon = reward->Icon;
-            cell.backgroundColor = RewardBackground(type);
-            if (type == RewardType::HeroPack && reward->packCount > 0) {
-                cell.rewardCount = static_cast<int32_t>(reward->count / static_cast<float>(reward->packCount));
-                for (int32_t i = 0; i < reward->packCount; ++i) RewardCells::Add(rewardItemTemplate, parent, cell);
-            } else {
-                cell.rewardCount = static_cast<int32_t>(reward->count);
-                RewardCells::Add(rewardItemTemplate, parent, cell);
-            }
-        }
-    }
+    FillRewards(rewardItemParent.Get(), data.dungeonRewardPack.get());
+    const bool showSweep = data.isSweepEnabled && data.sweepRewardPack;
+    if (engine::SceneObject* caption = sweepRewardCaption.Get()) caption->SetActive(showSweep);
+    if (engine::SceneObject* row = sweepRewardItemParent.Get()) row->SetActive(showSweep);
+    FillRewards(sweepRewardItemParent.Get(), showSweep ? data.sweepRewardPack.get() : nullptr);
 
     WindowActionButton* sweep = sweepButton.Get();
     WindowActionButton* open = openButton.Get();
@@ -87,6 +81,26 @@ void DungeonInfoWindowController::SetData(const DungeonInfoStateData& data) {
     for (const auto& close : CloseButtons)
         if (auto* button = close.Get()) button->RegisterClick(WindowAction::Exit, {}, click);
     Invoke("CheckTutorials", kTutorialCheckDelay);
+}
+
+void DungeonInfoWindowController::FillRewards(engine::SceneObject* parent,
+                                             const Code::Data::GameplayData::RewardPack* pack) {
+    RewardCells::Clear(parent);
+    if (!pack) return;
+    for (const auto& [type, reward] : pack->rewards) {
+        engine::Log::Info("DungeonInfoWindowController: Adding reward: {}", engine::EnumToName(type));
+        Code::UI::Items::RewardData cell;
+        cell.rewardIcon = reward->Icon;
+        cell.backgroundColor = RewardBackground(type);
+        if (type == RewardType::HeroPack && reward->packCount > 0) {
+            cell.rewardCount = static_cast<int32_t>(reward->count / static_cast<float>(reward->packCount));
+            for (int32_t i = 0; i < reward->packCount; ++i) RewardCells::Add(rewardItemTemplate, parent, cell);
+        } else {
+            // A dealt hero pack holds one entry per hero, with that hero's card icon.
+            cell.rewardCount = static_cast<int32_t>(reward->count);
+            RewardCells::Add(rewardItemTemplate, parent, cell);
+        }
+    }
 }
 
 void DungeonInfoWindowController::CheckTutorials() {

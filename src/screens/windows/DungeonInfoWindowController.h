@@ -23,6 +23,10 @@ class DungeonInfoWindowController : public BaseWindowStateController {
 public:
     std::string rewardItemTemplate;
     engine::Ref<engine::SceneObject> rewardItemParent;
+    // The cells of what a sweep pays (the last cleared dungeon's kept reward) and their caption;
+    // hidden while there is nothing to sweep.
+    engine::Ref<engine::SceneObject> sweepRewardItemParent;
+    engine::Ref<engine::SceneObject> sweepRewardCaption;
     engine::Ref<engine::Label> dungeonName;
     engine::Ref<engine::Image> dungeonBG;
     engine::Ref<engine::Image> dungeonKeyImage;
@@ -36,6 +40,9 @@ public:
     void CheckTutorials();
     void EnableEnterButtonTutorial();
     void DisableTutorial();
+
+private:
+    void FillRewards(engine::SceneObject* parent, const Code::Data::GameplayData::RewardPack* pack);
 };
 
 }  // namespace Code::StateManagement

@@ -71,8 +71,11 @@ void DungeonInfoWindowState::SetStateData() {
     record->isSweepEnabled = next && next->progress > 1;
     record->isAffordable = keys > 0;
     record->previousDungeonData = dungeonManager ? dungeonManager->GetPreviousDUngeonInstance(dungeonType) : nullptr;
-    if (rewardManager && next)
-        record->dungeonRewardPack = rewardManager->GetDungeonPromise(next->id, next->rewardId, next->rewardModifier);
+    // Both buttons pay what is shown: a win the next dungeon's kept reward, a sweep the last
+    // cleared one's. Each is rolled once and kept until it is paid.
+    if (dungeonManager && next) record->dungeonRewardPack = dungeonManager->GetKeptReward(*next);
+    if (dungeonManager && record->isSweepEnabled && record->previousDungeonData)
+        record->sweepRewardPack = dungeonManager->GetKeptReward(*record->previousDungeonData);
     record->dungeonData = next;
     stateData = record;
     if (DungeonInfoWindowController* view = WindowController.Get()) view->SetData(*stateData);

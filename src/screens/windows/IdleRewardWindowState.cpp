@@ -52,7 +52,8 @@ void IdleRewardWindowState::SetStateData() {
     Code::Core::Main* main = Code::Core::Main::Instance.Get();
     const auto* unlocks = main ? main->UnlockManager() : nullptr;
     stateData.isTalentsUnlocked = unlocks && unlocks->IsMetaFeatureUnlocked(MetaFeatureType::Talents);
-    stateData.isHeroesUnlocked = unlocks && unlocks->IsMetaFeatureUnlocked(MetaFeatureType::Heroes);
+    // The hero card rows show once a hero can take the cards, not with the heroes tab alone.
+    stateData.isHeroesUnlocked = unlocks && unlocks->CanHeroesTakeCards();
 }
 
 void IdleRewardWindowState::OnUpdate() {

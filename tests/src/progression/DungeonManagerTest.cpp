@@ -192,6 +192,45 @@ TEST_F(DungeonLines, AWinWithItsRewardIsStoredTogetherAndPaysTheDungeonsReward) 
     EXPECT_EQ(game->currency.GetCurrencyCount(CurrencyType::Souls), souls + gainedSouls);
 }
 
+TEST_F(DungeonLines, AShownRewardIsKeptOverARestartUntilPaidAndThenRolledAnew) {
+    // A store from before the kept rewards: the lines' record alone reads as it did.
+    DungeonManager& dungeons = Boot();
+    EXPECT_TRUE(Stored(DungeonManager::RewardSaveKey).empty());
+    dungeons.dungeonSaveData.resourceRemainingCount = 2;
+    auto first = dungeons.GetDungeonInstance(DungeonType::Resources);
+    auto coinsOf = [](const Code::Data::GameplayData::RewardPack& pack) {
+        const auto* coins = pack.Find(Code::Data::GameplayData::RewardType::Coins);
+        return coins ? coins->count : -1.f;
+    };
+    const float shown = coinsOf(*dungeons.GetKeptReward(*first));
+    // Asked again, and after a restart, the same pack comes back.
+    EXPECT_EQ(coinsOf(*dungeons.GetKeptReward(*first)), shown);
+    ReopenStore();
+    Boot();
+    EXPECT_EQ(coinsOf(*game->dungeons.GetKeptReward(*first)), shown);
+    EXPECT_NE(Stored(DungeonManager::SaveKey).find("\"resourceDungeonProgress\":0"), std::string::npos);
+
+    // The win pays exactly that; the won dungeon is now the one a sweep pays, rolled anew when shown.
+    game->dungeons.dungeonSaveData.resourceRemainingCount = 2;
+    const int32_t coins = game->currency.GetCurrencyCount(CurrencyType::Coins);
+    ASSERT_NE(game->dungeons.CompleteWithReward(*first), nullptr);
+    EXPECT_EQ(game->currency.GetCurrencyCount(CurrencyType::Coins) - coins, static_cast<int32_t>(shown));
+    EXPECT_EQ(Stored(DungeonManager::RewardSaveKey), "{\"keptRewards\":[]}");
+    auto second = game->dungeons.GetDungeonInstance(DungeonType::Resources);
+    game->dungeons.GetKeptReward(*second);
+    const float sweep = coinsOf(*game->dungeons.GetKeptReward(*first));
+    const int32_t before = game->currency.GetCurrencyCount(CurrencyType::Coins);
+    ASSERT_NE(game->dungeons.SweepWithReward(*second, *first), nullptr);
+    EXPECT_EQ(game->currency.GetCurrencyCount(CurrencyType::Coins) - before, static_cast<int32_t>(sweep));
+
+    // A line moved past a dungeon forgets what was kept for it.
+    game->dungeons.GetKeptReward(*first);
+    game->dungeons.dungeonSaveData.resourceRemainingCount = 1;
+    ASSERT_NE(game->dungeons.CompleteWithReward(*second), nullptr);
+    const std::string kept = Stored(DungeonManager::RewardSaveKey);
+    EXPECT_EQ(kept.find("\"dungeonId\":" + std::to_string(first->id)), std::string::npos) << kept;
+}
+
 TEST_F(DungeonLines, KeysRefillOnceACooldownHasPassedWhileRunningOrWhileClosed) {
     DungeonManager& dungeons = Boot();
     dungeons.dungeonSaveData.resourceRemainingCount = 0;
