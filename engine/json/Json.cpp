@@ -18,6 +18,8 @@ std::string DumpJson(const Json& json) { return json.dump(-1, ' ', false, Json::
 
 namespace json_detail {
 
+std::string NumberText(const Json& json) { return json.dump(); }
+
 void RequireObject(const Json& json) {
     if (!json.is_object()) throw JsonError(std::string("expected an object, found ") + json.type_name());
 }

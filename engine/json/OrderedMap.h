@@ -109,9 +109,11 @@ bool ParseNumberKey(const std::string& text, K& key) {
 template <class V>
 V ReadValue(const Json& json, const std::string& path) {
     try {
-        return json.template get<V>();
+        return GetValue<V>(json);
     } catch (const JsonError& e) {
         throw JsonError(path + "." + e.what());
+    } catch (const JsonRangeError& e) {
+        throw JsonError(path + ": " + e.what());
     } catch (const Json::exception& e) {
         throw JsonError(path + ": " + e.what());
     }

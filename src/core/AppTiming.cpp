@@ -9,6 +9,7 @@
 #include "engine/store/Prefs.h"
 #include "src/core/CompositeFormat.h"
 #include "src/core/LocalTime.h"
+#include "src/core/Saturating.h"
 
 namespace Code::Core {
 
@@ -51,8 +52,12 @@ void AppTiming::Init(float baseGameSpeed) {
 
     Playtime = Duration(0);
     if (auto stored = prefs.Find(PlaytimeKey)) {
-        if (const int64_t* seconds = std::get_if<int64_t>(&*stored)) {
+        const int64_t* seconds = std::get_if<int64_t>(&*stored);
+        if (seconds && *seconds >= 0) {
             Playtime = Duration(static_cast<double>(*seconds));
+        } else if (seconds) {
+            _keepStoredPlaytime = true;
+            engine::Log::Warning("AppTiming: the stored playtime {} is below 0; it is kept as it is", *seconds);
         } else {
             _keepStoredPlaytime = true;
             engine::Log::Warning("AppTiming: the stored playtime is not a number of seconds; it is kept as it is");
@@ -169,7 +174,7 @@ void AppTiming::SaveClocks() {
     if (!_initialised) return;
     engine::Prefs& prefs = engine::Prefs::Current();
     if (!_keepStoredLifetime) prefs.SetString(LifetimeKey, LocalTime::ToText(_lifetimeStart));
-    if (!_keepStoredPlaytime) prefs.SetInt(PlaytimeKey, static_cast<int64_t>(std::floor(Playtime.count())));
+    if (!_keepStoredPlaytime) prefs.SetInt(PlaytimeKey, Saturating::ToInt64(std::floor(Playtime.count())));
 }
 
 }  // namespace Code::Core

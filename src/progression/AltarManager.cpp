@@ -91,7 +91,19 @@ void AltarManager::Init() {
 }
 
 void AltarManager::LoadSaveData() {
-    auto loaded = SavedRecord::Read<AltarSaveData>(AltarSaveKey, "AltarManager");
+    // A level the table has no row for is brought to the nearest level it has, as completing an
+    // upgrade never goes past the highest; the rest of the record stays as it was saved.
+    bool levelMoved = false;
+    auto keepLevelInTable = [this, &levelMoved](engine::Json& json) {
+        const int32_t highest = GetMaxAltarLevel();
+        if (auto was = SavedRecord::ClampMember(json, "altarLevel", 1, highest)) {
+            engine::Log::Warning("{}: the saved altar level {} lies outside the levels 1 to {}; the altar is at level {}",
+                                 AltarSaveKey, *was, highest, json["altarLevel"].get<int64_t>());
+            levelMoved = true;
+        }
+        return std::string();
+    };
+    auto loaded = SavedRecord::Read<AltarSaveData>(AltarSaveKey, "AltarManager", keepLevelInTable);
     altarSaveData = AltarSaveData();
     if (loaded.state == SavedRecord::State::Loaded) {
         altarSaveData = *loaded.record;
@@ -100,6 +112,7 @@ void AltarManager::LoadSaveData() {
     }
 
     if (altarSaveData.isUpgrading) RepairRunningUpgrade();
+    else if (levelMoved && loaded.state == SavedRecord::State::Loaded) Save();
     _isExtraSummon = false;
 }
 
@@ -122,7 +135,12 @@ void AltarManager::RepairRunningUpgrade() {
     if (repair.startMoved)
         engine::Log::Warning("{}: the running upgrade started in the future (the clock was set back); it counts from now",
                      AltarSaveKey);
-    if (repair.endMoved)
+    // Earlier builds read the clock twice when an upgrade started, leaving its end a few ticks
+    // past start plus length: that end is brought back without a warning, as nothing was wrong.
+    const bool clockReadingGap =
+        repair.endMoved &&
+        Code::Core::UtcWait::SaturatingAdd(repair.endTicks, TicksPerSecond) > altarSaveData.upgradeEndUtcTicks;
+    if (repair.endMoved && !clockReadingGap)
         engine::Log::Warning("{}: the running upgrade ended later than its {}s allow; it ends {}s after its start",
                      AltarSaveKey, rowSeconds, rowSeconds);
     altarSaveData.upgradeStartUtcTicks = repair.startTicks;
@@ -204,9 +222,11 @@ void AltarManager::UpgradePlatform() {
     const AltarStatsInstance* current = GetCurrentData();
     altarSaveData.isUpgrading = true;
     altarSaveData.upgradeTotalSeconds = current ? current->upgradeDuration : 0;
-    altarSaveData.upgradeStartUtcTicks = UtcNowTicks();
-    altarSaveData.upgradeEndUtcTicks =
-        UtcNowTicks() + static_cast<int64_t>(altarSaveData.upgradeTotalSeconds) * TicksPerSecond;
+    // Start and end from one reading of the clock, so the end lies exactly the upgrade's length
+    // after the start, as the check at the next start expects.
+    const int64_t now = UtcNowTicks();
+    altarSaveData.upgradeStartUtcTicks = now;
+    altarSaveData.upgradeEndUtcTicks = now + static_cast<int64_t>(altarSaveData.upgradeTotalSeconds) * TicksPerSecond;
 
     Save();
     if (eventBus_) eventBus_->Raise(Code::Events::OnSummonTableUpgradeStarted());

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Random.h"
 #include "src/core/EventBus.h"
+#include "src/core/Saturating.h"
 #include "src/core/events/ApplicationEvents.h"
 #include "src/core/events/ProgressionEvents.h"
 #include "src/core/events/StageEvents.h"
@@ -47,9 +48,7 @@ void CurrencyManager::AddCurrency(int32_t amount, CurrencyType type) { ChangeCur
 
 void CurrencyManager::ChangeCurrency(int32_t amount, CurrencyType type) {
     const int32_t previous = GetCurrencyCount(type);
-    const int64_t sum = static_cast<int64_t>(previous) + amount;
-    const int32_t current = static_cast<int32_t>(std::clamp<int64_t>(
-        sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    const int32_t current = Code::Core::Saturating::Add(previous, amount);
     _currencyState.currencies.Set(type, current);
     if (CurrencyCountChanged.HasSubscribers()) CurrencyCountChanged.Publish(type, {previous, current});
     if (eventBus_) eventBus_->Raise(Code::Events::OnCurrencyChanged());

@@ -43,6 +43,22 @@ void HeroManager::Init() {
     } else {
         heroSaveData = HeroSaveData(AllHeroes());
     }
+    KeepDeckSlotsOpen();
+}
+
+// A hero could only be equipped into an open slot, so a deck slot that holds a hero but whose
+// gate is shut at start (an unlock from the developer menu made by a build that did not record
+// it) had been open: it is recorded as open again, and the hero keeps its place.
+void HeroManager::KeepDeckSlotsOpen() {
+    if (!unlockManager_) return;
+    const size_t held = std::min(heroSaveData.deckUnits.size(), std::size(UnlockManager::HeroSlotKeys));
+    for (size_t i = 0; i < held; ++i) {
+        const char* slot = UnlockManager::HeroSlotKeys[i];
+        if (unlockManager_->IsFeatureAvailable(slot)) continue;
+        engine::Log::Warning("HeroManager: {} holds the deck slot {}, whose unlock was not recorded; the slot stays open",
+                             engine::EnumToName(heroSaveData.deckUnits[i]), slot);
+        unlockManager_->RecordHeroSlotUnlock(slot);
+    }
 }
 
 void HeroManager::SaveData() const { SavedRecord::Write(SaveKey, heroSaveData, true); }

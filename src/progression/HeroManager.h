@@ -33,7 +33,7 @@ public:
     static const std::vector<UnitType>& AllHeroes();
 
     void SetDependencies(CurrencyManager* currencyManager, const UnitManager* unitManager,
-                         const UnlockManager* unlockManager) {
+                         UnlockManager* unlockManager) {
         currencyManager_ = currencyManager;
         unitManager_ = unitManager;
         unlockManager_ = unlockManager;
@@ -83,10 +83,11 @@ private:
     // Raises the hero one level; false when it is not upgradeable.
     bool Upgrade(UnitType hero);
     int32_t SlotCount() const;
+    void KeepDeckSlotsOpen();
 
     CurrencyManager* currencyManager_ = nullptr;
     const UnitManager* unitManager_ = nullptr;
-    const UnlockManager* unlockManager_ = nullptr;
+    UnlockManager* unlockManager_ = nullptr;
 };
 
 }  // namespace Code::Managers

@@ -9,6 +9,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/TimeSpan.h"
 #include "src/core/EventBus.h"
+#include "src/core/Saturating.h"
 #include "src/core/TextPrettifier.h"
 #include "src/core/events/ProgressionEvents.h"
 #include "src/core/events/StageEvents.h"
@@ -32,14 +33,15 @@ int64_t UtcNowTicks() { return engine::Clock::UtcNow().Ticks(); }
 
 double SecondsPerUnit(double perHour) { return perHour > 0.0 ? 3600.0 / perHour : 0.0; }
 
-// Adds seconds to a kind's carry and moves the whole units it holds into the pending count.
+// Adds seconds to a kind's carry and moves the whole units it holds into the pending count,
+// which stops at the largest count it can hold.
 void AccrueKind(double add, double secondsPerUnit, double& carry, int32_t& pending) {
     if (secondsPerUnit <= 0.0) return;
     carry += add;
-    const int64_t units = static_cast<int64_t>(std::floor(carry / secondsPerUnit));
-    if (units < 1) return;
-    pending += static_cast<int32_t>(units);
-    carry -= secondsPerUnit * static_cast<double>(units);
+    const double units = std::floor(carry / secondsPerUnit);
+    if (!(units >= 1.0)) return;
+    pending = Code::Core::Saturating::Add(pending, Code::Core::Saturating::ToInt64(units));
+    carry -= secondsPerUnit * units;
 }
 
 }  // namespace
@@ -80,7 +82,16 @@ void IdleRewardManager::ComputeRates() {
 }
 
 void IdleRewardManager::Load() {
-    auto loaded = SavedRecord::Read<IdleRewardSaveData>(SaveKey, "IdleRewardManager");
+    // Waiting units are whole units earned: a count below 0 is no count the game wrote.
+    auto noNegativeUnits = [](engine::Json& json) {
+        for (const char* member : {"pendingCoins", "pendingSouls", "pendingTalents", "pendingCards"}) {
+            auto it = json.find(member);
+            if (it != json.end() && it->is_number() && it->get<double>() < 0.0)
+                return std::string(member) + ": " + it->dump() + " is below 0";
+        }
+        return std::string();
+    };
+    auto loaded = SavedRecord::Read<IdleRewardSaveData>(SaveKey, "IdleRewardManager", noNegativeUnits);
     save = loaded.state == SavedRecord::State::Loaded ? *loaded.record : IdleRewardSaveData();
     // A record from a damaged store is taken as it is only within its bounds.
     if (!(save->accumulatedSeconds >= 0.0)) save->accumulatedSeconds = 0.0;

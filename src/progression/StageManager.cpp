@@ -5,6 +5,7 @@
 
 #include "engine/assets/DataAssets.h"
 #include "engine/core/Log.h"
+#include "src/core/Saturating.h"
 #include "src/core/events/AnalyticsEvents.h"
 #include "src/core/events/ApplicationEvents.h"
 #include "src/core/events/StageEvents.h"
@@ -130,7 +131,10 @@ void StageManager::OnEvent(Code::Core::IEvent& event) {
     if (auto* finished = event.As<OnWaveFinished>()) {
         HandleWaveResult(finished->isWin);
     } else if (auto* started = event.As<OnStageStarted>()) {
-        if (started->stage) stageSaveData.stageTrails[started->stage->id] += 1;
+        if (started->stage) {
+            int32_t& attempts = stageSaveData.stageTrails[started->stage->id];
+            attempts = Code::Core::Saturating::Add(attempts, 1);
+        }
     } else if (auto* stageFinished = event.As<OnStageFinished>()) {
         HandleStageResult(stageFinished->isWin);
     } else if (event.Is<OnGameplayStateLoaded>()) {

@@ -15,7 +15,11 @@ using Code::Data::GameplayData::UnlockableData;
 
 namespace {
 
-constexpr const char* kSlotFeatures[] = {"FirstSlot", "SecondSlot", "ThirdSlot", "FourthSlot"};
+bool IsHeroSlotKey(std::string_view key) {
+    for (const char* slot : UnlockManager::HeroSlotKeys)
+        if (key == slot) return true;
+    return false;
+}
 
 template <class Map, class Key>
 void AddCondition(Map& group, const Key& key, const UnlockableData& row) {
@@ -74,7 +78,8 @@ bool UnlockManager::UnitRule(const UnlockCondition* condition) const {
 }
 
 bool UnlockManager::IsFeatureAvailable(std::string_view key) const {
-    return FeatureRule(metaFeatureUnlockConditions.Find(std::string(key)));
+    if (FeatureRule(metaFeatureUnlockConditions.Find(std::string(key)))) return true;
+    return IsHeroSlotKey(key) && IsContentUnlocked(key);
 }
 
 bool UnlockManager::IsMetaFeatureUnlocked(MetaFeatureType type) const {
@@ -168,9 +173,18 @@ std::string UnlockManager::GetDungeonUnlockText(std::string_view dungeonTypeStri
 
 int32_t UnlockManager::GetUnlockSlotCount() const {
     int32_t count = 0;
-    for (const char* slot : kSlotFeatures)
+    for (const char* slot : HeroSlotKeys)
         if (IsFeatureAvailable(slot)) ++count;
     return count;
+}
+
+void UnlockManager::RecordHeroSlotUnlock(std::string_view slotKey) {
+    if (IsHeroSlotKey(slotKey)) UnlockContent(slotKey);
+}
+
+void UnlockManager::Debug_UnlockAll() {
+    isAllSkillsUnlocked_debug = true;
+    for (const char* slot : HeroSlotKeys) RecordHeroSlotUnlock(slot);
 }
 
 int32_t UnlockManager::GetUnlockValue(UnitType type) const {

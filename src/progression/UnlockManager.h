@@ -59,8 +59,15 @@ public:
     std::string GetMetaFeatureUnlockText(std::string_view metaFeatureType) const;
     std::string GetDungeonUnlockText(std::string_view dungeonTypeString) const;
 
-    // How many of the four hero slot features are available, each counted by itself.
+    // The four hero slot features, in slot order.
+    static constexpr const char* HeroSlotKeys[4] = {"FirstSlot", "SecondSlot", "ThirdSlot", "FourthSlot"};
+    // How many of the four hero slot features are available, each counted by itself. A hero slot
+    // is available when its gate passes or once its unlock was recorded under its own name: a
+    // slot opened by the developer menu, or one that held a hero when the game started, stays
+    // open across restarts.
     int32_t GetUnlockSlotCount() const;
+    // Records a hero slot (one of HeroSlotKeys) as unlocked for good.
+    void RecordHeroSlotUnlock(std::string_view slotKey);
     // The unit condition's value, 0 without one.
     int32_t GetUnlockValue(UnitType type) const;
     // Whether the item type opens at the nearest stage ahead among the item gates.
@@ -72,8 +79,10 @@ public:
     // Records the acknowledgement; the store is not flushed.
     void UnlockContent(std::string_view contentKey);
 
-    // Opens every feature, item and buff gate for the rest of the run.
-    void Debug_UnlockAll() { isAllSkillsUnlocked_debug = true; }
+    // Opens every feature, item and buff gate for the rest of the run, and records the four hero
+    // slots as unlocked, so that a deck filled while they were open keeps its heroes after a
+    // restart.
+    void Debug_UnlockAll();
 
     engine::OrderedMap<UnitType, UnlockCondition> unitUnlockConditions;
     engine::OrderedMap<std::string, UnlockCondition> metaFeatureUnlockConditions;

@@ -49,6 +49,16 @@
 #include "src/screens/windows/SettingsWindowState.h"
 #include "src/progression/TutorialManager.h"
 #include "src/widgets/UIHelper.h"
+#include "src/widgets/HeroSlotController.h"
+#include "src/widgets/items/HeroSlotItemUI.h"
+#include "src/progression/HeroManager.h"
+#include "src/screens/states/GameplayState.h"
+#include "src/screens/states/HeroState.h"
+#include "src/screens/views/GameplayController.h"
+#include "src/screens/windows/HeroInfoWindowState.h"
+#include "src/screens/windows/HeroInfoWindowStateController.h"
+#include "src/widgets/UnitCardItemUI.h"
+#include "tests/scenario/UnlocksTaken.h"
 #include "tests/scenario/PlayerInput.h"
 #include "tests/scenario/TabBar.h"
 #include "tests/scenario/TutorialHand.h"
@@ -98,8 +108,9 @@ protected:
         std::ofstream(folder_ / engine::AnalyticsService::RemoteConfigFileName) << json;
     }
     // Opens the store and the remote settings as the host does and starts the real first scene.
-    void Boot() {
+    void Boot(const std::function<void(engine::Prefs&)>& seed = {}) {
         env_->OpenStore();
+        if (seed) seed(engine::Prefs::Current());
         std::string error;
         ASSERT_TRUE(engine::AnalyticsService::LoadRemoteConfig(folder_ / engine::AnalyticsService::RemoteConfigFileName, &error))
             << error;
@@ -434,3 +445,99 @@ TEST_F(DeveloperToolsScenario, ClearAndQuitLeavesAnEmptyStoreAfterTheGameHasShut
 }
 
 }  // namespace
+
+namespace {
+
+// A player at stage 206: the Hunter and the Knight are unlocked, the heroes page is open, the
+// first deck slot is open and the second opens only at stage 208; every lesson learnt and every
+// announcement so far taken.
+void SeedHeroesOpenWithOneSlot(engine::Prefs& store) {
+    store.SetString("StageSaveData", R"({"lastCompletedStageID":206,"lastCompletedWaveID":2065})");
+    store.SetString("TutorialSaveState",
+                    R"({"isSummonCompleted":true,"isEquipCompleted":true,"isSellCompleted":true,)"
+                    R"("isAltarUpgradeCompleted":true,"isMeleeBuffSummon":true,"isDungeonCompleted":true,)"
+                    R"("isHeroCompleted":true,"isTalentsCompleted":true,"isDungeonHeroCompletedFirstStep":true,)"
+                    R"("isDungeonHeroCompletedSecondStep":true})");
+    scenario::TakeEveryUnlock(store);
+}
+
+Code::StateManagement::GameplayController* MainPageView() {
+    auto* main = Main::Instance.Get();
+    auto* page = main && main->GameStateManager ? main->GameStateManager->CurrentState : nullptr;
+    auto* state = page && page->IsEntered() ? dynamic_cast<Code::StateManagement::GameplayState*>(page) : nullptr;
+    return state ? state->Controller.Get() : nullptr;
+}
+
+Code::StateManagement::HeroController* HeroPageView() {
+    auto* main = Main::Instance.Get();
+    auto* page = main && main->GameStateManager ? main->GameStateManager->CurrentState : nullptr;
+    auto* state = page && page->IsEntered() ? dynamic_cast<Code::StateManagement::HeroState*>(page) : nullptr;
+    return state ? state->Controller.Get() : nullptr;
+}
+
+Code::StateManagement::HeroInfoWindowState* HeroWindow() {
+    auto* window = Main::Instance->WindowStateManager->CurrentState;
+    return window && window->Type == WindowStateType::HeroInfo
+               ? static_cast<Code::StateManagement::HeroInfoWindowState*>(window)
+               : nullptr;
+}
+
+// Whether the main page's deck slot (0 to 3) is drawn holding a hero, and not as locked.
+bool SlotDrawnWithHero(int slot) {
+    auto* view = MainPageView();
+    auto* slots = view ? view->heroSlotController.Get() : nullptr;
+    if (!slots) return false;
+    Code::UI::Items::HeroSlotItemUI* items[] = {slots->firstSlotItemUI.Get(), slots->secondSlotItemUI.Get(),
+                                                slots->thirdSlotItemUI.Get(), slots->fourthSlotItemUI.Get()};
+    auto* item = items[slot];
+    return item && item->heroObject->IsActiveInHierarchy() && !item->heroLockedObject->IsActiveInHierarchy();
+}
+
+}  // namespace
+
+TEST_F(DeveloperToolsScenario, SlotsOpenedByUnlockAllStayOpenAfterARestartWithTheirHeroes) {
+    WriteRemoteConfig(R"({"EnableDebug": true})");
+    Boot(SeedHeroesOpenWithOneSlot);
+    ASSERT_NE(MainPageView(), nullptr);
+    EXPECT_FALSE(SlotDrawnWithHero(1));
+
+    // Unlock all from the developer menu, then the menu is closed by its button.
+    Press(*Menu().debugButton.Get());
+    PressTab("Unlock");
+    PressRow(DebugMenuPageType::Unlock, "Unlock all");
+    RunFrames(30);
+    ASSERT_EQ(OpenWindow(), WindowStateType::None) << "every announcement was taken before";
+    Press(*Menu().debugButton.Get());
+    ASSERT_FALSE(Menu().IsOpen());
+
+    // Two heroes equipped on the heroes page, each from its card's window.
+    Press(*scenario::TabButton(GameStateType::Hero));
+    ASSERT_TRUE(RunUntil([] { return HeroPageView() != nullptr; }, 300));
+    RunFrames(70);
+    for (size_t card : {size_t{0}, size_t{1}}) {
+        Press(*HeroPageView()->heroCards[card]->unitInfoButton.Get());
+        ASSERT_TRUE(RunUntil([] { return HeroWindow() != nullptr; }, 60));
+        RunFrames(10);
+        Press(*HeroWindow()->WindowController->equipButton.Get());
+        ASSERT_TRUE(RunUntil([] { return HeroWindow() == nullptr; }, 60));
+        RunFrames(70);
+    }
+    const std::vector<Code::Data::GameplayData::UnitType> deck = Game().HeroManager()->heroSaveData.deckUnits;
+    ASSERT_EQ(deck.size(), 2u);
+    Press(*scenario::TabButton(GameStateType::MainGameplay));
+    ASSERT_TRUE(RunUntil([] { return MainPageView() != nullptr; }, 300));
+    RunFrames(30);
+    EXPECT_TRUE(SlotDrawnWithHero(0));
+    EXPECT_TRUE(SlotDrawnWithHero(1));
+
+    // After a restart the slots are still open and both heroes are in them.
+    Quit();
+    Boot();
+    ASSERT_NE(MainPageView(), nullptr);
+    RunFrames(30);
+    EXPECT_EQ(Game().HeroManager()->heroSaveData.deckUnits, deck);
+    EXPECT_EQ(Game().UnlockManager()->GetUnlockSlotCount(), 4);
+    EXPECT_TRUE(SlotDrawnWithHero(0));
+    EXPECT_TRUE(SlotDrawnWithHero(1));
+    EXPECT_FALSE(Game().UnlockManager()->isAllSkillsUnlocked_debug);
+}

@@ -112,6 +112,56 @@ TEST(JsonRecord, UnreadableTextIsReportedWithWhereItFailed) {
     }
 }
 
+TEST(JsonRecord, ANumberPastItsFieldsRangeIsRefusedNotWrapped) {
+    struct Case {
+        const char* text;
+        const char* errorMentions;  // empty: the text reads
+    };
+    const Case cases[] = {
+        {R"({"zeta":2147483647})", ""},
+        {R"({"zeta":-2147483648})", ""},
+        {R"({"zeta":12.0})", ""},
+        {R"({"zeta":2147483648})", "zeta: 2147483648 is outside"},
+        {R"({"zeta":-2147483649})", "zeta"},
+        {R"({"zeta":1e30})", "zeta"},
+        {R"({"zeta":-1e30})", "zeta"},
+        {R"({"zeta":9223372036854775807})", "zeta"},
+        {R"({"zeta":18446744073709551615})", "zeta"},
+        {R"({"days":[1,4294967297]})", "days: [1] 4294967297"},
+        {R"({"rarity":4294967298})", "rarity"},
+        {R"({"inner":{"level":3000000000}})", "inner.level"},
+        {R"({"list":[{"level":1},{"level":-3000000000}]})", "level"},
+        {R"({"ticks":9223372036854775807})", ""},
+        {R"({"ticks":-9223372036854775808})", ""},
+        {R"({"ticks":9223372036854775808})", "ticks"},
+        {R"({"ticks":1e19})", "ticks"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        auto record = ReadJson<Record>(c.text, &error);
+        if (*c.errorMentions == '\0') {
+            EXPECT_TRUE(record) << error;
+        } else {
+            EXPECT_FALSE(record);
+            EXPECT_NE(error.find(c.errorMentions), std::string::npos) << error;
+        }
+    }
+    auto fits = ReadJson<Record>(R"({"zeta":2147483647,"ticks":-9223372036854775808,"zeta2":1e300})");
+    ASSERT_TRUE(fits);
+    EXPECT_EQ(fits->zeta, INT32_MAX);
+    EXPECT_EQ(fits->ticks, INT64_MIN);
+
+    // A map's keys and values are held to their types the same way.
+    std::string error;
+    EXPECT_FALSE((ReadJson<engine::PairListMap<int32_t, int32_t>>(
+        R"({"_serializedList":[{"Key":400,"Value":1},{"Key":500,"Value":2147483648}]})", &error)));
+    EXPECT_NE(error.find("_serializedList[1].Value: 2147483648"), std::string::npos) << error;
+    EXPECT_FALSE((ReadJson<engine::PairListMap<int32_t, int32_t>>(
+        R"({"_serializedList":[{"Key":4294967696,"Value":1}]})", &error)));
+    EXPECT_NE(error.find("_serializedList[0].Key"), std::string::npos) << error;
+}
+
 TEST(JsonRecord, TextThatIsNotUtf8IsWrittenNotThrown) {
     Record record;
     record.alpha = "bad \xFF byte";

@@ -68,6 +68,29 @@ TEST_F(AppTimingTest, AnUnreadableStoredClockIsKeptAsItIs) {
     EXPECT_EQ(Store().GetString(AppTiming::PlaytimeKey), "lots");
 }
 
+TEST_F(AppTimingTest, APlaytimeAtTheLargestCountIsWrittenBackThereAndOneBelowZeroIsLeftAlone) {
+    Store().SetInt(AppTiming::PlaytimeKey, INT64_MAX);
+    AppTiming& timing = Start();
+    Advance(30);
+    timing.OnAppPaused();
+    EXPECT_EQ(Store().GetInt(AppTiming::PlaytimeKey), INT64_MAX);
+    timing.ResumeGame(0);
+    Advance(30);
+    timing.QuitGame();
+    EXPECT_EQ(Store().GetInt(AppTiming::PlaytimeKey), INT64_MAX);
+
+    // Playtime cannot be below 0: such a number is no playtime, and is kept as it stands.
+    timing_.reset();
+    AppTiming::Playtime = AppTiming::Duration(0);
+    Store().SetInt(AppTiming::PlaytimeKey, -5);
+    AppTiming& again = Start();
+    EXPECT_EQ(AppTiming::Playtime.count(), 0);
+    Advance(30);
+    again.OnAppPaused();
+    EXPECT_EQ(Store().GetInt(AppTiming::PlaytimeKey), -5);
+    EXPECT_TRUE(Logged("AppTiming: the stored playtime -5 is below 0; it is kept as it is"));
+}
+
 TEST_F(AppTimingTest, SpeedChangesFollowTheFixedStepAndResumeToTheBase) {
     Start(1.5f);
     struct Step {

@@ -376,3 +376,74 @@ TEST_F(AltarTest, AutoSummonChoicesChangeWithoutSavingAndIgnoreOtherValues) {
     altar->RemoveAutoSummonRarity(RarityType::Godly);
     EXPECT_FALSE(altar->IsRaritySuitable(RarityType::Godly));
 }
+
+// An upgrade's end lies exactly its length after its start, also with the clock running between
+// the readings, so that the check at the next start finds nothing to repair.
+TEST_F(AltarTest, AnUpgradeEndsExactlyItsLengthAfterItsStartAndTheNextStartFindsNothingToRepair) {
+    engine::Clock::SetOffset(engine::TimeSpan());  // the real, running clock
+    for (int run = 0; run < 40; ++run) {
+        SCOPED_TRACE(run);
+        StoreRecord(AtLevel(1));
+        auto altar = StartAltar();
+        altar->UpgradePlatform();
+        const AltarSaveData saved = StoredRecord();
+        ASSERT_EQ(saved.upgradeEndUtcTicks - saved.upgradeStartUtcTicks, Seconds(30));
+    }
+    ReopenStore();
+    auto altar = StartAltar();
+    EXPECT_TRUE(altar->IsUpgrading());
+    EXPECT_FALSE(LoggedContaining("ended later than"));
+}
+
+// A record from a build that read the clock twice: its end a tick or so past start plus length.
+TEST_F(AltarTest, AnEndATickPastItsLengthIsBroughtBackWithoutAWarning) {
+    for (int64_t over : {int64_t{1}, int64_t{9999}, Seconds(1) - 1}) {
+        SCOPED_TRACE(over);
+        AltarSaveData record = Upgrading(20);
+        record.upgradeEndUtcTicks += over;
+        StoreRecord(record);
+        auto altar = StartAltar();
+        EXPECT_FALSE(LoggedContaining("ended later than"));
+        const AltarSaveData saved = StoredRecord();
+        EXPECT_EQ(saved.upgradeEndUtcTicks - saved.upgradeStartUtcTicks, Seconds(30));
+        EXPECT_EQ(altar->GetUpgradeRemainingSeconds(), 20);
+    }
+    // A full second past is no clock reading: it is repaired and told.
+    AltarSaveData record = Upgrading(20);
+    record.upgradeEndUtcTicks += Seconds(1);
+    StoreRecord(record);
+    auto altar = StartAltar();
+    EXPECT_TRUE(LoggedContaining("ended later than its 30s allow"));
+}
+
+// A saved level outside the table's levels 1 to 4: the altar stands at the nearest level the table
+// has, the rest of the record is kept, and the level written back is that one.
+TEST_F(AltarTest, ALevelOutsideTheTableIsBroughtToTheNearestLevelAndWrittenBack) {
+    struct Case {
+        const char* stored;
+        int32_t level;
+        const char* logged;  // as the log writes the stored number; empty for no line
+    };
+    const Case cases[] = {
+        {"9223372036854775807", 4, "9223372036854775807"}, {"18446744073709551615", 4, "18446744073709551615"},
+        {"2147483648", 4, "2147483648"}, {"1000000", 4, "1000000"}, {"1e30", 4, "1e+30"}, {"5", 4, "5"},
+        {"0", 1, "0"}, {"-5", 1, "-5"}, {"-9223372036854775808", 1, "-9223372036854775808"}, {"3", 3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Store().SetString(AltarManager::AltarSaveKey,
+                          std::string(R"({"altarLevel":)") + c.stored +
+                              R"(,"isUpgrading":false,"upgradeEndUtcTicks":0,"upgradeStartUtcTicks":0,)"
+                              R"("upgradeTotalSeconds":0,"isAutoSummoning":[true,false,true,false,false,false,false,false]})");
+        auto altar = StartAltar();
+        EXPECT_EQ(altar->CurrentLevel(), c.level);
+        ASSERT_NE(altar->GetCurrentData(), nullptr);
+        EXPECT_TRUE(altar->IsRaritySuitable(RarityType::Rare)) << "the rest of the record is kept";
+        EXPECT_FALSE(Store().HasKey(std::string(AltarManager::AltarSaveKey) + ".unreadable"));
+        altar->OnDestroy();
+        EXPECT_EQ(StoredRecord().altarLevel, c.level);
+        if (*c.logged) {
+            EXPECT_TRUE(LoggedContaining(std::string("the saved altar level ") + c.logged + " lies outside the levels 1 to 4"));
+        }
+    }
+}

@@ -195,3 +195,42 @@ TEST_F(Heroes, UnlockMarks) {
 }
 
 }  // namespace
+
+TEST_F(Heroes, SlotsOpenedByUnlockAllStayOpenAfterARestartAndTheDeckKeepsItsHeroes) {
+    // No stage won: every slot is shut until the developer menu's Unlock all.
+    EXPECT_EQ(game->unlock.GetUnlockSlotCount(), 0);
+    game->unlock.Debug_UnlockAll();
+    EXPECT_EQ(game->unlock.GetUnlockSlotCount(), 4);
+    Hero().EquipHero(UnitType::Knight);
+    Hero().EquipHero(UnitType::Hunter);
+
+    ReopenStore();
+    Start();
+    EXPECT_FALSE(game->unlock.isAllSkillsUnlocked_debug) << "the switch itself lasts one run";
+    EXPECT_EQ(game->unlock.GetUnlockSlotCount(), 4);
+    for (const char* slot : Code::Managers::UnlockManager::HeroSlotKeys) EXPECT_TRUE(game->unlock.IsFeatureAvailable(slot)) << slot;
+    EXPECT_EQ(Hero().heroSaveData.deckUnits, (std::vector<UnitType>{UnitType::Knight, UnitType::Hunter}));
+    EXPECT_FALSE(LoggedContaining("whose unlock was not recorded"));
+}
+
+TEST_F(Heroes, ADeckHeroInASlotWhoseUnlockWasNotRecordedKeepsItsPlace) {
+    // A store from a run whose Unlock all left no record: the first and third slots open at stage
+    // 101, the second only at 102, and the deck holds two heroes.
+    Store().SetString("StageSaveData", R"({"lastCompletedStageID":101,"lastCompletedWaveID":1001})");
+    Store().SetString(HeroManager::SaveKey, R"({"metaData":{"Knight":{"Tier":1,"Level":1,"UnitType":620,"IsUnlocked":true},)"
+                                            R"("Hunter":{"Tier":1,"Level":1,"UnitType":610,"IsUnlocked":true}},)"
+                                            R"("deckUnits":[620,610]})");
+    ReopenStore();
+    Start();
+    EXPECT_EQ(Hero().heroSaveData.deckUnits, (std::vector<UnitType>{UnitType::Knight, UnitType::Hunter}));
+    EXPECT_TRUE(game->unlock.IsFeatureAvailable("SecondSlot"));
+    EXPECT_EQ(game->unlock.GetUnlockSlotCount(), 3);
+    EXPECT_EQ(Store().GetInt("SecondSlot", 0), 1);
+    EXPECT_TRUE(Logged("HeroManager: Hunter holds the deck slot SecondSlot, whose unlock was not recorded; the slot stays open"));
+    // The fourth slot holds no hero and stays shut.
+    EXPECT_FALSE(game->unlock.IsFeatureAvailable("FourthSlot"));
+
+    // Equipping into the full deck replaces the last hero, as with any deck of open slots.
+    Hero().EquipHero(UnitType::Pope);
+    EXPECT_EQ(Hero().heroSaveData.deckUnits, (std::vector<UnitType>{UnitType::Knight, UnitType::Hunter, UnitType::Pope}));
+}

@@ -256,4 +256,55 @@ TEST_F(IdleIncomeTest, AnUnreadableRecordIsSetAsideAndCollectionStartsAfresh) {
     EXPECT_EQ(manager.GetSoulRuleDisplay(), "30/Hour");
 }
 
+// Waiting units at the largest count stay there while time keeps earning: the count never wraps
+// to a negative one, on screen or in the store.
+TEST_F(IdleIncomeTest, WaitingUnitsAtTheLargestCountStopThereInsteadOfWrapping) {
+    IdleRewardSaveData record;
+    record.lastTickUtcTicks = NowTicks();
+    record.pendingCoins = INT32_MAX;
+    record.pendingSouls = INT32_MAX - 1;
+    record.coinCarrySeconds = 59.0;
+    StoreRecord(record);
+    auto& manager = StartIdle();
+    manager.Accrue(3600.f);
+    EXPECT_EQ(manager.ClaimableCoins(), INT32_MAX);
+    EXPECT_EQ(manager.ClaimableSouls(), INT32_MAX);
+    QuitIdle();
+    const auto saved = engine::ReadJson<IdleRewardSaveData>(Stored(IdleRewardManager::SaveKey));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->pendingCoins, INT32_MAX);
+    EXPECT_EQ(saved->pendingSouls, INT32_MAX);
+
+    // A carry far past any count still gives the largest count, not a wrapped one.
+    record.pendingCoins = 0;
+    record.coinCarrySeconds = 1e30;
+    StoreRecord(record);
+    EXPECT_EQ(StartIdle().ClaimableCoins(), 0);
+    idle->Accrue(1.f);
+    EXPECT_EQ(idle->ClaimableCoins(), INT32_MAX);
+}
+
+// Counts that no game wrote: past the 32-bit range or below 0. The record is set aside as an
+// unreadable one is, and collection starts afresh.
+TEST_F(IdleIncomeTest, AWaitingCountPastItsRangeOrBelowZeroSetsTheRecordAside) {
+    const char* const counts[] = {
+        R"("pendingCoins":2147483648)", R"("pendingSouls":9223372036854775807)", R"("pendingTalents":1e30)",
+        R"("pendingCards":-1)", R"("pendingCoins":-2147483648)",
+    };
+    for (const char* count : counts) {
+        SCOPED_TRACE(count);
+        const std::string text = std::string(R"({"accumulatedSeconds":7200.0,"lastTickUtcTicks":1,)") + count + "}";
+        Store().SetString(IdleRewardManager::SaveKey, text);
+        auto& manager = StartIdle();
+        EXPECT_EQ(Stored(std::string(IdleRewardManager::SaveKey) + ".unreadable"), text);
+        EXPECT_EQ(manager.ElapsedSeconds(), 0.0);
+        EXPECT_EQ(manager.ClaimableCoins(), 0);
+        EXPECT_EQ(manager.ClaimableSouls(), 0);
+        EXPECT_EQ(manager.ClaimableTalents(), 0);
+        EXPECT_EQ(manager.ClaimableCards(), 0);
+        EXPECT_EQ(Stored(IdleRewardManager::SaveKey).find('-'), std::string::npos) << Stored(IdleRewardManager::SaveKey);
+        QuitIdle();
+    }
+}
+
 }  // namespace

@@ -92,6 +92,37 @@ TEST_F(WalletTest, UnreadableWalletStartsFreshAndKeepsTheOldTextAside) {
     }
 }
 
+TEST_F(WalletTest, ACountPastThe32BitRangeSetsTheWalletAsideInsteadOfWrapping) {
+    const std::string rest = R"(,{"Key":300,"Value":2}]}})";
+    const std::string texts[] = {
+        R"({"currencies":{"_serializedList":[{"Key":400,"Value":2147483648},{"Key":500,"Value":9})" + rest,
+        R"({"currencies":{"_serializedList":[{"Key":400,"Value":1e30},{"Key":500,"Value":9})" + rest,
+        R"({"currencies":{"_serializedList":[{"Key":400,"Value":9223372036854775807},{"Key":500,"Value":9})" + rest,
+        R"({"currencies":{"_serializedList":[{"Key":400,"Value":5},{"Key":500,"Value":9223372036854775807})" + rest,
+        R"({"currencies":{"_serializedList":[{"Key":400,"Value":-2147483649},{"Key":500,"Value":9})" + rest,
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        Store().SetString(CurrencyManager::SaveKey, text);
+        auto wallet = StartWallet();
+        EXPECT_EQ(wallet->GetCurrencyCount(CurrencyType::Coins), 0);
+        EXPECT_EQ(wallet->GetCurrencyCount(CurrencyType::Souls), 50);
+        EXPECT_EQ(Stored(CurrencyManager::SaveKey), FirstRunWallet);
+        EXPECT_EQ(Stored(std::string(CurrencyManager::SaveKey) + ".unreadable"), text);
+        EXPECT_TRUE(LoggedContaining("is outside the range of the field"));
+    }
+    // Counts within the range are the wallet's own, below 0 as well (the wallet has no floor).
+    const std::string held =
+        R"({"currencies":{"_serializedList":[{"Key":400,"Value":2147483647},{"Key":500,"Value":-7})" + rest;
+    Store().SetString(CurrencyManager::SaveKey, held);
+    auto wallet = StartWallet();
+    EXPECT_EQ(wallet->GetCurrencyCount(CurrencyType::Coins), INT32_MAX);
+    EXPECT_EQ(wallet->GetCurrencyCount(CurrencyType::Souls), -7);
+    wallet->AddCurrency(35, CurrencyType::Coins);
+    EXPECT_EQ(wallet->GetCurrencyCount(CurrencyType::Coins), INT32_MAX);
+    EXPECT_NE(Stored(CurrencyManager::SaveKey).find(R"({"Key":400,"Value":2147483647})"), std::string::npos);
+}
+
 struct SpendCase {
     int32_t held;
     int32_t spent;
