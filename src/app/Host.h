@@ -15,6 +15,10 @@ class Host {
 public:
     explicit Host(HostOptions options);
 
+    // Turns SIGINT and SIGTERM into the game's clean quit. main calls it before anything else,
+    // so that a signal in the first moments of a start quits as cleanly as a later one.
+    static void InstallQuitSignals();
+
     // The exit status: 0 after a clean quit, 1 when the run failed (the error is logged and
     // the saved progress is left as it was).
     int Run();

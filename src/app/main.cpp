@@ -7,6 +7,7 @@
 #include "src/app/HostOptions.h"
 
 int main(int argc, char** argv) {
+    Code::App::Host::InstallQuitSignals();
     const std::string program = "soulmarch";
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     Code::App::HostOptions options;
