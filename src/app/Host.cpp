@@ -1,5 +1,7 @@
 #include "src/app/Host.h"
 
+#include <signal.h>
+
 #include <csignal>
 #include <exception>
 #include <filesystem>
@@ -69,6 +71,13 @@ void Host::InstallQuitSignals() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // A program that started the game with these signals blocked would keep them from it; one
+    // that came while the game was being loaded waits there, and is taken now.
+    sigset_t quit;
+    sigemptyset(&quit);
+    sigaddset(&quit, SIGINT);
+    sigaddset(&quit, SIGTERM);
+    pthread_sigmask(SIG_UNBLOCK, &quit, nullptr);
 }
 
 Host::Host(HostOptions options) : options_(std::move(options)) {}
@@ -93,7 +102,7 @@ int Host::Run() {
 int Host::RunGame() {
     // Our own handlers turn the signals into the engine's quit, so SDL must not take them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    InstallQuitSignals();  // main has done so already; a host made elsewhere needs them too
+    InstallQuitSignals();  // done before main already; a host made elsewhere needs them too
     engine::App::SetVersion(SOULMARCH_APP_VERSION);
 
     if (options_.assetsDir) {
