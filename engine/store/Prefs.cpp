@@ -73,30 +73,43 @@ private:
     int fd_;
 };
 
-// Takes the exclusive lock of the store's folder and returns the descriptor that holds it. The
-// system releases the lock when the descriptor closes, also when the process dies by a signal,
-// so a killed game leaves nothing that stands in the next one's way.
-int LockFolder(const std::filesystem::path& folder, const std::filesystem::path& file) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        throw StoreError("preference store " + file.string() + ": cannot open its folder " + folder.string() +
-                         ": " + ErrnoText(errno));
-    }
-    FileDescriptor held(fd);
+// Takes an exclusive lock without waiting: 0, or the reason it was not taken (an errno value).
+int TryLock(int fd) {
     int rc;
     do {
         rc = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
-        const int error = errno;
-        if (error == EWOULDBLOCK) {
-            throw StoreInUseError("preference store " + file.string() + ": another process has its folder " +
-                                      folder.string() + " open (one writer at a time)",
-                                  folder);
-        }
-        throw StoreError("preference store " + file.string() + ": cannot lock its folder " + folder.string() +
-                         ": " + ErrnoText(error));
+    return rc == 0 ? 0 : errno;
+}
+
+// Takes the exclusive lock of the store's folder and returns the descriptor that holds it. The
+// system releases the lock when the descriptor closes, also when the process dies by a signal,
+// so a killed game leaves nothing that stands in the next one's way. The folder itself is
+// locked, which makes nothing in it; where the file system cannot lock a folder (network file
+// systems lock only files open for writing) a lock file beside the store, FileName + "-lock",
+// is locked instead: its lock counts, never its presence.
+int LockFolder(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    const std::string store = "preference store " + file.string();
+    auto inUse = [&] {
+        return StoreInUseError(store + ": another process has its folder " + folder.string() +
+                                   " open (one writer at a time)",
+                               folder);
+    };
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw StoreError(store + ": cannot open its folder " + folder.string() + ": " + ErrnoText(errno));
+    {
+        FileDescriptor held(fd);
+        const int error = TryLock(fd);
+        if (error == 0) return held.Release();
+        if (error == EWOULDBLOCK) throw inUse();
     }
+    const std::string lockFile = file.string() + "-lock";
+    fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) throw StoreError(store + ": cannot lock its folder " + folder.string() + ": " + ErrnoText(errno));
+    FileDescriptor held(fd);
+    const int error = TryLock(fd);
+    if (error == EWOULDBLOCK) throw inUse();
+    if (error != 0) throw StoreError(store + ": cannot lock " + lockFile + ": " + ErrnoText(error));
     return held.Release();
 }
 
