@@ -1,13 +1,17 @@
 #include "engine/store/Prefs.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -46,14 +50,114 @@ constexpr const char* kCreateTable =
     " text_value TEXT,"
     " CHECK ((int_value IS NULL) <> (text_value IS NULL)))";
 
+// The journal is folded back into the file once it holds this many pages (the store itself is a
+// few pages), and cut back to this size after it was folded in, so that the journal never needs
+// more than a small multiple of the store's own size on the disk.
+constexpr int kJournalCheckpointPages = 16;
+constexpr int kJournalSizeLimit = 64 * 1024;
+
+std::string ErrnoText(int error) { return std::generic_category().message(error); }
+
+// Closes a descriptor when it goes out of scope, unless it was handed on.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+// Takes an exclusive lock without waiting: 0, or the reason it was not taken (an errno value).
+int TryLock(int fd) {
+    int rc;
+    do {
+        rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0 ? 0 : errno;
+}
+
+// Takes the exclusive lock of the store's folder and returns the descriptor that holds it. The
+// system releases the lock when the descriptor closes, also when the process dies by a signal,
+// so a killed game leaves nothing that stands in the next one's way. The folder itself is
+// locked, which makes nothing in it; where the file system cannot lock a folder (network file
+// systems lock only files open for writing) a lock file beside the store, FileName + "-lock",
+// is locked instead: its lock counts, never its presence.
+int LockFolder(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    const std::string store = "preference store " + file.string();
+    auto inUse = [&] {
+        return StoreInUseError(store + ": another process has its folder " + folder.string() +
+                                   " open (one writer at a time)",
+                               folder);
+    };
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw StoreError(store + ": cannot open its folder " + folder.string() + ": " + ErrnoText(errno));
+    {
+        FileDescriptor held(fd);
+        const int error = TryLock(fd);
+        if (error == 0) return held.Release();
+        if (error == EWOULDBLOCK) throw inUse();
+    }
+    const std::string lockFile = file.string() + "-lock";
+    fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) throw StoreError(store + ": cannot lock its folder " + folder.string() + ": " + ErrnoText(errno));
+    FileDescriptor held(fd);
+    const int error = TryLock(fd);
+    if (error == EWOULDBLOCK) throw inUse();
+    if (error != 0) throw StoreError(store + ": cannot lock " + lockFile + ": " + ErrnoText(error));
+    return held.Release();
+}
+
+// 0 when this process may write path, otherwise the reason (an errno value).
+int WriteDenied(const std::filesystem::path& path) {
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+// A writable store needs to write its file, the journal and shared-memory files beside it and,
+// to make those, its folder. Whatever cannot be written is named, with what to do, before the
+// database is touched: a read-only store never gets side files that the next start could not
+// use once the store is writable again.
+void RequireWritableFiles(const std::filesystem::path& folder, const std::filesystem::path& file, bool exists) {
+    const std::string store = "preference store " + file.string();
+    if (exists) {
+        if (const int error = WriteDenied(file)) {
+            throw StoreError(store + ": cannot write: the file is read-only (" + ErrnoText(error) +
+                             "); make it writable (chmod u+w " + file.string() + ")");
+        }
+    }
+    std::error_code ec;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::filesystem::path side = file.string() + suffix;
+        if (!std::filesystem::exists(side, ec)) continue;
+        if (const int error = WriteDenied(side)) {
+            const bool journal = std::string_view(suffix) == "-wal";
+            throw StoreError(store + ": cannot write " + side.string() + " beside it (" + ErrnoText(error) +
+                             "); make it writable (chmod u+w " + side.string() + ")" +
+                             (journal ? std::string(", and keep it: it holds saved progress")
+                                      : ", or delete it while no game runs"));
+        }
+    }
+    if (const int error = WriteDenied(folder)) {
+        throw StoreError(store + ": cannot write in its folder " + folder.string() + " (" + ErrnoText(error) +
+                         "), where its journal is kept beside it; make the folder writable");
+    }
+}
+
 }  // namespace
 
-Prefs::Prefs(sqlite3* db, std::filesystem::path path, bool readOnly)
-    : db_(db), path_(std::move(path)), readOnly_(readOnly) {}
+Prefs::Prefs(sqlite3* db, std::filesystem::path path, bool readOnly, int folderLock)
+    : db_(db), path_(std::move(path)), readOnly_(readOnly), folderLock_(folderLock) {}
 
 Prefs::~Prefs() {
     if (findStatement_) sqlite3_finalize(findStatement_);
     if (db_) sqlite3_close_v2(db_);
+    // The lock goes last, once the file and its journal are closed.
+    if (folderLock_ >= 0) ::close(folderLock_);
 }
 
 std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& folder) {
@@ -64,11 +168,13 @@ std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& folder) {
                          ": cannot create its folder: " + ec.message());
     }
     const auto file = folder / FileName;
+    FileDescriptor lock(LockFolder(folder, file));
     const bool exists = std::filesystem::exists(file, ec);
     if (exists && !std::filesystem::is_regular_file(file, ec)) {
         throw StoreError("preference store " + file.string() + ": is not a regular file");
     }
-    return OpenFile(file, false, !exists);
+    RequireWritableFiles(folder, file, exists);
+    return OpenFile(file, false, !exists, lock.Release());
 }
 
 std::unique_ptr<Prefs> Prefs::OpenReadOnly(const std::filesystem::path& folder) {
@@ -77,7 +183,7 @@ std::unique_ptr<Prefs> Prefs::OpenReadOnly(const std::filesystem::path& folder) 
     if (!std::filesystem::is_regular_file(file, ec)) {
         throw StoreError("preference store " + file.string() + ": no store file there");
     }
-    return OpenFile(file, true, false);
+    return OpenFile(file, true, false, -1);
 }
 
 namespace {
@@ -100,15 +206,20 @@ std::string FileUri(const std::filesystem::path& path, const char* query) {
 
 }  // namespace
 
-std::unique_ptr<Prefs> Prefs::OpenFile(const std::filesystem::path& file, bool readOnly, bool fresh) {
+std::unique_ptr<Prefs> Prefs::OpenFile(const std::filesystem::path& file, bool readOnly, bool fresh,
+                                       int folderLock) {
+    FileDescriptor lock(folderLock);
     int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (fresh) flags |= SQLITE_OPEN_CREATE;
     std::string target = file.string();
+    std::error_code ec;
+    // A journal left with commits in it (by a killed run) is not folded into a file that fails
+    // its checks: the failed opening must leave the file as it found it.
+    const bool journalHeld = !readOnly && std::filesystem::file_size(file.string() + "-wal", ec) > 0 && !ec;
     if (readOnly) {
         // With no journal beside the file (the store was closed cleanly) it is read as an
         // unchanging file, so a reader leaves no journal or shared-memory file behind; with a
         // journal (the game is running, or was killed) the journal is read as it stands.
-        std::error_code ec;
         const bool hasJournal = std::filesystem::exists(file.string() + "-wal", ec);
         target = FileUri(file, hasJournal ? "?mode=ro" : "?mode=ro&immutable=1");
         flags |= SQLITE_OPEN_URI;
@@ -120,15 +231,22 @@ std::unique_ptr<Prefs> Prefs::OpenFile(const std::filesystem::path& file, bool r
         sqlite3_close_v2(db);
         throw StoreError("preference store " + file.string() + ": cannot open: " + message);
     }
-    std::unique_ptr<Prefs> store(new Prefs(db, file, readOnly));
+    std::unique_ptr<Prefs> store(new Prefs(db, file, readOnly, lock.Release()));
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
-    store->CheckHealth();
+    if (!readOnly && sqlite3_db_readonly(db, "main") == 1) {
+        // The checks before the opening see to this; the system may still refuse (a file system
+        // mounted read-only, say). Nothing has been read, so nothing was made beside the file.
+        store->Fail("cannot write: the file can only be read; make it writable");
+    }
+    if (journalHeld) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    store->CheckHealth(fresh);
+    if (journalHeld) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     if (!readOnly) store->LoadMemory();
     return store;
 }
 
-void Prefs::CheckHealth() {
+void Prefs::CheckHealth(bool fresh) {
     // Reading the schema first: a file that is not a database fails here, before anything is
     // written to it.
     int tables = 0;
@@ -143,22 +261,48 @@ void Prefs::CheckHealth() {
         if (rc != SQLITE_DONE) Fail("is not a readable database");
     }
     {
-        Statement stmt(Prepare("PRAGMA quick_check"));
+        // A database file is whole pages; one cut short has lost the end of its last page,
+        // which reads back as zeros that no other check need notice.
+        Statement stmt(Prepare("PRAGMA page_size"));
+        if (sqlite3_step(stmt.get()) != SQLITE_ROW) Fail("cannot read");
+        const auto pageSize = static_cast<std::uintmax_t>(sqlite3_column_int64(stmt.get(), 0));
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(path_, ec);
+        if (!ec && pageSize > 0 && size % pageSize != 0) {
+            Fail("is damaged (" + std::to_string(size) + " bytes, not a whole number of " +
+                 std::to_string(pageSize) + "-byte pages: it was cut short)");
+        }
+    }
+    {
+        // The full check: besides each page it compares every index with its table, which the
+        // quick check does not (a damaged key index would let a key be stored twice).
+        Statement stmt(Prepare("PRAGMA integrity_check(1)"));
         if (sqlite3_step(stmt.get()) != SQLITE_ROW) Fail("integrity check failed");
         const std::string verdict = ColumnText(stmt.get(), 0);
         if (verdict != "ok") Fail("is damaged (" + verdict + ")");
     }
     if (hasPrefs) {
-        // Expected columns in order: key (primary key), int_value, text_value.
-        static const char* const names[] = {"key", "int_value", "text_value"};
+        // Expected columns in order, with their declared types: key (the primary key, never
+        // null), int_value, text_value.
+        struct Column {
+            const char* name;
+            const char* type;
+        };
+        static const Column columns[] = {{"key", "TEXT"}, {"int_value", "INTEGER"}, {"text_value", "TEXT"}};
         Statement stmt(Prepare("PRAGMA table_info(prefs)"));
         int count = 0;
         bool ok = true;
+        auto upper = [](std::string text) {
+            for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            return text;
+        };
         while (sqlite3_step(stmt.get()) == SQLITE_ROW) {
             if (count < 3) {
-                ok = ok && ColumnText(stmt.get(), 1) == names[count];
+                ok = ok && ColumnText(stmt.get(), 1) == columns[count].name;
+                ok = ok && upper(ColumnText(stmt.get(), 2)) == columns[count].type;
+                const bool notNull = sqlite3_column_int(stmt.get(), 3) != 0;
                 const bool pk = sqlite3_column_int(stmt.get(), 5) != 0;
-                ok = ok && (pk == (count == 0));
+                ok = ok && (pk == (count == 0)) && (count != 0 || notNull);
             }
             ++count;
         }
@@ -179,15 +323,29 @@ void Prefs::CheckHealth() {
     // In WAL mode NORMAL keeps every commit across a killed process; only a power cut can
     // lose the last commits, never the file.
     Exec("PRAGMA synchronous = NORMAL");
-    if (!hasPrefs) Exec(kCreateTable);
+    Exec(("PRAGMA wal_autocheckpoint = " + std::to_string(kJournalCheckpointPages)).c_str());
+    Exec(("PRAGMA journal_size_limit = " + std::to_string(kJournalSizeLimit)).c_str());
+    if (!hasPrefs) {
+        startedAfresh_ = tables == 0 && !fresh;
+        Exec(kCreateTable);
+    }
 }
 
 void Prefs::Fail(const std::string& what) const {
-    std::string message = "preference store " + path_.string() + ": " + what;
-    if (db_ && sqlite3_errcode(db_) != SQLITE_OK && sqlite3_errcode(db_) != SQLITE_ROW &&
-        sqlite3_errcode(db_) != SQLITE_DONE) {
-        message += ": ";
-        message += sqlite3_errmsg(db_);
+    std::string message = "preference store " + path_.string() + ": ";
+    const int code = db_ ? sqlite3_errcode(db_) & 0xFF : SQLITE_OK;
+    if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) throw StoreError(message + what);
+    const std::string detail = sqlite3_errmsg(db_);
+    // The system's reason counts only for a fault that came from the system.
+    const int system = (code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_FULL)
+                           ? sqlite3_system_errno(db_)
+                           : 0;
+    if (code == SQLITE_FULL || system == ENOSPC || system == EDQUOT) {
+        message += "the disk is full: no room for the store and the journal beside it (" + detail + ")";
+    } else if (code == SQLITE_READONLY) {
+        message += "cannot write the file or the journal beside it (" + detail + ")";
+    } else {
+        message += what + ": " + detail;
     }
     throw StoreError(message);
 }

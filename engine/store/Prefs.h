@@ -20,11 +20,16 @@ namespace engine {
 
 // The player's key-value preference store: one SQLite file in the data folder, each key holding
 // either a 64-bit integer or a text. Every write is committed at once (WAL journal), so a killed
-// process loses nothing it wrote. A file that is not a healthy store is refused with a
-// StoreError and left untouched.
-// A writable store is its file's only writer while it is open: it keeps every entry in memory
-// as well (read once at opening, changed with each write that reaches the file), so the reads
-// the game makes every frame touch no file. A read-only store reads the file at each call.
+// process loses nothing it wrote. A file that is not a healthy store (checked in full before
+// the first write) is refused with a StoreError and left untouched; so is one that cannot be
+// written. The journal is folded back into the file every few commits and kept small, so a
+// store that fits on the disk keeps working on a nearly full one.
+// A writable store is its file's only writer while it is open: it holds an exclusive lock on its
+// folder for as long as it is open (the system drops it when the process dies, however it
+// dies), so a second writer on the folder is refused with a StoreInUseError before it touches
+// anything. It keeps every entry in memory as well (read once at opening, changed with each
+// write that reaches the file), so the reads the game makes every frame touch no file. A
+// read-only store takes no lock, reads the file at each call and may run beside the writer.
 class Prefs {
 public:
     // The file name of the store inside its data folder.
@@ -38,6 +43,8 @@ public:
     };
 
     // Opens the store in folder, creating the folder and an empty store when they are missing.
+    // Throws StoreInUseError while another writable store is open on the folder, in this
+    // process or another.
     static std::unique_ptr<Prefs> Open(const std::filesystem::path& folder);
     // Opens an existing store for reading only; never creates or changes anything on disk.
     static std::unique_ptr<Prefs> OpenReadOnly(const std::filesystem::path& folder);
@@ -57,6 +64,9 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
     bool IsReadOnly() const { return readOnly_; }
+    // True when the file was there but held nothing (an empty file): opening made a new, empty
+    // store in it, as on a first run.
+    bool StartedAfresh() const { return startedAfresh_; }
 
     // The integer under key, or fallback when the key is missing or holds a text.
     int64_t GetInt(std::string_view key, int64_t fallback = 0) const;
@@ -96,14 +106,18 @@ public:
     std::vector<Entry> Entries() const;
 
 private:
-    Prefs(sqlite3* db, std::filesystem::path path, bool readOnly);
-    static std::unique_ptr<Prefs> OpenFile(const std::filesystem::path& file, bool readOnly, bool fresh);
+    Prefs(sqlite3* db, std::filesystem::path path, bool readOnly, int folderLock);
+    // folderLock is the locked folder's descriptor of a writable store (-1 for a read-only one);
+    // the store owns it from here on, also when opening fails.
+    static std::unique_ptr<Prefs> OpenFile(const std::filesystem::path& file, bool readOnly, bool fresh,
+                                           int folderLock);
 
     [[noreturn]] void Fail(const std::string& what) const;
     void RequireWritable() const;
     void Exec(const char* sql) const;
     sqlite3_stmt* Prepare(const char* sql) const;
-    void CheckHealth();
+    // fresh: the file was made by this opening.
+    void CheckHealth(bool fresh);
     // Fills the in-memory copy of a writable store from the file.
     void LoadMemory();
     // The entry under key in the file itself.
@@ -116,6 +130,9 @@ private:
     std::map<std::string, Value, std::less<>> memory_;
     std::filesystem::path path_;
     bool readOnly_ = false;
+    // The open descriptor of the folder whose lock this writable store holds, or -1.
+    int folderLock_ = -1;
+    bool startedAfresh_ = false;
     int transactionDepth_ = 0;
     bool flushAfterCommit_ = false;
     bool heldEmpty_ = false;

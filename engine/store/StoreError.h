@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 
@@ -9,6 +11,18 @@ namespace engine {
 class StoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// Raised when another process has the store's folder open for writing: only one writer at a time
+// may hold a store, and the refused one has touched nothing.
+class StoreInUseError : public StoreError {
+public:
+    StoreInUseError(const std::string& message, std::filesystem::path folder)
+        : StoreError(message), folder_(std::move(folder)) {}
+    const std::filesystem::path& Folder() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "src/app/Host.h"
 
+#include <signal.h>
+
 #include <csignal>
 #include <exception>
 #include <filesystem>
@@ -37,14 +39,6 @@ constexpr int kFrameRate = 60;
 // engine's first run takes it.
 extern "C" void OnQuitSignal(int) { engine::App::RequestQuitFromSignal(); }
 
-void InstallQuitSignals() {
-    struct sigaction action {};
-    action.sa_handler = OnQuitSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-}
-
 std::optional<Key> KeyOf(SDL_Keycode code) {
     switch (code) {
         case SDLK_SPACE: return Key::Space;
@@ -71,11 +65,32 @@ struct StoreScope {
 
 }  // namespace
 
+void Host::InstallQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    // A program that started the game with these signals blocked would keep them from it; one
+    // that came while the game was being loaded waits there, and is taken now.
+    sigset_t quit;
+    sigemptyset(&quit);
+    sigaddset(&quit, SIGINT);
+    sigaddset(&quit, SIGTERM);
+    pthread_sigmask(SIG_UNBLOCK, &quit, nullptr);
+}
+
 Host::Host(HostOptions options) : options_(std::move(options)) {}
 
 int Host::Run() {
     try {
         return RunGame();
+    } catch (const StoreInUseError& e) {
+        // The other game's lock was refused before anything of the folder was read or written.
+        Log::Error("Another game has the data folder {} open, so this one does not start: one game at a time "
+                   "can play on a folder. Close the other game first, or give this one another folder with "
+                   "--data-dir.",
+                   e.Folder().string());
     } catch (const std::exception& e) {
         Log::Error("The game stopped: {}", e.what());
     } catch (...) {
@@ -87,7 +102,7 @@ int Host::Run() {
 int Host::RunGame() {
     // Our own handlers turn the signals into the engine's quit, so SDL must not take them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    InstallQuitSignals();
+    InstallQuitSignals();  // done before main already; a host made elsewhere needs them too
     engine::App::SetVersion(SOULMARCH_APP_VERSION);
 
     if (options_.assetsDir) {
@@ -116,6 +131,10 @@ int Host::RunGame() {
     std::filesystem::path dataDir = options_.dataDir ? *options_.dataDir : Code::Core::GameFolders::DefaultDataFolder();
     Prefs::SetCurrent(Prefs::Open(dataDir));
     Log::Info("Progress is kept in {}", Prefs::Current().Path().string());
+    if (Prefs::Current().StartedAfresh())
+        Log::Warning("The preference store {} was an empty file, with no progress in it: it was started afresh, "
+                     "as on a first run",
+                     Prefs::Current().Path().string());
     // The remote settings stand-in: a small local file beside the store, its defaults without it.
     std::string remoteError;
     if (!engine::AnalyticsService::LoadRemoteConfig(dataDir / engine::AnalyticsService::RemoteConfigFileName, &remoteError))

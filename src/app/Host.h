@@ -15,6 +15,11 @@ class Host {
 public:
     explicit Host(HostOptions options);
 
+    // Turns SIGINT and SIGTERM into the game's clean quit and lets them through where they were
+    // blocked. The program calls it before any other code of its own runs, static initialisers
+    // included, so that a signal in the first moments of a start quits as cleanly as a later one.
+    static void InstallQuitSignals();
+
     // The exit status: 0 after a clean quit, 1 when the run failed (the error is logged and
     // the saved progress is left as it was).
     int Run();

@@ -6,6 +6,14 @@
 #include "src/app/Host.h"
 #include "src/app/HostOptions.h"
 
+namespace {
+
+// Before any other code of the program, static initialisers included: from here on SIGINT and
+// SIGTERM quit the game cleanly, also one that came earlier and waits blocked.
+__attribute__((constructor(101))) void QuitSignalsFirst() { Code::App::Host::InstallQuitSignals(); }
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const std::string program = "soulmarch";
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);

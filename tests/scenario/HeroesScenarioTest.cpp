@@ -212,7 +212,7 @@ protected:
 TEST_F(HeroesScenario, AHeroIsUpgradedEquippedFieldedMarkedOnDeathAndKeptOverARestart) {
     // Before their stage the heroes stay shut; the heroes tab tells the condition.
     Quit();
-    engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+    env_->ReopenStore();
     SeedProgress(0, 0);
     Restart();
     RunFrames(30);
@@ -226,7 +226,7 @@ TEST_F(HeroesScenario, AHeroIsUpgradedEquippedFieldedMarkedOnDeathAndKeptOverARe
     // The campaign reaches the stage that opens heroes and the first deck slot; the Hunter and
     // the Knight are unlocked, and the Hunter gets cards.
     Quit();
-    engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+    env_->ReopenStore();
     SeedProgress(206, 2065);
     Restart();
     GiveCards(UnitType::Hunter, 30);
@@ -431,7 +431,7 @@ engine::Label* CaptionBeside(engine::Component& figure, const std::string& name)
 
 TEST_F(HeroesScenario, CaptionsKeepClearOfTheirFiguresAndTheTopBarCountsTalentTokens) {
     Quit();
-    engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+    env_->ReopenStore();
     SeedProgress(206, 2065);
     Restart();
     Main::Instance->CurrencyManager()->AddCurrency(7, CurrencyType::TalentToken);
@@ -484,7 +484,7 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 
 TEST_F(HeroesScenario, TheFloatingLineOfAPressOnTheHeroesPageLeavesItsButtonsInSight) {
     Quit();
-    engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
+    env_->ReopenStore();
     SeedProgress(206, 2065);
     // The heroes' lesson learnt too, so that the page takes presses anywhere.
     engine::Prefs::Current().SetString("TutorialSaveState",

@@ -2,14 +2,28 @@
 // full report otherwise.
 #include <iostream>
 #include <optional>
+#include <string>
 
 #include "src/core/GameFolders.h"
 
 #include "src/data/validation/GameDataValidator.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: validate-data [ASSETS_DIR]\n"
+    "Checks the game's designer data in ASSETS_DIR (by default the assets found next to the\n"
+    "program); exit 0 when it is sound, 1 with every fault by file, row and field.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc > 2) {
-        std::cerr << "usage: validate-data [ASSETS_DIR]\n";
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (argc > 2 || (argc == 2 && std::string(argv[1]).rfind("-", 0) == 0)) {
+        std::cerr << kUsage;
         return 2;
     }
     std::optional<std::filesystem::path> root;

@@ -16,22 +16,16 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "tests/engine/store/StoreTestFiles.h"
 #include "tests/support/TempFolder.h"
 
 using engine::Prefs;
 using engine::StoreError;
+using storetest::FolderContents;
+using storetest::ReadBytes;
+using storetest::WriteBytes;
 
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 class PrefsTest : public ::testing::Test {
 protected:
@@ -272,6 +266,18 @@ void MakeWrongLayout(const std::filesystem::path& file) {
     sqlite3_close(db);
 }
 
+// The store's own columns, one of them of another type: its integers would read back as texts.
+void MakeWrongColumnType(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, int_value TEXT, text_value TEXT);"
+                           "INSERT INTO prefs VALUES ('GameVersion', '1', NULL);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
 // A real store with one of its pages overwritten by noise.
 void MakeDamagedStore(const std::filesystem::path& file) {
     {
@@ -282,6 +288,63 @@ void MakeDamagedStore(const std::filesystem::path& file) {
     std::string bytes = ReadBytes(file);
     ASSERT_GT(bytes.size(), 3 * 4096u);
     for (size_t i = 4096 + 8; i < 2 * 4096; ++i) bytes[i] = static_cast<char>((i * 131) & 0xFF);
+    WriteBytes(file, bytes);
+}
+
+// A closed store of a few pages, like the game's after some play: a version, records as JSON
+// texts, a few flags.
+void MakeGameLikeStore(const std::filesystem::path& file) {
+    auto store = Prefs::Open(file.parent_path());
+    store->SetInt("GameVersion", 1);
+    store->SetString("LifetimeKey", "12/30/2026 23:59:58");
+    for (const char* key : {"CurrencySaveData", "StageSaveData", "ItemSaveData", "AltarSaveData", "MetaSaveData",
+                            "RewardSaveData", "DungeonSaveData", "IdleRewardSaveData", "TutorialSaveState"}) {
+        std::string json = "{\"record\":\"" + std::string(key) + "\",\"values\":[";
+        for (int i = 0; i < 60; ++i) json += std::to_string(i * 37 % 1000) + (i < 59 ? "," : "]}");
+        store->SetString(key, json);
+    }
+    for (const char* key : {"AutoSummon", "Dungeons", "MusicMuted"}) store->SetInt(key, 1);
+    store->Flush();
+}
+
+void CutShort(const std::filesystem::path& file, size_t bytesCut) {
+    MakeGameLikeStore(file);
+    std::string bytes = ReadBytes(file);
+    ASSERT_GT(bytes.size(), 8192u);
+    bytes.resize(bytes.size() - bytesCut);
+    WriteBytes(file, bytes);
+}
+
+// One letter of a key changed in the key index only: the table and its index no longer agree,
+// so a write of that key would store it a second time.
+void DamageKeyIndex(const std::filesystem::path& file) {
+    MakeGameLikeStore(file);
+    int64_t page = 0;
+    int64_t pageSize = 0;
+    {
+        sqlite3* db = nullptr;
+        // Read as an unchanging file, which leaves nothing beside it.
+        const std::string uri = "file:" + file.string() + "?immutable=1";
+        ASSERT_EQ(sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr), SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_prefs_1'",
+                                     -1, &stmt, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+        page = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+        ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &stmt, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+        pageSize = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+    }
+    std::string bytes = ReadBytes(file);
+    const size_t begin = static_cast<size_t>((page - 1) * pageSize);
+    const size_t at = bytes.find("GameVersion", begin);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_LT(at, begin + static_cast<size_t>(pageSize)) << "the key is on the index page";
+    bytes[at + 4] = 'W';  // "GameWersion"
     WriteBytes(file, bytes);
 }
 
@@ -298,15 +361,19 @@ TEST_F(PrefsTest, RefusesDamagedFilesAndLeavesThemUntouched) {
          [](const std::filesystem::path& f) { WriteBytes(f, std::string("SQLite format 3\0", 16) + std::string(8000, '\x5a')); }},
         {"foreign database", MakeForeignDatabase},
         {"wrong table layout", MakeWrongLayout},
+        {"a column of another type", MakeWrongColumnType},
         {"damaged page", MakeDamagedStore},
+        {"cut one byte short", [](const std::filesystem::path& f) { CutShort(f, 1); }},
+        {"cut two bytes short", [](const std::filesystem::path& f) { CutShort(f, 2); }},
+        {"damaged key index", DamageKeyIndex},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::TempFolder own;
         const auto file = own.path() / Prefs::FileName;
         c.make(file);
-        const std::string before = ReadBytes(file);
-        ASSERT_FALSE(before.empty());
+        const auto before = FolderContents(own.path());
+        ASSERT_FALSE(before.at(Prefs::FileName).empty());
         for (bool readOnly : {false, true}) {
             try {
                 readOnly ? Prefs::OpenReadOnly(own.path()) : Prefs::Open(own.path());
@@ -315,8 +382,35 @@ TEST_F(PrefsTest, RefusesDamagedFilesAndLeavesThemUntouched) {
                 EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
             }
         }
-        EXPECT_EQ(ReadBytes(file), before);
+        // Nothing made, changed or removed: no journal or shared-memory file is left behind.
+        EXPECT_EQ(FolderContents(own.path()), before);
     }
+}
+
+// A killed run left commits in the journal, and the file itself was cut since: the refused
+// opening folds none of the journal into the file.
+TEST_F(PrefsTest, ADamagedStoreKeepsTheJournalAKilledRunLeft) {
+    MakeGameLikeStore(StoreFile());
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        auto store = Prefs::Open(folder.path());
+        store->SetInt("coins", 925);
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const auto wal = StoreFile().string() + "-wal";
+    ASSERT_GT(std::filesystem::file_size(wal), 0u);
+    std::string bytes = ReadBytes(StoreFile());
+    bytes.pop_back();
+    WriteBytes(StoreFile(), bytes);
+    const std::string journal = ReadBytes(wal);
+
+    EXPECT_THROW(Prefs::Open(folder.path()), StoreError);
+    EXPECT_EQ(ReadBytes(StoreFile()), bytes);
+    EXPECT_EQ(ReadBytes(wal), journal);
 }
 
 TEST_F(PrefsTest, ReadOnlyNeverCreatesOrWrites) {
