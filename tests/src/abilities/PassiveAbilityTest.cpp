@@ -570,6 +570,10 @@ TEST_F(PassiveAbilityBattleTest, ACallerClearedMidSummonByALostWaveComesBackUnlo
     ASSERT_EQ(witness_.specials.size(), 1u);
     auto& states = *host_->UnitStateSystem;
     ASSERT_TRUE(states.IsSummonLocked(*first));
+    // Its ability's run is over a tick after the request; the summon's event is still to come.
+    Frames(5);
+    ASSERT_TRUE(states.IsSummonLocked(*first));
+    ASSERT_EQ(witness_.summonsDone, 0);
     Bus().Raise(Code::Events::OnWaveFinished(nullptr, nullptr, false));
     Frames(2);
     UnitRef again = Place(SpawnEnemy(caller->id), 20.f);
