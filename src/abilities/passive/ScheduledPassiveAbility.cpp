@@ -45,12 +45,16 @@ void ScheduledPassiveAbility::Withdraw(Lasting upTo, const void* spared) {
     if (upTo >= Lasting::Battle) ++battle_;
     ForgetEffects(upTo);
     StopOwnedWork();
-    std::vector<Kept> kept;
-    kept.swap(kept_);
-    for (const Kept& k : kept) {
-        if (k.lasting <= upTo) k.tween.Kill();
-        else if (k.tween.IsActive()) kept_.push_back(k);
+    if (!kept_.empty()) {
+        // Killing may reach the ability again: the walk reads a list of its own.
+        std::vector<Kept> kept;
+        kept.swap(kept_);
+        for (const Kept& k : kept)
+            if (k.lasting <= upTo) k.tween.Kill();
+        for (const Kept& k : kept)
+            if (k.lasting > upTo && k.tween.IsActive()) kept_.push_back(k);
     }
+    if (held_.empty()) return;
     // Keeps what a delivery of a return may add meanwhile.
     std::vector<Held> held;
     held.swap(held_);
