@@ -107,7 +107,8 @@ void BattleTemplates::RegisterUnit(const std::string& path, const std::string& s
         fx->projectileSpawnPoint = engine::Ref<engine::Transform>(&muzzle->GetTransform());
         if (carriesLoad) {
             auto* load = muzzle->AddComponent<engine::SpriteRenderer>(kStoneSprite);
-            load->size = {kProjectileSize, kProjectileSize};
+            // As large as the stone once thrown: the visual is drawn scaled up.
+            load->size = engine::Vector2(kProjectileSize, kProjectileSize) / kUnitDrawScale;
             unit->projectileSprite = engine::Ref<engine::SpriteRenderer>(load);
             unit->stoneSprite = kStoneSprite;
         }
