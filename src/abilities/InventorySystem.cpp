@@ -256,8 +256,8 @@ void InventorySystem::OnItemEquipped(ItemType itemType, const ItemInstance& card
 
 void InventorySystem::ShowCombatPowerChange(float oldPower, float newPower) {
     if (ICombatPowerDisplay* line = ICombatPowerDisplay::Current.Get())
-        line->OnCombatPowerUpgraded(static_cast<int32_t>(std::lround(oldPower)), static_cast<int32_t>(std::lround(newPower)),
-                                    oldPower < newPower);
+        // The line shows the whole numbers of the two totals, the fractions dropped.
+        line->OnCombatPowerUpgraded(static_cast<int32_t>(oldPower), static_cast<int32_t>(newPower), oldPower < newPower);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -246,14 +246,18 @@ void PassiveAbilitySystem::DestroyAllAbilitiesImmediate() {
     std::vector<AbilityPtr> abilities;
     CollectActive(abilities);
     abilities.insert(abilities.end(), destroyedAbilities.begin(), destroyedAbilities.end());
+    abilities.insert(abilities.end(), lingering_.begin(), lingering_.end());
     for (const AbilityPtr& ability : abilities) {
         if (!ability) continue;
         ability->retired = true;
         ability->Destroy();
+        // The armies are cleared: nothing of theirs strikes any more.
+        ability->Abandon();
     }
 }
 
 void PassiveAbilitySystem::ClearAllCollections() {
+    lingering_.clear();
     activeTimeBasedPassiveAbilities.clear();
     index_.clear();
     abilityCooldowns->Clear();
@@ -273,8 +277,18 @@ void PassiveAbilitySystem::OnUpdate() {
 
     if (!destroyedAbilities.empty()) {
         destroying_.swap(destroyedAbilities);
-        for (const AbilityPtr& ability : destroying_)
-            if (ability) ability->Destroy();
+        for (const AbilityPtr& ability : destroying_) {
+            if (!ability) continue;
+            ability->Destroy();
+            if (ability->Lingers()) lingering_.push_back(ability);
+        }
+        destroying_.clear();
+    }
+    if (!lingering_.empty()) {
+        // Let go of those whose last strike is over; releasing one only gives back its effects.
+        destroying_.swap(lingering_);
+        for (AbilityPtr& ability : destroying_)
+            if (ability->Lingers()) lingering_.push_back(std::move(ability));
         destroying_.clear();
     }
 

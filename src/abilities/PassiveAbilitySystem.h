@@ -83,6 +83,8 @@ public:
     const std::vector<UnitAbilities>& ActiveAbilities() const { return activeTimeBasedPassiveAbilities; }
     const UnitCooldownTable& Cooldowns() const { return *abilityCooldowns; }
     size_t PendingDestructions() const { return destroyedAbilities.size(); }
+    // Destroyed abilities kept while work of theirs that outlives the owner goes on.
+    size_t LingeringAbilities() const { return lingering_.size(); }
 
 private:
     UnitAbilities* Find(const UnitController& unit);
@@ -97,6 +99,9 @@ private:
     std::unordered_map<const void*, size_t> index_;
     std::shared_ptr<UnitCooldownTable> abilityCooldowns;
     std::vector<AbilityPtr> destroyedAbilities;
+    // Destroyed abilities whose strikes outlive their owners (a falling rain, a coming freeze),
+    // kept until those end, and stopped when the armies are cleared.
+    std::vector<AbilityPtr> lingering_;
 
     IArmyServices* services_ = nullptr;
     bool subscribed_ = false;

@@ -49,8 +49,10 @@ void BattleTemplates::RegisterPlaceholders(const IBattleServices& services,
                                            const Code::Data::GameplayData::VFXSystemSettings* vfxSettings) {
     RegisterFloatingText();
     for (const auto& [id, row] : services.Units())
-        if (row && !row->unitControllerTemplate.empty()) RegisterUnit(row->unitControllerTemplate, row->visual, row->type,
-                         row->team == Code::Data::GameplayData::UnitTeam::Enemy);
+        if (row && !row->unitControllerTemplate.empty())
+            RegisterUnit(row->unitControllerTemplate, row->visual, row->type,
+                         row->team == Code::Data::GameplayData::UnitTeam::Enemy,
+                         row->projectile == Code::Data::GameplayData::UnitProjectileType::StoneLarge);
     for (const auto& [kind, path] : services.GetProjectileDictionary()) RegisterProjectile(path, kind);
     if (!vfxSettings) return;
     for (const auto& pair : vfxSettings->vfxPairs) {
@@ -77,13 +79,14 @@ void BattleTemplates::RegisterFloatingText() {
 }
 
 void BattleTemplates::RegisterUnit(const std::string& path, const std::string& spriteName,
-                                   Code::Data::GameplayData::UnitType kind, bool enemySide) {
+                                   Code::Data::GameplayData::UnitType kind, bool enemySide, bool carriesLoad) {
     if (engine::Templates::Has(path)) return;
     auto animations = Code::Gameplay::Units::UnitAnimationSets::For(kind);
     const bool boss = kind == Code::Data::GameplayData::UnitType::EnemyBoss;
     const float barHeight = boss ? kBossHealthBarHeight : kHealthBarHeight;
     const float bodyHeight = boss ? kBossBodyHeight : kUnitBodyHeight;
-    engine::Templates::Register(path, [spriteName, animations, barHeight, bodyHeight, enemySide](engine::SceneObject& root) {
+    engine::Templates::Register(path, [spriteName, animations, barHeight, bodyHeight, enemySide,
+                                       carriesLoad](engine::SceneObject& root) {
         auto* unit = root.AddComponent<Code::Gameplay::Units::UnitController>();
         auto* visualController = root.AddComponent<Code::Gameplay::Units::UnitVisualController>();
         auto* collider = root.AddComponent<engine::CircleCollider2D>();
@@ -102,6 +105,13 @@ void BattleTemplates::RegisterUnit(const std::string& path, const std::string& s
         engine::SceneObject* muzzle = engine::CreateObject("ProjectileSpawnPoint", visual);
         muzzle->GetTransform().SetLocalPosition({0.4f, 0.3f, 0.f});
         fx->projectileSpawnPoint = engine::Ref<engine::Transform>(&muzzle->GetTransform());
+        if (carriesLoad) {
+            auto* load = muzzle->AddComponent<engine::SpriteRenderer>(kStoneSprite);
+            // As large as the stone once thrown: the visual is drawn scaled up.
+            load->size = engine::Vector2(kProjectileSize, kProjectileSize) / kUnitDrawScale;
+            unit->projectileSprite = engine::Ref<engine::SpriteRenderer>(load);
+            unit->stoneSprite = kStoneSprite;
+        }
 
         engine::SceneObject* barObject = engine::CreateObject("HealthBar", &root);
         barObject->GetTransform().SetLocalPosition({0.f, barHeight, 0.f});

@@ -41,9 +41,12 @@ public:
     static void RegisterFloatingText();
     // A unit with its visual, animator, collider, body and health bar, drawing spriteName and
     // playing the animation set of kind. The bar is green for the player's side and red for
-    // the enemy's, so that the sides tell apart in a fight.
+    // the enemy's, so that the sides tell apart in a fight. A unit that carries its load shows it
+    // at its throwing point: its stone, or what an ability loads in its place.
     static void RegisterUnit(const std::string& path, const std::string& spriteName,
-                             Code::Data::GameplayData::UnitType kind, bool enemySide = false);
+                             Code::Data::GameplayData::UnitType kind, bool enemySide = false, bool carriesLoad = false);
+    // The picture of a carried stone.
+    static constexpr const char* kStoneSprite = "Fx_Ring";
     static void RegisterProjectile(const std::string& path, Code::Data::GameplayData::UnitProjectileType kind);
     // An effect object with a short particle burst.
     static void RegisterEffect(const std::string& path, bool isStatus = false);

@@ -262,8 +262,12 @@ MainGameplaySystem::DamageableList MainGameplaySystem::GetAllTargets() const {
 }
 
 MainGameplaySystem::DamageableList MainGameplaySystem::GetAllTargets(const UnitController& attacker) const {
+    return GetOpponentsOf(attacker.IsEnemy());
+}
+
+MainGameplaySystem::DamageableList MainGameplaySystem::GetOpponentsOf(bool isEnemy) const {
     auto& combat = Running(CombatSystem, "GetAllTargets");
-    return attacker.IsEnemy() ? combat.GetAllyUnits() : combat.GetEnemyUnits();
+    return isEnemy ? combat.GetAllyUnits() : combat.GetEnemyUnits();
 }
 
 engine::Vector3 MainGameplaySystem::GetAverageEnemyPosition() const {

@@ -152,6 +152,8 @@ public:
     // caller's walk leaves the walk alone; the overload taking a unit lists that unit's opponents.
     DamageableList GetAllTargets() const;
     DamageableList GetAllTargets(const UnitController& attacker) const;
+    // The opponents of the side (the player's army's for false), as a list of its own.
+    DamageableList GetOpponentsOf(bool isEnemy) const;
     // The mean position of the player's opponents (of the unit's opponents for the overload),
     // (0, 0, 0) when there are none.
     engine::Vector3 GetAverageEnemyPosition() const;

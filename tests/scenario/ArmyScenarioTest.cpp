@@ -452,13 +452,14 @@ struct Noticed : Code::Core::IBaseEventReceiver {
 // enemies: every kind lands, ticks or holds, and ends, on units built from the shipped rows.
 TEST_F(ArmyScenario, StunsFreezesAndBurnsLandTickAndEndInABattleOfTheShippedUnits) {
     StartBattle();
-    constexpr int32_t kCannoneer = 2304;
+    // The catapult is the stone thrower; the cannoneer's large stone carries soldiers.
+    constexpr int32_t kCatapult = 6401;
     constexpr int32_t kIceMage = 3204;
     constexpr int32_t kFlameLancer = 3404;
     constexpr int32_t kStoneBrute = 11001;
-    for (int32_t id : {kCannoneer, kCannoneer, kIceMage, kIceMage, kFlameLancer, kFlameLancer})
+    for (int32_t id : {kCatapult, kCatapult, kIceMage, kIceMage, kFlameLancer, kFlameLancer})
         Bus().Raise(Code::Events::OnSpawnNewUnit(id));
-    ASSERT_EQ(main_->UnitManager()->GetUnitData(kCannoneer)->projectile, UnitProjectileType::Stone);
+    ASSERT_EQ(main_->UnitManager()->GetUnitData(kCatapult)->projectile, UnitProjectileType::Stone);
     ASSERT_EQ(main_->UnitManager()->GetUnitData(kIceMage)->projectile, UnitProjectileType::Snowball);
     // Tough enough to outlast a stun or a freeze, too weak to beat the army.
     for (int i = 0; i < 8; ++i) {

@@ -4,9 +4,11 @@
 // shipped rows strike a line of stone brutes through the real hit rules and status system, so
 // that stones, snowballs, their arrival effects and the stun, freeze and burn looks show. With
 // --abilities, the meteor, star fall, arrow rain and lightning storm heroes of the shipped rows
-// cast their abilities on that line, so that falling strikes and area effects show.
+// cast their abilities on that line, so that falling strikes and area effects show. With
+// --living-shot, the shipped cannoneers load soldiers of the melee line into their large stones
+// and throw them onto that line, where they join the fight.
 //
-//   battle-preview [--headless] [--statuses | --abilities] [--out FILE.png] [--at SECONDS]
+//   battle-preview [--headless] [--statuses | --abilities | --living-shot] [--out FILE.png] [--at SECONDS]
 
 #include <SDL.h>
 
@@ -136,6 +138,9 @@ public:
 class QuietInventory : public Quiet<Code::Systems::IInventorySystem, Code::Systems::InventorySystemData> {
 public:
     void ExecuteCards() override {}
+    std::shared_ptr<UnitInstance> GetCurrentlyEquippedMeleeUnit() const override { return melee; }
+    // The unit of the melee card the preview pretends is equipped, or none.
+    inline static std::shared_ptr<UnitInstance> melee;
 };
 
 class QuietArmy : public Code::Gameplay::EnemyArmy {
@@ -219,6 +224,7 @@ int main(int argc, char** argv) {
     bool headless = false;
     bool statuses = false;
     bool abilities = false;
+    bool livingShot = false;
     std::filesystem::path out = "battle-preview.png";
     double at = 1.5;
     for (int i = 1; i < argc; ++i) {
@@ -228,9 +234,11 @@ int main(int argc, char** argv) {
         else if (a == "--at" && i + 1 < argc) at = std::atof(argv[++i]);
         else if (a == "--statuses") statuses = true;
         else if (a == "--abilities") statuses = abilities = true;
+        else if (a == "--living-shot") statuses = abilities = livingShot = true;
         else {
             std::fprintf(stderr,
-                         "usage: battle-preview [--headless] [--statuses | --abilities] [--out FILE.png] [--at SECONDS]\n");
+                         "usage: battle-preview [--headless] [--statuses | --abilities | --living-shot] [--out FILE.png] "
+                         "[--at SECONDS]\n");
             return 2;
         }
     }
@@ -278,12 +286,16 @@ int main(int argc, char** argv) {
         std::vector<int32_t> allies = Pick(*services, UnitTeam::Ally, 4);
         std::vector<int32_t> enemies = Pick(*services, UnitTeam::Enemy, 4);
         // The stunner, the freezer and the burner of the shipped rows, against stone brutes.
-        constexpr int32_t kCannoneer = 2304, kIceMage = 3204, kFlameLancer = 3404, kStoneBrute = 11001;
+        constexpr int32_t kCatapult = 6401, kIceMage = 3204, kFlameLancer = 3404, kStoneBrute = 11001;
+        // The soldier thrower and the soldier it throws.
+        constexpr int32_t kCannoneer = 2301, kFootman = 101;
         // The meteor, star fall, arrow rain and lightning storm heroes.
         constexpr int32_t kInfernal = 6801, kArcane = 7001, kHunter = 6101, kZeus = 7101;
         if (statuses) {
-            allies = abilities ? std::vector<int32_t>{kInfernal, kArcane, kHunter, kZeus}
-                               : std::vector<int32_t>{kCannoneer, kIceMage, kFlameLancer, kIceMage};
+            allies = livingShot  ? std::vector<int32_t>{kCannoneer, kCannoneer}
+                     : abilities ? std::vector<int32_t>{kInfernal, kArcane, kHunter, kZeus}
+                                 : std::vector<int32_t>{kCatapult, kIceMage, kFlameLancer, kIceMage};
+            if (livingShot) QuietInventory::melee = services->GetUnitData(kFootman);
             enemies = {kStoneBrute, kStoneBrute, kStoneBrute, kStoneBrute};
         }
         for (size_t i = 0; i < allies.size(); ++i)

@@ -79,7 +79,9 @@ ALLIES = [
     ("Druid", "Support", "Druid", 100, 6.5, 75, 9, 0.9, 1.0, "NatureShot", 0, "PushChance", 0.03, 203),
     ("Priest", "Support", "Priest", 100, 5.0, 70, 10, 0.8, 1.0, "None_", 0, "CritChance", 0.02, 104),
     ("Horseman", "Support", "Horseman", 100, 1.4, 150, 13, 0.9, 1.4, "None_", 0, "DoubleAttackChance", 0.03, 108),
-    ("Cannoneer", "Support", "Cannoneer", 100, 7.5, 80, 18, 0.5, 0.9, "Stone", 1.8, "StunChance", 0.03, 208),
+    # The cannoneer's large stone carries soldiers: every few seconds it loads one of the army's
+    # melee kind instead and lands it among the enemies.
+    ("Cannoneer", "Support", "Cannoneer", 100, 7.5, 80, 18, 0.5, 0.9, "StoneLarge", 1.8, "LivingShot", 0, 208),
     ("Lancer", "Support", "Lancer", 100, 1.9, 140, 15, 0.9, 1.2, "None_", 0, "PushChance", 0.04, 210),
     ("Spirit", "Support", "Spirit", 100, 1.3, 110, 12, 1.0, 1.3, "None_", 0, "Spawn", 0, 303),
     ("ArcaneMage", "Magic", "Arcane Mage", 300, 7.0, 65, 15, 0.8, 1.0, "ArcaneOrb", 1.0, "PierceChance", 0.03, 201),
@@ -99,7 +101,9 @@ STATUS_CONTEXT = {"StunChance": 0.5, "FreezeChance": 0.5, "BurnChance": 1.0, "Pu
 # Timed abilities of ally lines: (cooldown ms, first value, context, value added per tier)
 ALLY_TIMED = {"SwordSpin": (7000, 2, 1.2, 0.25), "Headshot": (6000, 1, 0, 0.25),
               # the summoned row's id as context ("Footman" tier 1), the living-summon limit as value
-              "Spawn": (8000, 1, "Footman", 0.5)}
+              "Spawn": (8000, 1, "Footman", 0.5),
+              # one soldier a throw, one more every second tier
+              "LivingShot": (10000, 1, 0, 0.5)}
 
 # ---------------------------------------------------------------- heroes
 # name, melee?, projectile, ability, cooldown ms, value, context, value per tier, health, damage,
@@ -212,6 +216,9 @@ for (name, cat, card_name, group, rng, hp, dmg, aspd, mspd, proj, aoe, passive, 
             if passive == "Spawn":
                 u["abilityDisplayName"] = "Call the Fallen"
                 u["abilityDescription"] = "Calls a fallen soldier back to fight every <fr>%d</fr> seconds" % (cd // 1000)
+            elif passive == "LivingShot":
+                u["abilityDisplayName"] = "Living Shot"
+                u["abilityDescription"] = "Hurls a soldier of the melee line among the enemies every <fr>%d</fr> seconds" % (cd // 1000)
             else:
                 u["abilityDescription"] = "Unleashes %s every <fr>%d</fr> seconds" % (split_camel(passive).lower(), cd // 1000)
         u["abilityDescriptionUpgrade"] = u["abilityDescription"]

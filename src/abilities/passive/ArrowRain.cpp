@@ -43,17 +43,23 @@ void ArrowRain::OnAttackAnimDone() {
     ShowEffect(VFXType::ArrowRain,
                VFXPlacement::At(SpawnPoint()).Lifetime(tick * static_cast<float>(totalDamageTickCount)),
                false);
-    attackerPositionX = Owner()->UnitTransform().GetPosition().x;
+    UnitController* owner = Owner();
+    const engine::Vector3 at = owner->UnitTransform().GetPosition();
+    attackerPositionX = at.x;
+    attackerDepth_ = at.z;
+    ownerRow_ = owner->UnitData;
     remainingDamageTickCount = 0;
     isArrowRainActive = false;
-    After(kStartDelay, [this] { StartArrowRainEffect(); }, true);
+    // Once loosed, the volley comes down: neither an interruption nor the owner's death calls
+    // it back.
+    After(kStartDelay, [this] { StartArrowRainEffect(); }, true, Lasting::Battle);
 }
 
 void ArrowRain::StartArrowRainEffect() {
     CreateOrUpdateLandingVfx();
     remainingDamageTickCount = totalDamageTickCount;
     isArrowRainActive = true;
-    After(TickLength(), [this] { ScheduleNextDamageTick(); }, true);
+    arrowRainTickTween = After(TickLength(), [this] { ScheduleNextDamageTick(); }, true, Lasting::Battle);
 }
 
 void ArrowRain::CreateOrUpdateLandingVfx() {
@@ -63,30 +69,34 @@ void ArrowRain::CreateOrUpdateLandingVfx() {
         return;
     }
     const float lifetime = (static_cast<float>(totalDamageTickCount) + 0.5f) * TickLength();
-    landingVfxObject =
-        EffectRef(ShowEffect(VFXType::ArrowRainLanding, VFXPlacement::At(p).Lifetime(lifetime), true));
+    landingVfxObject = EffectRef(
+        ShowEffect(VFXType::ArrowRainLanding, VFXPlacement::At(p).Lifetime(lifetime), true, Lasting::Battle));
 }
 
 engine::Vector3 ArrowRain::GetLeftScreenGroundPosition() const {
     const UnitController* owner = unitController.Get();
-    const engine::Vector3 at = owner ? owner->GetTransform().GetPosition() : engine::Vector3{};
+    // A dead owner's rain stays where it was loosed.
+    const engine::Vector3 at = owner && OwnerAlive() ? owner->GetTransform().GetPosition()
+                                                     : engine::Vector3{attackerPositionX, 0.f, attackerDepth_};
     float x = at.x;
+    const float z = at.z;
     if (const engine::Camera* camera = engine::Camera::Main()) {
-        const float depth = std::fabs(at.z - camera->GetTransform().GetPosition().z);
+        const float depth = std::fabs(z - camera->GetTransform().GetPosition().z);
         // Behind the owner: the left edge for the player's army, the right edge for the enemy's.
         x = camera->ViewportToWorldPoint({OwnerIsEnemy() ? 1.f : 0.f, 0.5f, depth}).x;
     }
-    return {x, 0.f, at.z};
+    return {x, 0.f, z};
 }
 
 void ArrowRain::ScheduleNextDamageTick() {
+    arrowRainTickTween = {};
     if (!isArrowRainActive) return;
     if (remainingDamageTickCount <= 0) {
         isArrowRainActive = false;
         Reset();
         return;
     }
-    After(TickLength(), [this] { Tick(); }, true);
+    arrowRainTickTween = After(TickLength(), [this] { Tick(); }, true, Lasting::Battle);
 }
 
 void ArrowRain::UpdateLandingVfxPosition() {
@@ -98,12 +108,12 @@ void ArrowRain::UpdateLandingVfxPosition() {
 }
 
 void ArrowRain::Tick() {
+    arrowRainTickTween = {};
     if (!isArrowRainActive) return;
     UpdateLandingVfxPosition();
-    const uint32_t run = Run();
     ApplyArrowRainDamage();
-    // A hit that ends the wave has withdrawn the rain already.
-    if (!StillRuns(run)) return;
+    // A hit that ends the wave has stopped the rain already.
+    if (!isArrowRainActive) return;
     if (--remainingDamageTickCount > 0) {
         ScheduleNextDamageTick();
         return;
@@ -113,15 +123,15 @@ void ArrowRain::Tick() {
 }
 
 void ArrowRain::ApplyArrowRainDamage() {
-    UnitController* owner = Owner();
     Code::Systems::MainGameplaySystem* host = Host();
-    if (!owner || !host) return;
+    // The hits are the owner's: once its body is out again as another unit, the rain hurts nobody.
+    if (!host || !OwnerLifeHeld()) return;
     const float damage = OwnerAttack() * baseDamageMultiplier;
-    const float aoe = owner->UnitData ? owner->UnitData->aoe : 0.f;
-    const float aoeMultiplier = owner->UnitData ? owner->UnitData->aoePercentDamage : 0.f;
+    const float aoe = ownerRow_ ? ownerRow_->aoe : 0.f;
+    const float aoeMultiplier = ownerRow_ ? ownerRow_->aoePercentDamage : 0.f;
     const bool enemyOwner = OwnerIsEnemy();
     // A list of its own: the hits may kill units and take them off the side list.
-    const DamageableList targets = host->GetAllTargets(*owner);
+    const DamageableList targets = host->GetOpponentsOf(enemyOwner);
     for (const DamageableRef& target : targets) {
         if (!Exists(target)) continue;
         const float x = target->DamageableTransform().GetPosition().x;
@@ -131,13 +141,16 @@ void ArrowRain::ApplyArrowRainDamage() {
 }
 
 void ArrowRain::Reset() {
+    // Stops a running rain; one still to start comes down in full later.
+    arrowRainTickTween.Kill();
+    arrowRainTickTween = {};
     EffectRef landing = landingVfxObject;
     landingVfxObject = {};
     remainingDamageTickCount = 0;
     isArrowRainActive = false;
     if (Code::Systems::VFXObject* live = landing.Get())
         if (engine::ParticleSystem* particles = live->visualEffect.Get()) particles->main.looping = false;
-    ResetLingering(landing, kFadeOut);
+    ResetLingering(landing, kFadeOut, Lasting::Battle);
 }
 
 }  // namespace Code::Gameplay::Units::PassiveAbilities

@@ -2,11 +2,16 @@
 
 #include "src/abilities/passive/ScheduledPassiveAbility.h"
 
+namespace Code::Data::GameplayData {
+class UnitInstance;
+}
+
 namespace Code::Gameplay::Units::PassiveAbilities {
 
 // Looses a volley that rains on every opponent ahead of the owner for a number of ticks, a
 // second after the cast, while a rain effect covers the ground along the screen's edge. It is
-// ready from the owner's spawn on.
+// ready from the owner's spawn on. A rain outlives its owner and lands all its ticks; an
+// interruption stops a running rain, but one still to start comes down in full.
 class ArrowRain : public ScheduledPassiveAbility {
 public:
     ArrowRain(Code::Data::GameplayData::PassiveAbility ability, float cooldown, engine::Ref<UnitController> unit,
@@ -28,16 +33,24 @@ public:
     float baseDamageMultiplier = 0.f;
     DamageableRef targetUnit;
     EffectRef landingVfxObject;
+    engine::Tween arrowRainTickTween;
     float attackerPositionX = 0.f;
     bool isArrowRainActive = false;
     int totalDamageTickCount = 0;
     int remainingDamageTickCount = 0;
 
 protected:
-    void ForgetEffects() override { landingVfxObject = {}; }
+    void ForgetEffects(Lasting upTo) override {
+        if (upTo < Lasting::Battle) return;
+        landingVfxObject = {};
+        arrowRainTickTween = {};
+        isArrowRainActive = false;
+    }
 
 private:
     void Tick();
+    float attackerDepth_ = 0.f;
+    std::shared_ptr<Code::Data::GameplayData::UnitInstance> ownerRow_;
 };
 
 }  // namespace Code::Gameplay::Units::PassiveAbilities

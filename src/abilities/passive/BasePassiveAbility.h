@@ -30,6 +30,11 @@ public:
     virtual void OnUpdate() {}
     // Ends a run.
     virtual void Reset() {}
+    // Work of the ability's that outlives its owner (a rain still falling, a freeze on its way)
+    // is still under way; the passive ability system keeps a destroyed ability until it is done.
+    virtual bool Lingers() const { return false; }
+    // Withdraws that work too: the battle clears its armies.
+    virtual void Abandon() {}
     virtual void Upgrade(float value) { upgradeValue = value; }
     // Seconds left until the ability is ready, and that share of its full cooldown.
     virtual float GetCooldown() const { return 0.f; }

@@ -28,20 +28,17 @@ void IceAge::ApplyFreezeToAllEnemies() {
     const engine::Vector3 offset(OwnerIsEnemy() ? 6.f : -6.f, 2.f, 0.f);
     ShowEffect(Code::Data::GameplayData::VFXType::Blizzard,
                Code::Systems::VFXPlacement::At(Owner()->UnitTransform().GetPosition() + offset), false);
-    After(kFreezeDelay, [this] { Freeze(); }, true);
+    // The freeze on its way comes whatever befalls the owner meanwhile; a lost wave stops it.
+    After(kFreezeDelay, [this] { Freeze(); }, true, Lasting::Battle);
 }
 
 void IceAge::Freeze() {
     Code::Systems::MainGameplaySystem* host = Host();
-    UnitController* owner = Owner();
-    const uint32_t run = Run();
-    const DamageableList targets = owner && host ? host->GetAllTargets(*owner) : DamageableList();
-    for (const DamageableRef& target : targets) {
-        if (!StillRuns(run)) return;
+    const DamageableList targets = host ? host->GetOpponentsOf(OwnerIsEnemy()) : DamageableList();
+    for (const DamageableRef& target : targets)
         if (Exists(target))
             Code::Systems::BattleBus::Raise(Code::Events::OnFreezeEnemy(target, statsState, baseFreezeTickCount));
-    }
-    if (StillRuns(run)) Reset();
+    Reset();
 }
 
 }  // namespace Code::Gameplay::Units::PassiveAbilities

@@ -4,7 +4,8 @@
 
 namespace Code::Gameplay::Units::PassiveAbilities {
 
-// Calls a blizzard that freezes every opponent on the field, however far, 0.4 s after the cast.
+// Calls a blizzard that freezes every opponent on the field, however far, 0.4 s after the cast,
+// even when the owner is interrupted or dies in between.
 class IceAge : public ScheduledPassiveAbility {
 public:
     static constexpr float kFreezeDelay = 0.4f;

@@ -37,6 +37,8 @@ void LightningStorm::ExecuteAbility() {
 }
 
 void LightningStorm::StartLightningStorm() {
+    lightningSequence.Kill();
+    lightningSequence = {};
     remainingStrikeCount = StrikeCount();
     TryStartFirstStrike();
 }
@@ -53,18 +55,18 @@ void LightningStorm::TryStartFirstStrike() {
     const engine::Vector3 p = target->DamageableTransform().GetPosition();
     if (!cloudVfxObject.Get()) {
         const engine::Vector3 at = host->GetAverageEnemyPosition(*owner) + engine::Vector3(0.f, 18.f, -1.f);
-        cloudVfxObject = EffectRef(ShowEffect(VFXType::ThunderStormCloud, VFXPlacement::At(at), true));
+        cloudVfxObject = EffectRef(ShowEffect(VFXType::ThunderStormCloud, VFXPlacement::At(at), true, Lasting::Strike));
         PlaySound(SoundClipType::ThunderCloud);
     }
-    const uint32_t run = Run();
     PerformLightningStrike(target, p);
     --remainingStrikeCount;
-    Next(run);
+    Next();
 }
 
-void LightningStorm::Next(uint32_t run) {
-    // A strike that ends the wave has withdrawn the storm already.
-    if (!StillRuns(run)) return;
+void LightningStorm::Next() {
+    // A strike that loses the wave has withdrawn the storm already; an interrupted run's storm
+    // goes on to its end.
+    if (retired) return;
     if (remainingStrikeCount > 0) MoveCloudToNextTarget();
     else CompleteLightningStorm();
 }
@@ -89,23 +91,27 @@ void LightningStorm::MoveCloudToNextTarget() {
         return;
     }
     const engine::Vector3 seen = chosen->DamageableTransform().GetPosition();
-    After(engine::Random::Range(0.2f, 0.3f),
-          [this, chosen, seen] {
-              const uint32_t run = Run();
-              if (Exists(chosen)) {
-                  PerformLightningStrike(chosen, seen);
-                  --remainingStrikeCount;
-              }
-              Next(run);
-          },
-          false);
+    lightningSequence.Kill();
+    lightningSequence = After(
+        engine::Random::Range(0.2f, 0.3f),
+        [this, chosen, seen] {
+            lightningSequence = {};
+            if (Exists(chosen)) {
+                PerformLightningStrike(chosen, seen);
+                --remainingStrikeCount;
+            }
+            Next();
+        },
+        false, Lasting::Strike);
 }
 
 void LightningStorm::CompleteLightningStorm() {
+    lightningSequence.Kill();
+    lightningSequence = {};
     StopSound(SoundClipType::ThunderCloud, 0.01f);
     EffectRef cloud = cloudVfxObject;
     cloudVfxObject = {};
-    ResetLingering(cloud, TickLength());
+    ResetLingering(cloud, TickLength(), Lasting::Strike);
 }
 
 }  // namespace Code::Gameplay::Units::PassiveAbilities

@@ -5,7 +5,8 @@
 namespace Code::Gameplay::Units::PassiveAbilities {
 
 // Raises a storm cloud over the opposing army and strikes the nearest opponent, then a random
-// opponent within 30 every 0.2 to 0.3 s, as many times as its strike count.
+// opponent within 30 every 0.2 to 0.3 s, as many times as its strike count. An interrupted run's
+// storm goes on to its end; the owner's death ends it and takes the cloud away at once.
 class LightningStorm : public ScheduledPassiveAbility {
 public:
     static constexpr float kNextTargetRange = 30.f;
@@ -24,13 +25,16 @@ public:
     float baseDamageMultiplier = 0.f;
     float baseDuration = 0.f;
     EffectRef cloudVfxObject;
+    engine::Tween lightningSequence;
     int remainingStrikeCount = 0;
 
 protected:
-    void ForgetEffects() override { cloudVfxObject = {}; }
+    void ForgetEffects(Lasting upTo) override {
+        if (upTo >= Lasting::Strike) cloudVfxObject = {};
+    }
 
 private:
-    void Next(uint32_t run);
+    void Next();
 };
 
 }  // namespace Code::Gameplay::Units::PassiveAbilities

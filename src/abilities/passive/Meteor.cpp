@@ -73,7 +73,7 @@ void Meteor::CastSingleMeteor(engine::Vector3 p) {
     PlaySound(SoundClipType::MeteorLanding);
     const engine::Vector3 start(p.x - meteorApproachDistance * kDiagonal, p.y + meteorApproachDistance * kDiagonal, p.z);
     Code::Systems::VFXObject* effect =
-        ShowEffect(VFXType::Meteor, VFXPlacement::At(start).Lifetime(meteorMoveDuration), true);
+        ShowEffect(VFXType::Meteor, VFXPlacement::At(start).Lifetime(meteorMoveDuration), true, Lasting::Strike);
     if (!effect) {
         CountOff();
         return;
@@ -114,18 +114,20 @@ void Meteor::CastSingleMeteor(engine::Vector3 p) {
             });
         }
     }
-    fall.OnComplete(Guard([this, p, damage, meteor] {
-        ShowEffect(
-            VFXType::BomberExplosion,
-            VFXPlacement::At(engine::Vector3(p.x, p.y + 3.f, 50.f)).AreaOfEffect(meteorExplosionRadius),
-            false);
-        ApplyDamageAtPosition({p.x, p.y}, damage, meteor);
-    }));
-    Own(fall.AsTween());
+    // A meteor falling when its run is interrupted still lands, hits and is counted off.
+    fall.OnComplete(Guard(
+        [this, p, damage, meteor] {
+            ShowEffect(
+                VFXType::BomberExplosion,
+                VFXPlacement::At(engine::Vector3(p.x, p.y + 3.f, 50.f)).AreaOfEffect(meteorExplosionRadius),
+                false);
+            ApplyDamageAtPosition({p.x, p.y}, damage, meteor);
+        },
+        Lasting::Strike));
+    Keep(fall.AsTween(), Lasting::Strike);
 }
 
 void Meteor::ApplyDamageAtPosition(engine::Vector2 centre, float damage, const EffectRef& meteor) {
-    const uint32_t run = Run();
     Code::Systems::BattleBus::Raise(Code::Events::OnCameraShaked(0.35f, 0.5f));
     engine::Haptics::Play(engine::HapticPreset::MediumImpact);
     GiveBack(meteor);
@@ -136,8 +138,8 @@ void Meteor::ApplyDamageAtPosition(engine::Vector2 centre, float damage, const E
         host ? host->GetEnemiesInCircle(OwnerIsEnemy(), meteorExplosionRadius, {centre.x, centre.y, 0.f}) : DamageableList();
     for (const DamageableRef& target : hits)
         if (Exists(target)) Hit(target, damage, 0.f, 1.f, false);
-    // A hit that ends the wave has withdrawn this run already.
-    if (StillRuns(run)) CountOff();
+    // A hit that loses the wave has withdrawn this strike already.
+    if (!retired) CountOff();
 }
 
 void Meteor::CountOff() {

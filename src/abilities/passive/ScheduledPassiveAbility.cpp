@@ -31,89 +31,157 @@ using Code::Systems::VFXObject;
 ScheduledPassiveAbility::ScheduledPassiveAbility(Code::Data::GameplayData::PassiveAbility ability,
                                                  engine::Ref<UnitController> owner, float cooldown, float firstCooldown)
     : TimeBasedPassiveAbilities(ability, std::move(owner), cooldown, 0, firstCooldown) {
-    if (UnitController* unit = unitController.Get()) statsState = unit->statsState;
-}
-
-ScheduledPassiveAbility::~ScheduledPassiveAbility() { Withdraw(); }
-
-void ScheduledPassiveAbility::Withdraw(const void* spared) {
-    ++run_;
-    ForgetEffects();
-    StopOwnedWork();
-    std::vector<EffectRef> held;
-    held.swap(held_);
-    for (const EffectRef& effect : held) {
-        if (spared && effect.Address() == spared) {
-            held_.push_back(effect);
-            continue;
-        }
-        if (VFXObject* live = effect.Get()) live->ReturnToPool();
+    if (UnitController* unit = unitController.Get()) {
+        statsState = unit->statsState;
+        ownerIsEnemy_ = unit->IsEnemy();
     }
 }
 
-void ScheduledPassiveAbility::ResetLingering(const EffectRef& effect, float delay) {
-    Withdraw(effect.Get() ? effect.Address() : nullptr);
-    TimeBasedPassiveAbilities::Reset();
-    GiveBackLater(effect, delay);
+ScheduledPassiveAbility::~ScheduledPassiveAbility() { Withdraw(Lasting::Battle); }
+
+void ScheduledPassiveAbility::Withdraw(Lasting upTo, const void* spared) {
+    ++run_;
+    if (upTo >= Lasting::Strike) ++strikes_;
+    if (upTo >= Lasting::Battle) ++battle_;
+    ForgetEffects(upTo);
+    StopOwnedWork();
+    if (!kept_.empty()) {
+        // Killing may reach the ability again: the walk reads a list of its own.
+        std::vector<Kept> kept;
+        kept.swap(kept_);
+        for (const Kept& k : kept)
+            if (k.lasting <= upTo) k.tween.Kill();
+        for (const Kept& k : kept)
+            if (k.lasting > upTo && k.tween.IsActive()) kept_.push_back(k);
+    }
+    if (held_.empty()) return;
+    // Keeps what a delivery of a return may add meanwhile.
+    std::vector<Held> held;
+    held.swap(held_);
+    std::vector<Held> staying;
+    for (const Held& h : held) {
+        if ((spared && h.effect.Address() == spared) || h.lasting > upTo) {
+            staying.push_back(h);
+            continue;
+        }
+        if (VFXObject* live = h.effect.Get()) live->ReturnToPool();
+    }
+    staying.insert(staying.end(), held_.begin(), held_.end());
+    held_.swap(staying);
 }
 
-void ScheduledPassiveAbility::Destroy() { Withdraw(); }
+void ScheduledPassiveAbility::ResetLingering(const EffectRef& effect, float delay, Lasting lasting) {
+    Withdraw(Lasting::Run, effect.Get() ? effect.Address() : nullptr);
+    TimeBasedPassiveAbilities::Reset();
+    GiveBackLater(effect, delay, lasting);
+}
+
+void ScheduledPassiveAbility::Destroy() { Withdraw(Lasting::Strike); }
+
+void ScheduledPassiveAbility::Abandon() { Withdraw(Lasting::Battle); }
+
+bool ScheduledPassiveAbility::Lingers() const {
+    return std::any_of(kept_.begin(), kept_.end(),
+                       [](const Kept& k) { return k.lasting == Lasting::Battle && k.tween.IsActive(); });
+}
+
+bool ScheduledPassiveAbility::HasScheduledWork() const {
+    return TimeBasedPassiveAbilities::HasScheduledWork() ||
+           std::any_of(kept_.begin(), kept_.end(), [](const Kept& k) { return k.tween.IsActive(); });
+}
 
 void ScheduledPassiveAbility::Reset() {
-    Withdraw();
+    Withdraw(Lasting::Run);
     TimeBasedPassiveAbilities::Reset();
 }
 
-std::function<void()> ScheduledPassiveAbility::Guard(std::function<void()> step) {
+std::function<void()> ScheduledPassiveAbility::Guard(std::function<void()> step, Lasting lasting) {
     std::weak_ptr<BasePassiveAbility> self = weak_from_this();
-    const uint32_t run = run_;
-    return [this, self, run, step = std::move(step)] {
+    switch (lasting) {
+        case Lasting::Run:
+            return [this, self, run = run_, step = std::move(step)] {
+                auto alive = self.lock();
+                if (!alive || retired || run_ != run || !OwnerAlive()) return;
+                step();
+            };
+        case Lasting::Strike:
+            return [this, self, strikes = strikes_, step = std::move(step)] {
+                auto alive = self.lock();
+                if (!alive || retired || strikes_ != strikes || !OwnerAlive()) return;
+                step();
+            };
+        case Lasting::Battle:
+            break;
+    }
+    return [this, self, battle = battle_, step = std::move(step)] {
         auto alive = self.lock();
-        if (!alive || retired || run_ != run || !OwnerAlive()) return;
+        if (!alive || battle_ != battle) return;
         step();
     };
 }
 
-void ScheduledPassiveAbility::After(float delay, std::function<void()> step, bool unscaled) {
-    Own(engine::Tweens::DelayedCall(delay, Guard(std::move(step)), unscaled));
+engine::Tween ScheduledPassiveAbility::After(float delay, std::function<void()> step, bool unscaled, Lasting lasting) {
+    engine::Tween call = engine::Tweens::DelayedCall(delay, Guard(std::move(step), lasting), unscaled);
+    Keep(call, lasting);
+    return call;
+}
+
+void ScheduledPassiveAbility::Keep(const engine::Tween& tween, Lasting lasting) {
+    if (lasting == Lasting::Run) {
+        Own(tween);
+        return;
+    }
+    std::erase_if(kept_, [](const Kept& k) { return !k.tween.IsActive(); });
+    kept_.push_back({tween, lasting});
 }
 
 VFXObject* ScheduledPassiveAbility::ShowEffect(Code::Data::GameplayData::VFXType type,
-                                               const Code::Systems::VFXSetupData& data, bool keep) {
+                                               const Code::Systems::VFXSetupData& data, bool keep, Lasting lasting) {
     Code::Systems::VFXSystem* vfx = Code::Systems::VFXSystem::Instance;
-    return Hold(vfx ? vfx->SpawnVFX(type, data) : nullptr, keep);
+    return Hold(vfx ? vfx->SpawnVFX(type, data) : nullptr, keep, lasting);
 }
 
 VFXObject* ScheduledPassiveAbility::ShowEffect(Code::Data::GameplayData::VFXType type,
-                                               const Code::Systems::VFXPlacement& placement, bool keep) {
+                                               const Code::Systems::VFXPlacement& placement, bool keep,
+                                               Lasting lasting) {
     Code::Systems::VFXSystem* vfx = Code::Systems::VFXSystem::Instance;
-    return Hold(vfx ? vfx->SpawnVFX(type, placement) : nullptr, keep);
+    return Hold(vfx ? vfx->SpawnVFX(type, placement) : nullptr, keep, lasting);
 }
 
-VFXObject* ScheduledPassiveAbility::Hold(VFXObject* effect, bool keep) {
+VFXObject* ScheduledPassiveAbility::Hold(VFXObject* effect, bool keep, Lasting lasting) {
     if (effect && keep) {
         effect->Keep();
-        held_.emplace_back(effect);
+        held_.push_back({EffectRef(effect), lasting});
     }
     return effect;
 }
 
 void ScheduledPassiveAbility::GiveBack(const EffectRef& effect) {
-    auto it = std::find_if(held_.begin(), held_.end(), [&](const EffectRef& e) { return e.Address() == effect.Address(); });
+    auto it = std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.effect.Address() == effect.Address(); });
     if (it == held_.end()) return;
     held_.erase(it);
     if (VFXObject* live = effect.Get()) live->ReturnToPool();
 }
 
-void ScheduledPassiveAbility::GiveBackLater(const EffectRef& effect, float delay) {
+void ScheduledPassiveAbility::GiveBackLater(const EffectRef& effect, float delay, Lasting lasting) {
     if (!effect.Get()) return;
+    // The effect goes back with the wait when that is withdrawn first.
+    for (Held& h : held_)
+        if (h.effect.Address() == effect.Address()) h.lasting = lasting;
     std::weak_ptr<BasePassiveAbility> self = weak_from_this();
-    Own(engine::Tweens::DelayedCall(
-        delay,
-        [this, self, effect] {
-            if (auto alive = self.lock()) GiveBack(effect);
-        },
-        true));
+    const uint32_t battle = battle_;
+    Keep(engine::Tweens::DelayedCall(
+             delay,
+             [this, self, effect, battle] {
+                 if (auto alive = self.lock(); alive && battle_ == battle) GiveBack(effect);
+             },
+             true),
+         lasting);
+}
+
+bool ScheduledPassiveAbility::OwnerLifeHeld() const {
+    const UnitController* owner = unitController.Get();
+    return owner && owner->statsState == statsState;
 }
 
 MainGameplaySystem* ScheduledPassiveAbility::Host() const {
@@ -121,10 +189,7 @@ MainGameplaySystem* ScheduledPassiveAbility::Host() const {
     return host && host->IsBattleRunning() ? host : nullptr;
 }
 
-bool ScheduledPassiveAbility::OwnerIsEnemy() const {
-    const UnitController* owner = unitController.Get();
-    return owner && owner->IsEnemy();
-}
+bool ScheduledPassiveAbility::OwnerIsEnemy() const { return ownerIsEnemy_; }
 
 float ScheduledPassiveAbility::OwnerAttack() const { return statsState ? statsState->Attack() : 0.f; }
 

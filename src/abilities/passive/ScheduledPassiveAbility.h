@@ -31,11 +31,22 @@ class UnitProjectileData;
 
 namespace Code::Gameplay::Units::PassiveAbilities {
 
-// A timed ability that strikes through waits, falls and effects of its own. Everything a run
-// schedules reaches the ability only while that run lasts: a reset (the run's end, a push, a
-// stun, a won wave) or the ability's destruction (its owner's death, a lost wave, the battle's
-// end) withdraws every pending call and gives every effect it holds back to its pool, once.
-// Every strike aims at the side opposing the owner.
+// How long a piece of a run's work (a pending call, a fall, a kept effect) goes on.
+enum class Lasting {
+    // Until the run ends: a reset (the run's end, a push, a stun, a won wave) withdraws it.
+    Run,
+    // Past a reset: a strike already under way lands. The ability's destruction (its owner's
+    // death) withdraws it.
+    Strike,
+    // Past its owner's death too. The passive ability system keeps the ability until such work
+    // is done, and withdraws it when the battle clears its armies (a lost wave, the battle's end).
+    Battle,
+};
+
+// A timed ability that strikes through waits, falls and effects of its own. Everything it
+// schedules reaches the ability only for as long as it lasts (see Lasting); what is withdrawn
+// stops, and every effect it held goes back to its pool, once. Every strike aims at the side
+// opposing the owner.
 class ScheduledPassiveAbility : public TimeBasedPassiveAbilities {
 public:
     using DamageableRef = engine::Ref<IDamageable>;
@@ -46,37 +57,48 @@ public:
                             float cooldown, float firstCooldown);
     ~ScheduledPassiveAbility() override;
 
+    // Withdraws the run and its strikes; work that lasts the battle goes on.
     void Destroy() override;
+    // Withdraws the run only; strikes under way go on.
     void Reset() override;
+    bool Lingers() const override;
+    void Abandon() override;
+    // Also strikes under way and work that outlives the owner.
+    bool HasScheduledWork() const override;
 
     // Effects out of their pools on this ability's behalf.
     size_t HeldEffects() const { return held_.size(); }
 
 protected:
-    // A step of the current run: it does nothing once the run is over, the ability is gone or
-    // its owner has died, and keeps the ability alive while it runs.
-    std::function<void()> Guard(std::function<void()> step);
-    // Calls the step of the current run after a delay (unscaled: on the real clock).
-    void After(float delay, std::function<void()> step, bool unscaled);
+    // A step that does nothing once its work is withdrawn (see Lasting) or the ability is gone.
+    // Steps of a run or a strike also do nothing once the owner has died.
+    std::function<void()> Guard(std::function<void()> step, Lasting lasting = Lasting::Run);
+    // Calls the step after a delay (unscaled: on the real clock); returns the pending call.
+    engine::Tween After(float delay, std::function<void()> step, bool unscaled, Lasting lasting = Lasting::Run);
+    // Keeps a tween the ability started for as long as it lasts.
+    void Keep(const engine::Tween& tween, Lasting lasting);
     // The run has not been withdrawn since it was noted.
     uint32_t Run() const { return run_; }
     bool StillRuns(uint32_t run) const { return run_ == run && IsExecuted; }
 
-    // Asks for an effect; kept ones stay until this ability gives them back.
+    // Asks for an effect; kept ones stay until this ability gives them back, or until what they
+    // belong to is withdrawn.
     Code::Systems::VFXObject* ShowEffect(Code::Data::GameplayData::VFXType type, const Code::Systems::VFXSetupData& data,
-                                         bool keep);
+                                         bool keep, Lasting lasting = Lasting::Run);
     Code::Systems::VFXObject* ShowEffect(Code::Data::GameplayData::VFXType type,
-                                         const Code::Systems::VFXPlacement& placement, bool keep);
+                                         const Code::Systems::VFXPlacement& placement, bool keep,
+                                         Lasting lasting = Lasting::Run);
     // Gives a kept effect back now, once; forgotten afterwards.
     void GiveBack(const EffectRef& effect);
     // Lets go of a kept effect's part in the run and gives it back after a delay on the real
-    // clock (or at once, when the ability is reset or destroyed first).
-    void GiveBackLater(const EffectRef& effect, float delay);
+    // clock (or at once, when that wait is withdrawn first).
+    void GiveBackLater(const EffectRef& effect, float delay, Lasting lasting = Lasting::Run);
     // Resets like Reset, but the kept effect lingers and goes back after a delay on the real clock.
-    void ResetLingering(const EffectRef& effect, float delay);
+    void ResetLingering(const EffectRef& effect, float delay, Lasting lasting = Lasting::Run);
 
     Code::Systems::MainGameplaySystem* Host() const;
     UnitController* Owner() const { return unitController.Get(); }
+    // The owner's side, as it was when the ability was built.
     bool OwnerIsEnemy() const;
     float OwnerAttack() const;
     // The world position of the owner's projectile spawn point, or of the owner.
@@ -107,18 +129,37 @@ protected:
     // the factor; planar steps ignore depth.
     void StepOwnerToward(const DamageableRef& target, float speedFactor, bool planar) const;
 
-    // Called when a run is withdrawn: an ability drops its handles to the effects it held.
-    virtual void ForgetEffects() {}
+    // The owner still lives the life this ability was built for: its body has not been taken
+    // for another unit since (a dead owner still counts until then).
+    bool OwnerLifeHeld() const;
+
+    // Called when work is withdrawn up to the given lasting: an ability drops its handles to the
+    // effects of that work.
+    virtual void ForgetEffects(Lasting) {}
 
     std::shared_ptr<Code::Data::GameplayData::UnitStatsState> statsState;
 
 private:
-    Code::Systems::VFXObject* Hold(Code::Systems::VFXObject* effect, bool keep);
-    // Ends the run: stops its pending work and gives back every held effect but the spared one.
-    void Withdraw(const void* spared = nullptr);
+    struct Held {
+        EffectRef effect;
+        Lasting lasting;
+    };
+    struct Kept {
+        engine::Tween tween;
+        Lasting lasting;
+    };
+    Code::Systems::VFXObject* Hold(Code::Systems::VFXObject* effect, bool keep, Lasting lasting);
+    // Stops the work that lasts no longer than upTo and gives back its held effects, but the
+    // spared one.
+    void Withdraw(Lasting upTo, const void* spared = nullptr);
 
+    bool ownerIsEnemy_ = false;
     uint32_t run_ = 0;
-    std::vector<EffectRef> held_;
+    // Bumped when strikes are withdrawn, and when work of the battle is.
+    uint32_t strikes_ = 0;
+    uint32_t battle_ = 0;
+    std::vector<Held> held_;
+    std::vector<Kept> kept_;
 };
 
 }  // namespace Code::Gameplay::Units::PassiveAbilities

@@ -57,7 +57,8 @@ void StarFall::OnSpecialAnimationComplete() {
     for (size_t i = 0; i < stars.size(); ++i) {
         const float spacing = engine::Random::Range(0.05f, 0.15f);
         DamageableRef target = stars[i];
-        After(spacing * static_cast<float>(i), [this, target] { DropStar(target); }, true);
+        // A drop still pending when the run is interrupted goes ahead.
+        After(spacing * static_cast<float>(i), [this, target] { DropStar(target); }, true, Lasting::Strike);
     }
 }
 
@@ -69,12 +70,11 @@ void StarFall::DropStar(const DamageableRef& target) {
     const engine::Vector3 p = target->DamageableTransform().GetPosition();
     const engine::Vector3 start(p.x - starApproachDistance * kDiagonal, p.y + starApproachDistance * kDiagonal, p.z);
     Code::Systems::VFXObject* effect =
-        ShowEffect(VFXType::StarFall, VFXPlacement::At(start).Lifetime(starMoveDuration), true);
+        ShowEffect(VFXType::StarFall, VFXPlacement::At(start).Lifetime(starMoveDuration), true, Lasting::Strike);
     PlaySound(SoundClipType::MeteorLanding);
     if (!effect) {
-        const uint32_t run = Run();
         ApplyDamage(target);
-        if (StillRuns(run)) CountLanded();
+        if (!retired) CountLanded();
         return;
     }
     const EffectRef star(effect);
@@ -82,25 +82,29 @@ void StarFall::DropStar(const DamageableRef& target) {
     transform.SetPosition(start);
     transform.SetLocalRotation(0.f);
     engine::Tween spin = engine::Tweens::LocalRotate(transform, -360.f, kSpinTime).SetEase(engine::Ease::Linear).SetLoops(-1);
-    Own(spin);
+    Keep(spin, Lasting::Strike);
     auto lastSeen = std::make_shared<engine::Vector3>(p);
     engine::Tween fall = engine::Tweens::Value(0.f, 1.f, starMoveDuration, [star, target, start, lastSeen](float v) {
         if (Exists(target)) *lastSeen = target->DamageableTransform().GetPosition();
         if (Code::Systems::VFXObject* live = star.Get())
             live->GetTransform().SetPosition(start + (*lastSeen - start) * std::clamp(v, 0.f, 1.f));
     });
-    fall.SetEase(engine::Ease::InQuad).OnComplete(Guard([this, star, target, spin, lastSeen] {
-        spin.Kill();
-        ShowEffect(VFXType::StarFallHit, VFXPlacement::At(*lastSeen), false);
-        StopSound(SoundClipType::MeteorLanding, 0.01f);
-        PlaySound(SoundClipType::CrystalBreak);
-        const uint32_t run = Run();
-        if (Alive(target)) ApplyDamage(target);
-        if (!StillRuns(run)) return;
-        GiveBack(star);
-        CountLanded();
-    }));
-    Own(fall);
+    // A star falling when its run is interrupted still lands, hits and is counted.
+    fall.SetEase(engine::Ease::InQuad)
+        .OnComplete(Guard(
+            [this, star, target, spin, lastSeen] {
+                spin.Kill();
+                ShowEffect(VFXType::StarFallHit, VFXPlacement::At(*lastSeen), false);
+                StopSound(SoundClipType::MeteorLanding, 0.01f);
+                PlaySound(SoundClipType::CrystalBreak);
+                if (Alive(target)) ApplyDamage(target);
+                // A hit that loses the wave has withdrawn this strike already.
+                if (retired) return;
+                GiveBack(star);
+                CountLanded();
+            },
+            Lasting::Strike));
+    Keep(fall, Lasting::Strike);
 }
 
 void StarFall::ApplyDamage(const DamageableRef& target) {

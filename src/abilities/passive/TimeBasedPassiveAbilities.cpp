@@ -30,9 +30,13 @@ void TimeBasedPassiveAbilities::OnUpdate() {
 }
 
 void TimeBasedPassiveAbilities::Reset() {
-    auto attackData = std::make_shared<UnitAttackData>(
-        unitController, static_cast<float>(engine::FrameTime::SinceStart()));
-    Code::Systems::BattleBus::Raise(Code::Events::OnPassiveAbilityDone(std::move(attackData), unitController));
+    // A strike that lands after its owner's life ended hands back nobody: the body may be in its
+    // pool, or out again as another unit.
+    if (!retired && unitController.Get()) {
+        auto attackData = std::make_shared<UnitAttackData>(
+            unitController, static_cast<float>(engine::FrameTime::SinceStart()));
+        Code::Systems::BattleBus::Raise(Code::Events::OnPassiveAbilityDone(std::move(attackData), unitController));
+    }
     IsReadyToExecuted = false;
     IsExecuted = false;
     cooldownTimer = cooldown;

@@ -13,7 +13,8 @@ class UnitController;
 namespace Code::Gameplay::Units::PassiveAbilities {
 
 // A passive ability that becomes ready when its cooldown has run down on game time. The reset
-// that ends a run hands the unit back to its state machine and restarts the full cooldown.
+// that ends a run hands the unit back to its state machine (while the unit still lives the life
+// the ability was built for) and restarts the full cooldown.
 // Everything an ability schedules is kept in its Owned list and stopped when it is destroyed.
 class TimeBasedPassiveAbilities : public BasePassiveAbility {
 public:
@@ -31,7 +32,7 @@ public:
     // 0 for an ability without cooldown, so a display never divides by zero.
     float GetPercentageCooldown() const override { return cooldown != 0.f ? cooldownTimer / cooldown : 0.f; }
     // A tween, sequence or delayed call the ability started is still running.
-    bool HasScheduledWork() const;
+    virtual bool HasScheduledWork() const;
 
     float cooldown = 0.f;
     float cooldownTimer = 0.f;

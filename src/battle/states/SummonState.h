@@ -6,8 +6,8 @@ namespace Code::Gameplay::Units {
 
 // Plays the summoner's special animation and, at its event, fields one unit of the requested
 // kind beside it on the summoner's own side: as an enemy with the wave's and stage's modifiers,
-// or as an ally 3 units ahead of it. A summoner that died or was stunned before the event fields
-// nothing.
+// or as an ally 3 units ahead of it. A summoner that died before the event fields nothing; a
+// stun only holds the animation, and the summon comes when the stun is over.
 class SummonState : public BaseUnitState {
 public:
     static constexpr float kSummonDistance = 3.f;
@@ -15,8 +15,6 @@ public:
     SummonState() : BaseUnitState(UnitState::Summon) {}
     void OnEnter(const UnitStateData& data) override;
     void OnSpecialAnimDone();
-    // The summon is called off (its summoner was stunned); the animation's event fields nothing.
-    void Cancel() { cancelled_ = true; }
 
     int32_t unitToSummon = 0;
     int32_t numberOfUnits = 0;

@@ -362,6 +362,9 @@ void UnitStateSystem::CleanArmies() {
     unitStates.Clear();
     currentUnits.clear();
     frozenUnits.clear();
+    // The summons the cleared units were playing will never come: a pooled summoner must not
+    // come back locked in the next wave.
+    summonLockedUnits.Clear();
 }
 
 void UnitStateSystem::OnSpawned(UnitController& unit, bool isEnemy, bool idleMoving) {
@@ -422,13 +425,9 @@ void UnitStateSystem::OnEvent(Code::Core::IEvent& e) {
         for (const auto& ref : enemies) {
             IDamageable* target = ref.Get();
             if (!target || target->IsDead() || !target->Unit()) continue;
-            UnitController& unit = *target->Unit();
-            // A stunned summoner's summon is called off: it fields nothing and takes the stun.
-            if (IsSummonLocked(unit)) {
-                if (auto* summon = dynamic_cast<Code::Gameplay::Units::SummonState*>(StateOf(unit))) summon->Cancel();
-                UnlockSummon(unit);
-            }
-            OnUnitIdle(unit);
+            // A summoner in the middle of its summon refuses the idle: the stun only holds its
+            // animation, and the summon comes when the stun is over.
+            OnUnitIdle(*target->Unit());
         }
     } else if (auto* stunDone = e.As<OnStunDone>()) {
         if (UnitController* unit = stunDone->stunnedEnemy.Get()) ChangeState(*unit);

@@ -50,10 +50,13 @@ public:
         auto it = units_.find(id);
         return it == units_.end() ? nullptr : it->second;
     }
-    ProjectileTable GetProjectileDictionary() const override { return {}; }
+    ProjectileTable GetProjectileDictionary() const override { return projectiles; }
     std::shared_ptr<StageInstance> CurrentStage() const override { return nullptr; }
     float BaseCritDamage() const override { return 1.5f; }
     void PlaySound(SoundClipType) override {}
+
+    // The projectile templates by kind; none unless a test gives them, so shots do not fly.
+    ProjectileTable projectiles;
 
 private:
     const UnitTable& units_;

@@ -19,6 +19,9 @@
 #include "src/core/events/UnitEvents.h"
 #include "src/core/events/StageEvents.h"
 #include "src/core/events/StatusEvents.h"
+#include "src/battle/BattleTemplates.h"
+#include "src/battle/states/UnitState.h"
+#include "src/data/collections/UnitCollection.h"
 #include "src/data/enums/CooldownType.h"
 #include "src/data/instances/StageInstance.h"
 #include "src/data/instances/WaveInstance.h"
@@ -524,14 +527,63 @@ INSTANTIATE_TEST_SUITE_P(
                                        [](PassiveAbilityBattleTest&, Code::Core::EventBus& bus, const auto& unit) {
                                            unit->TakeDamage(1e9f, false, false, {}, {});
                                            (void)bus;
-                                       }},
-                      SummonerFateCase{"Stunned",
-                                       [](PassiveAbilityBattleTest&, Code::Core::EventBus& bus, const auto& unit) {
-                                           auto list = std::make_shared<const Code::Events::DamageableList>(
-                                               Code::Events::DamageableList{Code::Events::DamageableRef(unit)});
-                                           bus.Raise(Code::Events::OnStunEnemies(list, nullptr));
                                        }}),
     [](const ::testing::TestParamInfo<SummonerFateCase>& info) { return std::string(info.param.name); });
+
+// A summoner is locked in its summon: a stun holds its animation but neither calls the summon
+// off nor moves it out of its summon, and the summon comes once the stun is over.
+TEST_F(PassiveAbilityBattleTest, AStunnedSummonerKeepsItsLockAndSummonsOnceTheStunIsOver) {
+    UnitRef summoner = SpawnAlly(kSummoner);
+    for (int i = 0; i < 300 && witness_.specials.empty(); ++i) Frames(1);
+    ASSERT_EQ(witness_.specials.size(), 1u);
+    auto& states = *host_->UnitStateSystem;
+    ASSERT_TRUE(states.IsSummonLocked(*summoner));
+    auto list = std::make_shared<const Code::Events::DamageableList>(
+        Code::Events::DamageableList{Code::Events::DamageableRef(summoner)});
+    Bus().Raise(Code::Events::OnStunEnemies(list, nullptr));
+    EXPECT_TRUE(states.IsSummonLocked(*summoner));
+    EXPECT_EQ(states.StateTypeOf(*summoner), Code::Gameplay::Units::UnitState::Summon);
+    for (int i = 0; i < 600 && witness_.allySummons.empty(); ++i) Frames(1);
+    EXPECT_EQ(witness_.allySummons.size(), 1u);
+    EXPECT_FALSE(states.IsSummonLocked(*summoner));
+}
+
+// The shipped grave caller, its summon asked for and the wave lost before the summon's event:
+// the wave's units are cleared, and the caller's body, back from its pool in the restarted wave,
+// is free to be decided instead of standing idle until its next summon.
+TEST_F(PassiveAbilityBattleTest, ACallerClearedMidSummonByALostWaveComesBackUnlocked) {
+    std::shared_ptr<UnitInstance> caller;
+    for (const auto& row : Code::Data::GameplayData::UnitCollection::Load().unitSourceData)
+        if (row.type == UnitType::EnemySummoner && row.tier == 1) caller = std::make_shared<UnitInstance>(row);
+    ASSERT_TRUE(caller) << "the game ships a grave caller";
+    ASSERT_EQ(caller->ability, PassiveAbility::Spawn);
+    // Its runts are the fixture's enemy; anything else of the row is as shipped.
+    caller->context = static_cast<float>(kEnemy);
+    army_.units[caller->id] = caller;
+    auto settings = Code::Data::GameplayData::VFXSystemSettings::Load();
+    Code::Systems::BattleTemplates::RegisterPlaceholders(*services_, &settings);
+    // Someone of each side stays on the field beside the caller.
+    Place(SpawnEnemy(kEnemy), 30.f);
+    UnitRef first = Place(SpawnEnemy(caller->id), 20.f);
+    ASSERT_TRUE(first);
+    for (int i = 0; i < 900 && witness_.specials.empty(); ++i) Frames(1);
+    ASSERT_EQ(witness_.specials.size(), 1u);
+    auto& states = *host_->UnitStateSystem;
+    ASSERT_TRUE(states.IsSummonLocked(*first));
+    // Its ability's run is over a tick after the request; the summon's event is still to come.
+    Frames(5);
+    ASSERT_TRUE(states.IsSummonLocked(*first));
+    ASSERT_EQ(witness_.summonsDone, 0);
+    Bus().Raise(Code::Events::OnWaveFinished(nullptr, nullptr, false));
+    Frames(2);
+    UnitRef again = Place(SpawnEnemy(caller->id), 20.f);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again.Address(), first.Address()) << "the pool lends the same body";
+    EXPECT_FALSE(states.IsSummonLocked(*again));
+    Frames(2);
+    EXPECT_NE(states.StateTypeOf(*again), Code::Gameplay::Units::UnitState::Summon);
+    EXPECT_TRUE(witness_.enemySummons.empty());
+}
 
 TEST_F(PassiveAbilityBattleTest, SummonsLeaveTheFieldWithTheBattle) {
     SpawnAlly(kSummoner);

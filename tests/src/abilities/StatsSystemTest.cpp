@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "engine/core/SceneObject.h"
 #include "engine/platform/Random.h"
+#include "src/abilities/ICombatPowerDisplay.h"
 #include "src/core/events/ProgressionEvents.h"
 #include "src/core/events/StageEvents.h"
 #include "src/data/enums/StageEndReason.h"
@@ -38,6 +40,42 @@ protected:
         Bus().Raise(Code::Events::OnItemEquipped(card.type, std::make_shared<ItemInstance>(card)));
     }
 };
+
+// Notes what the combat-power line is asked to show.
+class NotedPowerLine : public Code::Systems::ICombatPowerDisplay {
+public:
+    struct Shown {
+        int32_t from;
+        int32_t to;
+        bool increased;
+    };
+    void OnCombatPowerUpgraded(int32_t currentPower, int32_t nextCombatPower, bool powerIncreased) override {
+        shown.push_back({currentPower, nextCombatPower, powerIncreased});
+    }
+    std::vector<Shown> shown;
+};
+
+// The line shows the old and new totals as whole numbers with their fractions dropped, never
+// one more than the army has.
+TEST_F(StatsOnUnits, TheCombatPowerLineShowsTheTotalsWithTheirFractionsDropped) {
+    auto* line = engine::CreateObject("CombatPowerLine")->AddComponent<NotedPowerLine>();
+    Code::Systems::ICombatPowerDisplay::Current = engine::Ref<Code::Systems::ICombatPowerDisplay>(line);
+    // A card without a unit is worth its modifier times 100: 25.7, then 25.7 + 36 = 61.7.
+    Equip(MakeCard(1, ItemType::MeleeBuff, ActionType::Damage, UnitCategory::Melee, 1, 0, 0.257f));
+    Equip(MakeCard(2, ItemType::RangedBuff, ActionType::Damage, UnitCategory::Ranged, 1, 0, 0.36f));
+    // Back down to 36.
+    Equip(MakeCard(3, ItemType::MeleeBuff, ActionType::Damage, UnitCategory::Melee, 1, 0, 0.f));
+    ASSERT_EQ(line->shown.size(), 3u);
+    EXPECT_EQ(line->shown[0].from, 0);
+    EXPECT_EQ(line->shown[0].to, 25);
+    EXPECT_TRUE(line->shown[0].increased);
+    EXPECT_EQ(line->shown[1].from, 25);
+    EXPECT_EQ(line->shown[1].to, 61);
+    EXPECT_EQ(line->shown[2].from, 61);
+    EXPECT_EQ(line->shown[2].to, 36);
+    EXPECT_FALSE(line->shown[2].increased);
+    Code::Systems::ICombatPowerDisplay::Current = {};
+}
 
 TEST_F(StatsOnUnits, EachUnitTakesOnlyTheCardsOfItsCategoryAsItSpawns) {
     StatsSystem::Inventory cards;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -11,6 +13,7 @@
 
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
+#include "engine/json/EnumNames.h"
 #include "engine/core/Transform.h"
 #include "engine/motion/TweenManager.h"
 #include "engine/physics/Collider2D.h"
@@ -42,6 +45,8 @@
 #include "src/core/events/StageEvents.h"
 #include "src/core/events/StatusEvents.h"
 #include "src/core/events/UnitEvents.h"
+#include "src/data/collections/EnemyProjectileCollection.h"
+#include "src/data/collections/UnitCollection.h"
 #include "src/data/enums/CooldownType.h"
 #include "src/data/stats/UnitStatsState.h"
 #include "tests/src/abilities/ArmyBattleFixture.h"
@@ -126,6 +131,21 @@ public:
             if (s.thrower == giver && s.at > since) ++n;
         for (const auto& f : freezes)
             if (f.at > since) ++n;
+        return n;
+    }
+    // What the unit's abilities raised after the time, without judging it.
+    int StrikesBySince(const void* giver, double since, float ordinaryDamage) const {
+        int n = 0;
+        for (const Hit& h : hits)
+            if (h.giver == giver && h.at > since && h.damage != ordinaryDamage) ++n;
+        for (const auto& f : freezes)
+            if (f.at > since) ++n;
+        return n;
+    }
+    int DoneForSince(const void* unit, double since) const {
+        int n = 0;
+        for (const auto& d : done_)
+            if (d.first == unit && d.second > since) ++n;
         return n;
     }
     struct Freeze {
@@ -562,7 +582,8 @@ TEST_F(StrikeAbilityTest, AStarWhoseTargetDiesInItsFallLandsWithoutDamage) {
     Frames(30);  // the star is falling
     ASSERT_EQ(As<Abilities::StarFall>()->HeldEffects(), 1u);
     target->TakeDamage(1e9f, false, false, {}, {});
-    ASSERT_TRUE(RunUntil([&] { return !ability_->IsExecuted; }, 200));
+    // Its death wins the wave, which resets the run; the star falling lands all the same.
+    ASSERT_TRUE(RunUntil([&] { return !ability_->IsExecuted && !As<Abilities::StarFall>()->HasScheduledWork(); }, 200));
     EXPECT_EQ(witness_.HitsBy(owner.Address()), 0);
     EXPECT_EQ(As<Abilities::StarFall>()->HeldEffects(), 0u);
 }
@@ -595,16 +616,70 @@ TEST_F(StrikeAbilityTest, ArrowRainFallsAtOnceAndHitsOnlyThoseAheadOnceATick) {
     EXPECT_EQ(As<Abilities::ArrowRain>()->HeldEffects(), 0u);
 }
 
-TEST_F(StrikeAbilityTest, AnInterruptedArrowRainNeitherStartsNorTicksAfterwards) {
+// The volley is loosed at the special's event and comes down a second later: an interruption
+// in that second calls nothing back, and the rain lands in full and ends the run once more.
+TEST_F(StrikeAbilityTest, ARainLoosedBeforeAnInterruptionStillFallsInFull) {
     Begin(PassiveAbility::ArrowShower, 1.f, 3.f, 60000);
     UnitRef owner = Owner(false, 0.f);
-    Opponent(false, 6.f);
+    UnitRef ahead = Opponent(false, 6.f);
     ASSERT_TRUE(RunUntil([&] { return As<Abilities::ArrowRain>()->HasScheduledWork(); }));
     // The one-second start is pending.
+    ASSERT_FALSE(As<Abilities::ArrowRain>()->isArrowRainActive);
     Bus().Raise(Code::Events::OnUnitPushed(owner, nullptr));
-    Frames(200);
-    EXPECT_EQ(witness_.HitsBy(owner.Address()), 0);
+    EXPECT_FALSE(ability_->IsExecuted);
+    EXPECT_EQ(witness_.DoneFor(owner.Address()), 1);
+    ASSERT_TRUE(RunUntil([&] { return !As<Abilities::ArrowRain>()->HasScheduledWork(); }, 400));
+    EXPECT_EQ(witness_.HitsOn(AddressOf(ahead), owner.Address()), 3);
+    EXPECT_EQ(witness_.DoneFor(owner.Address()), 2);
     EXPECT_EQ(As<Abilities::ArrowRain>()->HeldEffects(), 0u);
+}
+
+// Once the rain is falling, an interruption stops it: no tick lands afterwards, and the ground
+// effect fades out and goes back.
+TEST_F(StrikeAbilityTest, AnInterruptionStopsARainThatIsFalling) {
+    Begin(PassiveAbility::ArrowShower, 1.f, 6.f, 60000);
+    UnitRef owner = Owner(false, 0.f);
+    UnitRef ahead = Opponent(false, 6.f);
+    ASSERT_TRUE(RunUntil([&] { return witness_.HitsOn(AddressOf(ahead), owner.Address()) == 1; }, 400));
+    Bus().Raise(Code::Events::OnUnitPushed(owner, nullptr));
+    ASSERT_TRUE(RunUntil([&] { return !As<Abilities::ArrowRain>()->HasScheduledWork(); }, 400));
+    Frames(120);
+    EXPECT_EQ(witness_.HitsOn(AddressOf(ahead), owner.Address()), 1);
+    EXPECT_EQ(witness_.DoneFor(owner.Address()), 1);
+    EXPECT_EQ(As<Abilities::ArrowRain>()->HeldEffects(), 0u);
+}
+
+// A rain outlives its owner: the ticks still to come land, the dead owner is handed back to
+// nobody, and once the last tick is down the battle lets go of the ability and its effects.
+TEST_F(StrikeAbilityTest, ARainOutlivesItsDeadOwnerAndLandsAllItsTicks) {
+    Begin(PassiveAbility::ArrowShower, 1.f, 4.f, 60000);
+    UnitRef owner = Owner(false, 0.f);
+    UnitRef ahead = Opponent(false, 6.f);
+    ASSERT_TRUE(RunUntil([&] { return witness_.HitsOn(AddressOf(ahead), owner.Address()) == 1; }, 400));
+    const void* ownerAddress = owner.Address();
+    owner->TakeDamage(1e9f, false, false, {}, {});
+    ASSERT_TRUE(RunUntil([&] { return Passive().LingeringAbilities() == 1; }, 10)) << "the battle keeps the rain";
+    ASSERT_TRUE(RunUntil([&] { return Passive().LingeringAbilities() == 0; }, 400));
+    EXPECT_EQ(witness_.HitsOn(AddressOf(ahead), ownerAddress), 4);
+    EXPECT_EQ(witness_.DoneFor(ownerAddress), 0);
+    EXPECT_EQ(As<Abilities::ArrowRain>()->HeldEffects(), 0u);
+    EXPECT_FALSE(As<Abilities::ArrowRain>()->Lingers());
+}
+
+// A freeze on its way comes after its owner's death, and nobody is handed back for it.
+TEST_F(StrikeAbilityTest, AnIceAgeFreezesAfterItsOwnersDeathAndHandsNobodyBack) {
+    Begin(PassiveAbility::IceAge, 2.f, 0.f, 60000);
+    UnitRef owner = Owner(false, 0.f);
+    ReadyNow();
+    UnitRef near = Opponent(false, 5.f);
+    ASSERT_TRUE(RunUntil([&] { return As<Abilities::IceAge>()->Lingers(); }, 400)) << "the blizzard is called";
+    const void* ownerAddress = owner.Address();
+    owner->TakeDamage(1e9f, false, false, {}, {});
+    ASSERT_TRUE(RunUntil([&] { return !witness_.freezes.empty(); }, 60));
+    EXPECT_EQ(witness_.freezes.front().target, AddressOf(near));
+    Frames(5);
+    EXPECT_EQ(witness_.DoneFor(ownerAddress), 0);
+    EXPECT_EQ(Passive().LingeringAbilities(), 0u);
 }
 
 TEST_F(StrikeAbilityTest, AShockwaveStunsAndHurtsThoseWithinSixAndSendsAWaveAtTheNearest) {
@@ -798,6 +873,139 @@ TEST_F(StrikeAbilityTest, AKnightSpinInterruptedMidSpinGetsItsBodyBack) {
     EXPECT_EQ(witness_.RaisedBySince(owner.Address(), since, owner->statsState->Attack()), 0);
 }
 
+// ---------------------------------------------------------------- the shipped rows
+
+// The first-tier row of the shipped catalogue that carries the ability, or none.
+std::optional<Code::Data::GameplayData::UnitData> ShippedCarrier(PassiveAbility ability) {
+    for (const auto& row : Code::Data::GameplayData::UnitCollection::Load().unitSourceData)
+        if (row.tier == 1 && row.ability == ability && row.cooldownType == CooldownType::Time) return row;
+    return std::nullopt;
+}
+
+class ShippedStrike : public StrikeAbilityTest, public ::testing::WithParamInterface<PassiveAbility> {
+protected:
+    // Gives the owner the shipped carrier's ability, values, cooldown and projectile.
+    Code::Data::GameplayData::UnitData BeginAsShipped(PassiveAbility ability, UnitCategory category) {
+        const auto row = ShippedCarrier(ability);
+        if (!row) {
+            ADD_FAILURE() << "no shipped unit carries ability " << static_cast<int>(ability);
+            return {};
+        }
+        Begin(row->ability, row->abilityValue, row->context, row->cooldownValue, category, row->projectile);
+        return *row;
+    }
+};
+
+// The shipped heroes' falling and area strikes: pushed while their strikes are under way, the
+// strikes land all the same, and the hero is handed back once for the push and once more when
+// the last of them is over.
+TEST_P(ShippedStrike, AHeroPushedMidStrikeStillLandsItsStrikes) {
+    BeginAsShipped(GetParam(), UnitCategory::Hero);
+    UnitRef owner = Owner(false, 0.f);
+    ASSERT_TRUE(owner && ability_);
+    ReadyNow();
+    Opponent(false, 3.f);
+    Opponent(false, 6.f, 1.f);
+    Opponent(false, 9.f, -1.f);
+    auto* scheduled = dynamic_cast<Abilities::ScheduledPassiveAbility*>(ability_.get());
+    ASSERT_NE(scheduled, nullptr);
+    // Under way: a meteor or star falling, the storm between strikes, the freeze called.
+    ASSERT_TRUE(RunUntil([&] {
+        if (!ability_->IsExecuted) return false;
+        switch (GetParam()) {
+            case PassiveAbility::LightningStorm: return witness_.HitsBy(owner.Address()) > 0;
+            case PassiveAbility::IceAge: return ability_->Lingers();
+            // Every meteor falling: one still to be launched would be called off, uncounted.
+            case PassiveAbility::Meteor: {
+                const int count = As<Abilities::Meteor>()->activeMeteorCount;
+                return count > 0 && scheduled->HeldEffects() == static_cast<size_t>(count);
+            }
+            default: return scheduled->HeldEffects() > 0;
+        }
+    }, 600));
+    const float ordinary = owner->statsState->Attack();
+    const int doneBefore = witness_.DoneFor(owner.Address());
+    Bus().Raise(Code::Events::OnUnitPushed(owner, nullptr));
+    const double since = Now();
+    EXPECT_FALSE(ability_->IsExecuted);
+    EXPECT_EQ(witness_.DoneFor(owner.Address()), doneBefore + 1);
+    ASSERT_TRUE(RunUntil([&] { return !scheduled->HasScheduledWork(); }, 300));
+    EXPECT_GT(witness_.StrikesBySince(owner.Address(), since, ordinary), 0);
+    EXPECT_EQ(witness_.DoneFor(owner.Address()), doneBefore + 2);
+    EXPECT_EQ(scheduled->HeldEffects(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(StrikeAbilities, ShippedStrike,
+                         ::testing::Values(PassiveAbility::Meteor, PassiveAbility::Starfall,
+                                           PassiveAbility::LightningStorm, PassiveAbility::IceAge),
+                         [](const auto& info) {
+                             return std::string(engine::EnumToName(info.param));
+                         });
+
+// Every ability the factory builds is carried by some unit the game ships.
+TEST(ShippedAbilities, EveryBuiltAbilityIsCarriedByAShippedUnit) {
+    for (PassiveAbility ability :
+         {PassiveAbility::Spawn, PassiveAbility::SwordSpin, PassiveAbility::LivingShot, PassiveAbility::ArrowShower,
+          PassiveAbility::HealSelf, PassiveAbility::GlobalBuff, PassiveAbility::Headshot, PassiveAbility::Hurricane,
+          PassiveAbility::Meteor, PassiveAbility::PoisonWave, PassiveAbility::Starfall, PassiveAbility::LightningStorm,
+          PassiveAbility::Shockwave, PassiveAbility::IceAge, PassiveAbility::Pindown, PassiveAbility::BarrelBomb,
+          PassiveAbility::Revive})
+        EXPECT_TRUE(ShippedCarrier(ability).has_value()) << engine::EnumToName(ability);
+}
+
+// The shipped living shot: its carrier throws the large stone that carries units; a throw loads
+// a soldier of the equipped melee card, flies, and fields that many soldiers where it lands; a
+// throw that finds nobody to aim at throws nothing and shows the stone again.
+TEST_F(ShippedStrike, TheShippedLivingShotFieldsSoldiersWhereItLandsAndShowsTheStoneWithoutATarget) {
+    // The shipped projectile templates, so that the shot flies and lands.
+    for (const auto& pair : Code::Data::GameplayData::EnemyProjectileCollection::Load().enemyProjectiles)
+        services_->projectiles.emplace(pair.projectileType, pair.Projectile);
+    const auto row = BeginAsShipped(PassiveAbility::LivingShot, UnitCategory::Support);
+    ASSERT_EQ(row.projectile, UnitProjectileType::StoneLarge);
+    UnitRef owner = Owner(false, 0.f);
+    ASSERT_TRUE(owner && ability_);
+    ASSERT_TRUE(owner->projectileSprite) << "the thrower shows its load";
+    EXPECT_EQ(owner->projectileSprite->sprite, owner->stoneSprite);
+    ReadyNow();
+    UnitRef target = Opponent(false, 8.f, 1.f);
+    auto footmen = [&] {
+        std::vector<UnitRef> out;
+        for (const auto& ref : host_->SpawnSystem->unitsInTheScene)
+            if (ref && ref->UnitID == kFootman && !ref->IsDead() &&
+                std::find(fielded_.begin(), fielded_.end(), UnitRef(ref)) == fielded_.end())
+                out.emplace_back(ref);
+        return out;
+    };
+    ASSERT_TRUE(RunUntilExecuting());
+    EXPECT_NE(owner->projectileSprite->sprite, owner->stoneSprite) << "a soldier is loaded";
+    ASSERT_TRUE(RunUntil([&] { return !witness_.shots.empty(); }, 300));
+    const auto& shot = witness_.shots.front();
+    EXPECT_EQ(shot.type, UnitProjectileType::StoneLarge);
+    EXPECT_EQ(shot.target, AddressOf(target));
+    EXPECT_EQ(shot.data->unitID, kFootman);
+    EXPECT_EQ(shot.data->unitCount, static_cast<int32_t>(row.abilityValue));
+    EXPECT_EQ(owner->projectileSprite->sprite, owner->stoneSprite);
+    ASSERT_TRUE(RunUntil([&] { return !footmen().empty(); }, 300)) << "the shot fields its soldiers";
+    const std::vector<UnitRef> landed = footmen();
+    EXPECT_EQ(landed.size(), static_cast<size_t>(row.abilityValue));
+    for (const UnitRef& soldier : landed)
+        EXPECT_NEAR(soldier->UnitTransform().GetPosition().x, target->UnitTransform().GetPosition().x, 1.5f);
+    EXPECT_EQ(witness_.HitsOn(AddressOf(target), owner.Address()), 0) << "the shot deals no damage";
+
+    // The next throw finds nobody: the target has fallen before the throw.
+    for (const UnitRef& soldier : landed) Place(soldier, -300.f);
+    ReadyNow();
+    const size_t shots = witness_.shots.size();
+    const int done = witness_.DoneFor(owner.Address());
+    ASSERT_TRUE(RunUntilExecuting());
+    EXPECT_NE(owner->projectileSprite->sprite, owner->stoneSprite);
+    target->TakeDamage(1e9f, false, false, {}, {});
+    ASSERT_TRUE(RunUntil([&] { return !ability_->IsExecuted; }, 300));
+    EXPECT_EQ(witness_.shots.size(), shots);
+    EXPECT_EQ(owner->projectileSprite->sprite, owner->stoneSprite);
+    EXPECT_EQ(witness_.DoneFor(owner.Address()), done + 1);
+}
+
 // ---------------------------------------------------------------- interruptions
 
 struct AbilityRow {
@@ -830,9 +1038,28 @@ public:
     using StrikeAbilityTest::Kill;
 };
 
-// The ability runs with opponents near, is interrupted as soon as its run has something pending
-// (or half a second in), and afterwards nothing of it fires and nothing of it is left out.
-TEST_P(InterruptingAnyAbility, LeavesNothingScheduledOrOutOfItsPool) {
+// What strikes already under way do when the run is interrupted at the row's moment: a reset
+// (push, stun, won wave) lets falling meteors and stars land, a storm go on to its end and a
+// called freeze come; the owner's death lets the freeze come and a falling rain land its ticks
+// (its own reset stops a rain); a lost wave or the battle's end withdraws everything.
+bool StrikesLandAfter(PassiveAbility ability, const std::string& interruption) {
+    const bool reset = interruption == "Push" || interruption == "Stun" || interruption == "WonWave";
+    const bool death = interruption == "OwnersDeath";
+    switch (ability) {
+        case PassiveAbility::Meteor:
+        case PassiveAbility::Starfall:
+        case PassiveAbility::LightningStorm: return reset;
+        case PassiveAbility::IceAge: return reset || death;
+        case PassiveAbility::ArrowShower: return death;
+        default: return false;
+    }
+}
+
+// The ability runs with opponents near and is interrupted as soon as its run has something
+// pending (or half a second in). Afterwards only the strikes its kind lets land still hit, each
+// such end hands the owner back once more while it lives, and once they are over nothing of the
+// ability is left scheduled or out of its pool.
+TEST_P(InterruptingAnyAbility, LandsOnlyWhatIsUnderWayAndLeavesNothingScheduledOrOutOfItsPool) {
     const auto& [row, interruption] = GetParam();
     Begin(row.ability, row.value, row.context, 2000, row.category, row.projectile);
     Place(SpawnAlly(kSturdyAlly), -200.f);
@@ -860,16 +1087,27 @@ TEST_P(InterruptingAnyAbility, LeavesNothingScheduledOrOutOfItsPool) {
     }
     const float ordinary = owner->statsState->Attack();
     const void* ownerAddress = owner.Address();
+    const bool lands = StrikesLandAfter(row.ability, interruption.name);
+    const bool dies = std::string(interruption.name) == "OwnersDeath";
     interruption.apply(*this, Bus(), owner);
     const double since = Now();
     const int doneAfter = witness_.DoneFor(ownerAddress);
     Frames(2);
     // Pushed, stunned or the wave won: the ability lives on, its run withdrawn.
     if (!interruption.endsBattle && !ability_->retired) { EXPECT_FALSE(ability_->IsExecuted); }
-    // Past the half second an arrow rain's ground effect takes to fade; a new cast waits for the
-    // whole cooldown (2 s).
+    // Past the half second an arrow rain's ground effect takes to fade and the strikes under
+    // way; a new cast waits for the whole cooldown (2 s) after the interruption.
     Frames(40);
+    if (lands) {
+        RunUntil([&] { return !timed->HasScheduledWork() && Passive().LingeringAbilities() == 0; }, 200);
+        EXPECT_GT(witness_.StrikesBySince(ownerAddress, since, ordinary), 0) << "the strikes under way land";
+        // The late end hands a living owner back once more, a dead one never.
+        EXPECT_LE(witness_.DoneFor(ownerAddress), doneAfter + (dies ? 0 : 1));
+        if (dies) { EXPECT_EQ(witness_.DoneForSince(ownerAddress, since), 0); }
+        EXPECT_EQ(Passive().LingeringAbilities(), 0u);
+    }
     EXPECT_FALSE(timed->HasScheduledWork());
+    EXPECT_FALSE(ability_->Lingers());
     if (scheduled) {
         EXPECT_EQ(scheduled->HeldEffects(), 0u);
     }
@@ -877,23 +1115,26 @@ TEST_P(InterruptingAnyAbility, LeavesNothingScheduledOrOutOfItsPool) {
         EXPECT_EQ(headshot->MarkCount(), 0u);
         EXPECT_TRUE(headshot->HeadshotTargets().empty());
     }
-    EXPECT_EQ(witness_.RaisedBySince(ownerAddress, since, ordinary), 0);
+    if (!lands) { EXPECT_EQ(witness_.RaisedBySince(ownerAddress, since, ordinary), 0); }
     if (!interruption.endsBattle) {
         // Only the reset itself handed the owner back.
-        EXPECT_LE(witness_.DoneFor(ownerAddress), doneAfter + 1);
+        if (!lands) { EXPECT_LE(witness_.DoneFor(ownerAddress), doneAfter + 1); }
     } else {
         Frames(2);
         EXPECT_EQ(engine::TweenManager::Main().ActiveCount(), 0);
         EXPECT_EQ(Code::Systems::VFXSystem::Instance, nullptr);
     }
     // The run is over, but a morale's buff outlives it: its haste auras stay kept while the
-    // giver's buff runs, and nothing else does.
+    // giver's buff runs, and so do the ice of a freeze that landed; nothing else does.
     const bool buffRuns = owner && owner->statsState && owner->statsState->hasMoralePassive;
+    const bool froze = lands && row.ability == PassiveAbility::IceAge;
     if (Code::Systems::VFXSystem* vfx = Code::Systems::VFXSystem::Instance) {
         for (const auto& effect : vfx->ActiveObjects()) {
             if (!effect || !effect->IsKept()) continue;
-            EXPECT_TRUE(buffRuns && effect->vfxType == Code::Data::GameplayData::VFXType::Haste)
-                << static_cast<int>(effect->vfxType);
+            const auto type = effect->vfxType;
+            EXPECT_TRUE((buffRuns && type == Code::Data::GameplayData::VFXType::Haste) ||
+                        (froze && type == Code::Data::GameplayData::VFXType::Freeze))
+                << static_cast<int>(type);
         }
     }
 }
