@@ -288,7 +288,7 @@ TEST_F(StatesThePlayerLeaves, ACardThatCameWhileAnotherWindowWasOpenOpensItsWind
     ASSERT_EQ(OpenWindow(), WindowStateType::SummonUpgrade);
     ASSERT_TRUE(RunUntil([] { return Panel().IsItemWaiting(); }, 180)) << "the card did not wait on the altar";
     EXPECT_TRUE(Panel().IsWaitingCueShown()) << "the waiting card gives no cue";
-    EXPECT_FALSE(Panel().IsSummonButtonOn());
+    EXPECT_TRUE(Panel().IsSummonButtonOn()) << "Summon is grey beside the waiting card, which it leads to";
 
     // Closing that window brings up the card's own window; deciding it frees the altar.
     Press(Window<SummonUpgradeWindowState>()->WindowController->CloseButtons.at(0).Get());

@@ -191,8 +191,9 @@ void BottomPanelUIController::HighlightHeroesTab() {
     TabItem* tab = heroTab.Get();
     if (!tab) return;
     LiftToTutorialLayer(tab);
-    if (auto* hand = TutorialHandController::Instance.Get())
-        hand->ClickHand(engine::RectOf(tab->GetObject()).GetWorldCenter() + engine::Vector3{0.f, 5.f, 0.f});
+    // The hand stands on the tab it points at: five world units up would be half the screen up
+    // on this interface's scale, over whatever the page shows there.
+    if (auto* hand = TutorialHandController::Instance.Get()) hand->ClickHand(engine::RectOf(tab->GetObject()).GetWorldCenter());
 }
 
 void BottomPanelUIController::DeHighlightHeroesTab() { DropFromTutorialLayer(heroTab.Get()); }

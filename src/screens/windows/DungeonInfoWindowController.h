@@ -36,6 +36,10 @@ public:
     void CheckTutorials();
     void EnableEnterButtonTutorial();
     void DisableTutorial();
+
+private:
+    // The line shown by the last SetData.
+    Code::Data::GameplayData::DungeonType shownLine{};
 };
 
 }  // namespace Code::StateManagement
