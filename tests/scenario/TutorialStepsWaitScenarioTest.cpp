@@ -168,6 +168,14 @@ protected:
         engine::Canvas* canvas = engine::Canvas::Owning(control.GetObject());
         return engine::CanvasPoints::ScreenRectOf(rect, canvas ? canvas->GetRootCanvas()->EventCamera() : nullptr);
     }
+    // The first is drawn after the second: its canvas sorts above, on layer and order.
+    static bool DrawnOver(engine::SceneObject& over, engine::SceneObject& under) {
+        engine::Canvas* top = engine::Canvas::Owning(over);
+        engine::Canvas* below = engine::Canvas::Owning(under);
+        if (!top || !below) return false;
+        return std::pair{top->SortingLayerIndex(), top->SortingOrderValue()} >
+               std::pair{below->SortingLayerIndex(), below->SortingOrderValue()};
+    }
     static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     }
@@ -270,7 +278,8 @@ TEST_F(TutorialStepsWait, TheTalentsLessonWaitsForATokenToBuyWith) {
 }
 
 // The hero dungeon's steps, from the heroes line to the Upgrade All button, by pressing where
-// the hand points; the line of the last step keeps clear of the heroes it raises.
+// the hand points, whose ring stands on each control drawn above it; the line of the last step
+// keeps clear of the heroes it raises.
 TEST_F(TutorialStepsWait, TheHeroDungeonStepsLeadFromTheHeroesLineToUpgradeAllWhoseLineLeavesTheHeroesInSight) {
     TutorialSaveState lessons = EveryLessonLearnt();
     lessons.isDungeonHeroCompletedFirstStep = lessons.isDungeonHeroCompletedSecondStep = false;
@@ -299,6 +308,9 @@ TEST_F(TutorialStepsWait, TheHeroDungeonStepsLeadFromTheHeroesLineToUpgradeAllWh
     ASSERT_TRUE(RunUntil([] { return scenario::HandPoint().has_value(); }, 120)) << "no lesson on the heroes tab";
     EXPECT_LT(engine::Vector2::Distance(*scenario::HandPoint(), ScreenPoint(*scenario::TabButton(GameStateType::Hero))), 20.f)
         << "the ring stands away from the heroes tab";
+    EXPECT_TRUE(DrawnOver(*Code::UI::TutorialHandController::Instance->HandObject.Get(),
+                          scenario::TabButton(GameStateType::Hero)->GetObject()))
+        << "the lifted tab hides the ring";
     ASSERT_TRUE(PressWhereTheHandPoints());
     ASSERT_TRUE(RunUntil([] { return Page() == GameStateType::Hero; }, 300)) << "the pointed tab did not lead on";
     HeroController* page = PageAs<HeroState>()->Controller.Get();

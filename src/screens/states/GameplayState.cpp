@@ -250,12 +250,10 @@ void GameplayState::CheckAltarTutorials() {
         if (GameplayController* view = Controller.Get()) altarTutorialWaits = !view->ExecuteAltarTutorial();
 }
 
+// Every frame while the step waits, so that it takes the first moment the page is free (a card
+// just decided), before the player's next press.
 void GameplayState::RetryAltarTutorial() {
-    if (!altarTutorialWaits || !entered_) return;
-    altarTutorialRetry -= engine::FrameTime::UnscaledDeltaTime();
-    if (altarTutorialRetry > 0.f) return;
-    altarTutorialRetry = TutorialStepGate::RetrySeconds;
-    CheckAltarTutorials();
+    if (altarTutorialWaits && entered_) CheckAltarTutorials();
 }
 
 void GameplayState::OnEvent(Code::Core::IEvent& event) {

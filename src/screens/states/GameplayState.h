@@ -138,7 +138,6 @@ private:
     bool cardWaitsForWindow = false;
     // The altar step is due but waits for the page.
     bool altarTutorialWaits = false;
-    float altarTutorialRetry = 0.f;
     int32_t pressedSummonCost = 1;
     bool pressedExtraSummon = false;
 
