@@ -33,6 +33,7 @@
 #include "src/widgets/UnitCardItemUI.h"
 #include "tests/scenario/PlayedGame.h"
 #include "tests/scenario/TabBar.h"
+#include "tests/scenario/TutorialHand.h"
 #include "tests/scenario/UnlocksTaken.h"
 
 namespace {
@@ -212,6 +213,10 @@ TEST_F(StatesThePlayerLeaves, TheHeroesTabOpenedBeforeAnyHeroLeavesThePageFreeAn
     EXPECT_TRUE(Darkened());
     Press(page->heroCards.front()->unitInfoButton.Get());
     EXPECT_EQ(OpenWindow(), WindowStateType::HeroInfo);
+    // The window's step points at Equip, whose press ends the lesson.
+    ASSERT_TRUE(scenario::PressWhereTheHandPoints(*engine_));
+    EXPECT_TRUE(Game().TutorialManager()->IsHeroCompleted());
+    EXPECT_FALSE(Darkened());
 }
 
 TEST_F(StatesThePlayerLeaves, EveryPressOfTheHeroesPageButtonsUpgradesEquipsOrSaysWhyNot) {
