@@ -19,6 +19,11 @@ std::vector<engine::Ref<engine::SceneObject>>& LiftedSoFar() {
     return lifted;
 }
 
+std::vector<engine::Ref<engine::SceneObject>>& InSightNow() {
+    static std::vector<engine::Ref<engine::SceneObject>> inSight;
+    return inSight;
+}
+
 }  // namespace
 
 void TutorialLayer::Lift(engine::SceneObject* object, bool takesPresses) {
@@ -51,6 +56,24 @@ std::vector<engine::SceneObject*> TutorialLayer::Lifted() {
         auto* canvas = object->GetComponent<engine::Canvas>();
         if (canvas && canvas->overrideSorting && canvas->sortingLayerName == kLiftedLayer) now.push_back(object);
     }
+    return now;
+}
+
+void TutorialLayer::KeepInSight(engine::SceneObject* object) {
+    if (!object) return;
+    auto& inSight = InSightNow();
+    if (std::none_of(inSight.begin(), inSight.end(), [object](const auto& ref) { return ref.Get() == object; }))
+        inSight.push_back(object->GetRef());
+}
+
+void TutorialLayer::LetGoOfSight() { InSightNow().clear(); }
+
+std::vector<engine::SceneObject*> TutorialLayer::InSight() {
+    auto& inSight = InSightNow();
+    std::erase_if(inSight, [](const auto& ref) { return ref.Get() == nullptr; });
+    std::vector<engine::SceneObject*> now;
+    for (const auto& ref : inSight)
+        if (ref.Get()->IsActiveInHierarchy()) now.push_back(ref.Get());
     return now;
 }
 

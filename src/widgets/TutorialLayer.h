@@ -18,6 +18,13 @@ public:
     // The controls that are lifted now (alive, shown and still on the lifted layer): what the
     // tutorial's texts keep clear of.
     static std::vector<engine::SceneObject*> Lifted();
+
+    // What a step wants seen though it is not lifted (the heroes an upgrade raises): the
+    // tutorial's texts keep clear of it too, until the step lets it go.
+    static void KeepInSight(engine::SceneObject* object);
+    static void LetGoOfSight();
+    // The objects kept in sight that are alive and shown.
+    static std::vector<engine::SceneObject*> InSight();
 };
 
 }  // namespace Code::UI

@@ -57,6 +57,7 @@ void TutorialTextPlacement::Place(size_t line) {
     // What the line must not cover, on the screen.
     std::vector<engine::Rect> keepClear;
     for (engine::SceneObject* lifted : TutorialLayer::Lifted()) keepClear.push_back(ScreenRectOf(engine::RectOf(*lifted)));
+    for (engine::SceneObject* seen : TutorialLayer::InSight()) keepClear.push_back(ScreenRectOf(engine::RectOf(*seen)));
     bool windowOpen = false;
     if (engine::Transform* parent = windows.Get()) {
         for (engine::Label* text : parent->GetObject().GetComponentsInChildren<engine::Label>()) {

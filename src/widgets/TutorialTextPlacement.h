@@ -14,7 +14,7 @@ class Transform;
 namespace Code::UI {
 
 // Keeps the tutorial's text lines clear of what they explain. Each line has a home place; when
-// its text there would cover a lifted control, a text of an open window or (with no window open)
+// its text there would cover a lifted control, what a step keeps in sight, a text of an open window or (with no window open)
 // the tab bar, the line
 // moves up or down to the nearest place on the screen where it covers none of them, and goes
 // home again once the way is clear. Checked at the end of every frame while a line shows.

@@ -33,6 +33,7 @@
 #include "src/widgets/UnitCardItemUI.h"
 #include "tests/scenario/PlayedGame.h"
 #include "tests/scenario/TabBar.h"
+#include "tests/scenario/TutorialHand.h"
 #include "tests/scenario/UnlocksTaken.h"
 
 namespace {
@@ -217,6 +218,10 @@ TEST_F(StatesThePlayerLeaves, TheHeroesTabOpenedBeforeAnyHeroLeavesThePageFreeAn
     EXPECT_TRUE(Darkened());
     Press(page->heroCards.front()->unitInfoButton.Get());
     EXPECT_EQ(OpenWindow(), WindowStateType::HeroInfo);
+    // The window's step points at Equip, whose press ends the lesson.
+    ASSERT_TRUE(scenario::PressWhereTheHandPoints(*engine_));
+    EXPECT_TRUE(Game().TutorialManager()->IsHeroCompleted());
+    EXPECT_FALSE(Darkened());
 }
 
 TEST_F(StatesThePlayerLeaves, EveryPressOfTheHeroesPageButtonsUpgradesEquipsOrSaysWhyNot) {
@@ -293,7 +298,7 @@ TEST_F(StatesThePlayerLeaves, ACardThatCameWhileAnotherWindowWasOpenOpensItsWind
     ASSERT_EQ(OpenWindow(), WindowStateType::SummonUpgrade);
     ASSERT_TRUE(RunUntil([] { return Panel().IsItemWaiting(); }, 180)) << "the card did not wait on the altar";
     EXPECT_TRUE(Panel().IsWaitingCueShown()) << "the waiting card gives no cue";
-    EXPECT_FALSE(Panel().IsSummonButtonOn());
+    EXPECT_TRUE(Panel().IsSummonButtonOn()) << "Summon is grey beside the waiting card, which it leads to";
 
     // Closing that window brings up the card's own window; deciding it frees the altar.
     Press(Window<SummonUpgradeWindowState>()->WindowController->CloseButtons.at(0).Get());

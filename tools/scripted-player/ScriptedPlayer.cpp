@@ -396,6 +396,10 @@ bool ScriptedPlayer::TryAltarUpgrade() {
     const Code::Data::GameplayData::AltarStatsInstance* next = altar.GetNextData();
     if (!next || !main.CurrencyManager()->HasCurrency(next->upgradePrice, CurrencyType::Coins)) return false;
     Code::StateManagement::GameplayController* view = View();
+    // The card on its way up is decided first: the altar's window would leave it waiting.
+    if (auto* panel = view ? view->inventoryController.Get() : nullptr;
+        panel && (panel->IsSummoning() || panel->IsItemWaiting() || panel->IsItemShowPending()))
+        return false;
     PressCounted(view ? view->summonPanelButton.Get() : nullptr, "the altar level button");
     return true;
 }

@@ -295,11 +295,12 @@ void MainScreenLayout::BuildInterfaceWidgets(Code::Core::UIHelper& ui) {
         auto* hand = handRoot.GetObject().AddComponent<Code::UI::TutorialHandController>();
         engine::Image& handImage = B::Image("Hand", &tutorial->GetObject(), {70.f, 70.f}, {}, kGold, "Fx_Ring");
         handImage.raycastTarget = false;
-        // The ring is drawn above what a step lifts (order 300), so it shows on its target.
-        auto* ringLayer = handImage.GetObject().AddComponent<engine::Canvas>();
-        ringLayer->overrideSorting = true;
-        ringLayer->sortingLayerName = "TutorialHand";
-        ringLayer->sortingOrder = 310;
+        // The hand draws above the control a step lifts over the darkening, which would hide
+        // it, and takes no press from it.
+        auto* handLayer = handImage.GetObject().AddComponent<engine::Canvas>();
+        handLayer->overrideSorting = true;
+        handLayer->sortingLayerName = "TutorialHand";
+        handLayer->sortingOrder = 301;
         handImage.GetObject().SetActive(false);
         hand->Hand = &handImage.GetRectTransform();
         hand->HandObject = &handImage.GetObject();

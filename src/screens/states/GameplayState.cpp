@@ -38,6 +38,7 @@
 #include "src/widgets/GameActionButton.h"
 #include "src/screens/GameStateManager.h"
 #include "src/screens/WindowCloseMarker.h"
+#include "src/screens/TutorialStepGate.h"
 #include "src/screens/WindowStateManager.h"
 #include "src/widgets/AltarLevelButtonVisualController.h"
 #include "src/widgets/InfoTextPopup.h"
@@ -174,6 +175,7 @@ void GameplayState::OnExit(BaseGameState* nextState, const Payload& data) {
     endGameCallback = nullptr;
     summonPressed = false;
     cardWaitsForWindow = false;
+    altarTutorialWaits = false;
 }
 
 void GameplayState::SubscribeEvents() {
@@ -219,6 +221,7 @@ void GameplayState::ArmDelayedCall(float seconds, std::function<void()> callback
 
 void GameplayState::OnUpdate() {
     OpenCardThatWaitedForAWindow();
+    RetryAltarTutorial();
     if (!enableDelay) return;
     delayTime -= engine::FrameTime::DeltaTime();
     if (delayTime > 0.f) return;
@@ -229,7 +232,7 @@ void GameplayState::OnUpdate() {
 }
 
 void GameplayState::OpenCardThatWaitedForAWindow() {
-    if (!cardWaitsForWindow || !entered_ || IsWindowOpen()) return;
+    if (!cardWaitsForWindow || !entered_ || IsWindowOpen() || IsTutorialStepShown()) return;
     GameplayController* view = Controller.Get();
     auto* panel = view ? view->inventoryController.Get() : nullptr;
     // The card is parked a moment after its roll; until then there is nothing to open.
@@ -240,10 +243,17 @@ void GameplayState::OpenCardThatWaitedForAWindow() {
 }
 
 void GameplayState::CheckAltarTutorials() {
+    altarTutorialWaits = false;
     if (!tutorialManager) return;
     if (tutorialManager->IsSellCompleted() && !tutorialManager->IsAltarUpgradeCompleted() &&
         altarManager->IsUpgradeable())
-        if (GameplayController* view = Controller.Get()) view->ExecuteAltarTutorial();
+        if (GameplayController* view = Controller.Get()) altarTutorialWaits = !view->ExecuteAltarTutorial();
+}
+
+// Every frame while the step waits, so that it takes the first moment the page is free (a card
+// just decided), before the player's next press.
+void GameplayState::RetryAltarTutorial() {
+    if (altarTutorialWaits && entered_) CheckAltarTutorials();
 }
 
 void GameplayState::OnEvent(Code::Core::IEvent& event) {
@@ -427,6 +437,12 @@ bool GameplayState::NextAltarLevelAffordable() const {
 
 bool GameplayState::IsWindowOpen() const { return windowStateManager && windowStateManager->CurrentState; }
 
+bool GameplayState::IsTutorialStepShown() {
+    Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get();
+    engine::SceneObject* darken = ui ? ui->TutorialDarken.Get() : nullptr;
+    return darken && darken->IsActiveSelf();
+}
+
 void GameplayState::OpenWindow(WindowStateType type, const Payload& data) {
     if (windowStateManager) windowStateManager->ChangeState(type, data);
 }
@@ -556,7 +572,9 @@ void GameplayState::ExecuteItemSummonAction(const SummonItemData& summonData) {
     GameplayController* view = Controller.Get();
     if (view)
         if (auto* panel = view->inventoryController.Get()) panel->SetSummonedItemImage(summonData.NewInventoryItemData);
-    const bool windowOpen = IsWindowOpen();
+    // A card never opens under a tutorial step's darkening: it waits on the altar as it waits
+    // for an open window, and opens once the step is over.
+    const bool windowOpen = IsWindowOpen() || IsTutorialStepShown();
     cardWaitsForWindow = false;
     if (isAutoSummonEnabled && !summonData.RarityMatched) {
         SellAtOnce(summonData, windowOpen);

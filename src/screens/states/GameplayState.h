@@ -86,6 +86,8 @@ public:
 private:
     void Summon();
     void CheckAltarTutorials();
+    // Tries the altar step again while it waits for the page.
+    void RetryAltarTutorial();
     void OpenCardThatWaitedForAWindow();
     void ArmDelayedCall(float seconds, std::function<void()> callback);
     Code::UI::Panels::InventoryData GetInventoryData() const;
@@ -94,6 +96,8 @@ private:
     Code::UI::Items::HeroSlotItemData GetHeroSlot(const Code::Data::GameplayData::HeroUpgradeInstance* hero,
                                                   const std::string& slotName) const;
     bool IsWindowOpen() const;
+    // A tutorial step darkens the screen.
+    static bool IsTutorialStepShown();
     // The wallet holds the next altar level's price (below the top level).
     bool NextAltarLevelAffordable() const;
     void OpenWindow(WindowStateType type, const Payload& data);
@@ -132,6 +136,8 @@ private:
     // The card on the altar waits only because another window was open when it came: once no
     // window is open its own window opens, as it would have without that window.
     bool cardWaitsForWindow = false;
+    // The altar step is due but waits for the page.
+    bool altarTutorialWaits = false;
     int32_t pressedSummonCost = 1;
     bool pressedExtraSummon = false;
 

@@ -9,8 +9,11 @@
 #include "src/core/Main.h"
 #include "src/progression/TutorialManager.h"
 #include "src/progression/UnlockManager.h"
-#include "src/screens/WindowStateManager.h"
+#include "src/screens/TutorialStepGate.h"
 #include "src/screens/views/DungeonItemUI.h"
+#include "src/screens/views/TabItem.h"
+#include "src/screens/views/BottomPanelUIController.h"
+#include "src/widgets/GameActionButton.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/UIHelper.h"
 #include "src/widgets/TutorialLayer.h"
@@ -22,8 +25,6 @@ using Code::UI::TutorialLayer;
 namespace {
 
 constexpr float kTutorialCheckDelay = 0.5f;
-// How often a tutorial step that waits for a window to close looks again.
-constexpr float kWindowWaitStep = 0.1f;
 
 void ShowTutorialStep(engine::SceneObject* target, const char* text) {
     if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) {
@@ -44,13 +45,29 @@ engine::SceneObject* ObjectOf(const engine::Ref<engine::RectTransform>& rect) {
     return r ? &r->GetObject() : nullptr;
 }
 
+// A line's card leads where its step asks: it opens the line's window (the line is unlocked, a
+// locked card only tells its condition) and that window can enter a dungeon (a key is left).
+bool CardLeadsIn(const engine::Ref<Code::UI::DungeonItemUI>& card, const Code::UI::DungeonItemData& data) {
+    const Code::UI::DungeonItemUI* item = card.Get();
+    return item && data.isUnlocked && data.remainingKeyCount > 0 &&
+           TutorialStepGate::Answers(item->gameActionButton.Get(), GameAction::Dungeon);
+}
+
+// The heroes tab leads to the hero page (its announcement taken, it is no longer locked).
+bool HeroesTabLeadsOn() {
+    Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get();
+    auto* bar = ui ? dynamic_cast<Code::UI::BottomPanelUIController*>(ui->BottomPanelComponent.Get()) : nullptr;
+    Code::UI::TabItem* tab = bar ? bar->heroTab.Get() : nullptr;
+    return tab && TutorialStepGate::Answers(tab->gameActionButton.Get(), GameAction::Hero);
+}
+
 }  // namespace
 
 void DungeonsSelectionController::OnCreated() {
     GameStateController<DungeonsSelectionController>::OnCreated();
     stateData = std::make_shared<DungeonsSelectionStateData>();
     RegisterOperation("CheckForTutorial", [this] { CheckForTutorial(); });
-    RegisterOperation("ShowHeroUpgradeTutorial", [this] { ShowHeroUpgradeTutorial(); });
+    RegisterOperation("CheckForHeroUpgradeTutorial", [this] { CheckForHeroUpgradeTutorial(); });
 }
 
 void DungeonsSelectionController::SetData(std::shared_ptr<DungeonsSelectionStateData> data) {
@@ -92,11 +109,25 @@ void DungeonsSelectionController::CheckForTutorial() {
     Code::Core::Main* main = Code::Core::Main::Instance.Get();
     auto* tutorial = main ? main->TutorialManager() : nullptr;
     auto* unlocks = main ? main->UnlockManager() : nullptr;
-    if (!tutorial) return;
-    if (!tutorial->IsDungeonCompleted()) {
+    if (!tutorial || !stateData) return;
+    // A step waits while it would darken the page over a card that cannot lead into a dungeon
+    // (every line still locked, or no key left) or over an open window: the tab bar and the
+    // back key would be held under it with no way on. It looks again a moment later.
+    const bool dungeonStep = !tutorial->IsDungeonCompleted();
+    const bool heroStep = !dungeonStep && unlocks && unlocks->IsDungeonUnlocked("Heroes") &&
+                          !tutorial->IsDungeonHeroCompletedFirstStep();
+    if (!dungeonStep && !heroStep) return;
+    const bool ready = TutorialStepGate::PageIsFree() &&
+                       (dungeonStep ? CardLeadsIn(resourceDungeonItem, stateData->resourceDungeonData)
+                                    : CardLeadsIn(heroDungeonItem, stateData->heroDungeonData));
+    if (!ready) {
+        TutorialStepGate::TryAgainLater(*this, "CheckForTutorial");
+        return;
+    }
+    if (dungeonStep) {
         TutorialLayer::Lift(ObjectOf(resourcesRect), true);
         ShowTutorialStep(ObjectOf(resourcesRect), "Dungeons contain a variety of rewards\nto help you progress!");
-    } else if (unlocks && unlocks->IsDungeonUnlocked("Heroes") && !tutorial->IsDungeonHeroCompletedFirstStep()) {
+    } else {
         TutorialLayer::Lift(ObjectOf(heroesRect), true);
         ShowTutorialStep(ObjectOf(heroesRect), "Hero dungeons contain rewards that\nwill improve your heroes!");
     }
@@ -112,18 +143,13 @@ void DungeonsSelectionController::DisableTutorial() {
 }
 
 void DungeonsSelectionController::CheckForHeroUpgradeTutorial() {
-    // A closing info window may be giving way to another window (a sweep opens the end window in
-    // its place), so the step is looked at once the change is over.
-    if (!IsInvoking("ShowHeroUpgradeTutorial")) Invoke("ShowHeroUpgradeTutorial", 0.f);
-}
-
-void DungeonsSelectionController::ShowHeroUpgradeTutorial() {
     Code::Core::Main* main = Code::Core::Main::Instance.Get();
     auto* tutorial = main ? main->TutorialManager() : nullptr;
     if (!tutorial || !tutorial->IsDungeonHeroCompletedFirstStep() || tutorial->IsDungeonHeroCompletedSecondStep()) return;
-    // The step points at the heroes tab of this page; while a window covers the page it waits.
-    if (main->WindowStateManager && main->WindowStateManager->CurrentState) {
-        Invoke("ShowHeroUpgradeTutorial", kWindowWaitStep);
+    // The window that just closed may still be current, or another (a sweep's result) opens in
+    // its place: the step waits for the page, and for a heroes tab that leads on.
+    if (!TutorialStepGate::PageIsFree() || !HeroesTabLeadsOn()) {
+        TutorialStepGate::TryAgainLater(*this, "CheckForHeroUpgradeTutorial");
         return;
     }
     if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) {
@@ -134,7 +160,6 @@ void DungeonsSelectionController::ShowHeroUpgradeTutorial() {
 }
 
 void DungeonsSelectionController::DisableTutorialHeroes() {
-    CancelInvoke("ShowHeroUpgradeTutorial");
     HideDarken();
     if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get())
         if (Code::Core::IBottomPanel* bar = ui->BottomPanel()) bar->DeHighlightHeroesTab();

@@ -38,12 +38,10 @@ public:
     void StartEntryAnimation();
     void CheckForTutorial();
     void DisableTutorial();
-    // After an info window closed: the heroes tab step, once no window covers the page.
     void CheckForHeroUpgradeTutorial();
     void DisableTutorialHeroes();
 
 private:
-    void ShowHeroUpgradeTutorial();
     std::shared_ptr<DungeonsSelectionStateData> stateData;
 };
 

@@ -38,7 +38,10 @@
 #include "src/progression/UnlockManager.h"
 #include "src/widgets/GameActionButton.h"
 #include "src/screens/GameStateManager.h"
+#include "src/screens/TutorialStepGate.h"
 #include "src/screens/WindowStateManager.h"
+#include "src/screens/views/BottomPanelUIController.h"
+#include "src/screens/views/TabItem.h"
 #include "src/screens/windows/IdleRewardUIData.h"
 #include "src/widgets/AltarLevelButtonVisualController.h"
 #include "src/widgets/AltarVisualsController.h"
@@ -258,11 +261,15 @@ void GameplayController::ChangeCurrency(CurrencyType type, int32_t from, int32_t
     if (label) TweenHelper::CountValueTween(from, to, *label, nullptr);
 }
 
-void GameplayController::ExecuteAltarTutorial() {
+bool GameplayController::ExecuteAltarTutorial() {
     engine::SceneObject* object = upgradeAltarObject.Get();
     Code::Core::Main* main = Game();
-    if (!object || object->GetComponent<engine::Canvas>()) return;
-    if (main && main->WindowStateManager && main->WindowStateManager->CurrentState) return;
+    if (!object) return false;
+    if (object->GetComponent<engine::Canvas>()) return true;
+    // Not over a window, nor over a card on its way or waiting: the altar's press would put
+    // its own window in the card's place and leave the card undecided.
+    if (!TutorialStepGate::PageIsFree() || !TutorialStepGate::Answers(summonPanelButton.Get(), GameAction::SummonPanel))
+        return false;
     altarTutorialShown = true;
     if (main && main->PopUpManager()) main->PopUpManager()->LockUnlocks = true;
     Code::UI::TutorialLayer::Lift(object, true);
@@ -272,6 +279,7 @@ void GameplayController::ExecuteAltarTutorial() {
     }
     if (auto* hand = Code::UI::TutorialHandController::Instance.Get())
         hand->ClickHand(object->GetTransform().GetPosition());
+    return true;
 }
 
 void GameplayController::DisableAltarTutorial() {
@@ -282,6 +290,16 @@ void GameplayController::CheckHeroUpgradeTutorial() {
     Code::Core::Main* main = Game();
     auto* tutorial = main ? main->TutorialManager() : nullptr;
     if (!tutorial || !tutorial->IsDungeonHeroCompletedFirstStep() || tutorial->IsDungeonHeroCompletedSecondStep()) return;
+    // The step waits for the page (no window, no card undecided) and for a heroes tab that
+    // leads to the hero page.
+    Code::Core::UIHelper* helper = Code::Core::UIHelper::Instance.Get();
+    auto* tabs = helper ? dynamic_cast<Code::UI::BottomPanelUIController*>(helper->BottomPanelComponent.Get()) : nullptr;
+    Code::UI::TabItem* heroes = tabs ? tabs->heroTab.Get() : nullptr;
+    if (!TutorialStepGate::PageIsFree() || !heroes ||
+        !TutorialStepGate::Answers(heroes->gameActionButton.Get(), GameAction::Hero)) {
+        TutorialStepGate::TryAgainLater(*this, "CheckHeroUpgradeTutorial");
+        return;
+    }
     if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) {
         if (Code::Core::IBottomPanel* bar = ui->BottomPanel()) bar->HighlightHeroesTab();
         if (engine::SceneObject* darken = ui->TutorialDarken.Get()) darken->SetActive(true);

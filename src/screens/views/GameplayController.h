@@ -117,7 +117,8 @@ public:
     void ShowItem(bool rarityMatched, const InventoryItemData& item, bool anyWindowActive, const Payload& data);
     void ToggleExtraSummon(bool animate);
     void ChangeCurrency(Code::Data::GameplayData::CurrencyType type, int32_t from, int32_t to);
-    void ExecuteAltarTutorial();
+    // Shows the altar step; false when it may not start yet (see TutorialStepGate).
+    bool ExecuteAltarTutorial();
     void DisableAltarTutorial();
     void CheckHeroUpgradeTutorial();
     void DisableTutorial();

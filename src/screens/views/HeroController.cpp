@@ -11,6 +11,7 @@
 #include "src/data/enums/SoundClipType.h"
 #include "src/progression/TutorialManager.h"
 #include "src/widgets/GameActionButton.h"
+#include "src/screens/TutorialStepGate.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/TutorialLayer.h"
@@ -107,25 +108,41 @@ void HeroController::CheckTutorial() {
     if (!tutorial) return;
     engine::SceneObject* target = nullptr;
     std::string text;
+    int step = 0;
+    // A step waits for the page (no window open) and for a control that does what it asks;
+    // until then it looks again a moment later.
+    const bool pageFree = TutorialStepGate::PageIsFree();
     if (!tutorial->IsHeroCompleted()) {
         // The step points at the first hero the player can open. The tab can open before any
         // hero does (unlocks come in any order); a locked card takes no press, so pointing at it
         // would hold the page under the darkening for good: the step waits for a hero.
         UnitCardItemUI* first = nullptr;
         for (size_t i = 0; i < heroCards.size() && i < stateData.unitCards.size() && !first; ++i)
-            if (stateData.unitCards[i].isUnlocked) first = heroCards[i].Get();
-        if (!first) return;
-        target = &first->GetObject();
+            if (UnitCardItemUI* card = heroCards[i].Get();
+                card && stateData.unitCards[i].isUnlocked &&
+                TutorialStepGate::Answers(card->unitInfoButton.Get(), GameAction::UnitInfo))
+                first = card;
+        if (first) target = &first->GetObject();
         text = "Heroes are powerful characters that make\nan impact on the battlefield!";
-        tutorialStep = 1;
+        step = 1;
     } else if (tutorial->IsDungeonHeroCompletedFirstStep() && !tutorial->IsDungeonHeroCompletedSecondStep()) {
-        target = upgradeAllButtonObject.Get();
-        if (!target) return;
+        if (TutorialStepGate::Answers(upgradeAllButton.Get(), GameAction::Upgrade)) target = upgradeAllButtonObject.Get();
         text = "You can automatically upgrade any hero that\ncan be upgraded with this button!";
-        tutorialStep = 2;
+        step = 2;
     } else {
         return;
     }
+    if (!pageFree || !target) {
+        TutorialStepGate::TryAgainLater(*this, "CheckTutorial");
+        return;
+    }
+    tutorialStep = step;
+    // The line keeps clear of the heroes, the deck and the combat power the step is about.
+    Code::UI::TutorialLayer::LetGoOfSight();
+    for (const auto& cards : {&heroCards, &deckCards})
+        for (const auto& card : *cards)
+            if (UnitCardItemUI* c = card.Get(); c && &c->GetObject() != target) Code::UI::TutorialLayer::KeepInSight(&c->GetObject());
+    if (engine::Label* power = combatPower.Get()) Code::UI::TutorialLayer::KeepInSight(&power->GetObject());
     if (engine::SceneObject* previous = spotlit.Get(); previous && previous != target) Code::UI::TutorialLayer::Drop(previous);
     Code::UI::TutorialLayer::Lift(target, true);
     spotlit = engine::Ref<engine::SceneObject>(target);
@@ -141,6 +158,7 @@ void HeroController::DisableTutorial() {
     Code::UI::TutorialLayer::Drop(upgradeAllButtonObject.Get());
     spotlit.Reset();
     tutorialStep = 0;
+    Code::UI::TutorialLayer::LetGoOfSight();
     Code::UI::ItemWindowTutorial::End(false);
 }
 

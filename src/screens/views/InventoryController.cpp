@@ -27,6 +27,7 @@
 #include "src/widgets/GameAction.h"
 #include "src/widgets/GameActionButton.h"
 #include "src/screens/GameStateManager.h"
+#include "src/screens/TutorialStepGate.h"
 #include "src/screens/views/CurrencyPanelController.h"
 #include "src/screens/windows/ItemInfoCompareWindowStateController.h"
 #include "src/screens/windows/ItemInfoWindowStateController.h"
@@ -130,6 +131,8 @@ void InventoryController::OnDestroyed() {
 }
 
 void InventoryController::SetSummonButtonOn(bool on) {
+    // While a card waits on the altar the summon button leads to it.
+    on = on || cardWaits;
     summonButtonOn = on;
     if (auto* button = summonButton.Get()) button->SetInteractable(on);
     if (engine::Image* image = summonButtonImage.Get()) image->raycastTarget = on;
@@ -175,6 +178,28 @@ void InventoryController::SetData(const Code::UI::Panels::InventoryData& data) {
     Invoke("SummonTutorial", 0.1f);
 }
 
+void InventoryController::SetCardWaits(bool waits) {
+    cardWaits = waits;
+    BindSummonButton();
+    SetSummonButtonOn(summonButtonOn);
+}
+
+void InventoryController::BindSummonButton() {
+    auto* button = summonButton.Get();
+    if (!button) return;
+    if (cardWaits) {
+        button->RegisterClick(GameAction::OpenItemPanel, {}, SoundClipType::Btn_Click);
+        return;
+    }
+    Code::Core::Main* main = Game();
+    if (summonAffordable) {
+        if (main && main->TutorialManager() && main->TutorialManager()->IsSummonCompleted())
+            button->RegisterClick(GameAction::SummoningSequence, {}, SoundClipType::Btn_Click);
+    } else {
+        button->RegisterClick(GameAction::FloatingInfoLine, std::string(kNotEnoughSouls), SoundClipType::Btn_Click);
+    }
+}
+
 void InventoryController::ParkWaitingItem() {
     if (InventoryItemUI* item = summonedItem.Get()) {
         // A card left from an earlier run has had no show: it must appear to be pressed.
@@ -183,9 +208,11 @@ void InventoryController::ParkWaitingItem() {
         if (engine::Image* icon = item->GetItemIcon()) icon->color.a = 1.f;
         item->GetRectTransform().SetAnchoredPosition(summonedItemStartLocalPos + engine::Vector2{0.f, 100.f});
     }
-    SetSummonButtonOn(false);
     SetOpenPanelInteractable(true);
     if (auto* button = openPanelButton.Get()) button->RegisterClick(GameAction::OpenItemPanel, {}, SoundClipType::Btn_Click);
+    // The summon button, lit, opens the card's window as the card itself does: a grey button
+    // beside a card hanging over the altar leaves the player looking for the way on.
+    SetCardWaits(true);
     Show(summonCastingVfx, false);
     if (engine::Image* pattern = altarPattern.Get()) pattern->GetObject().SetActive(false);
     if (InventoryItemUI* item = summonedItem.Get()) item->SetInventoryItemDefaultState();
@@ -218,15 +245,8 @@ void InventoryController::StopWaitingCue() {
 }
 
 void InventoryController::ToggleSummonState(bool isActive, int32_t soulsCount) {
-    Code::Core::Main* main = Game();
-    if (isActive) {
-        if (main && main->TutorialManager() && main->TutorialManager()->IsSummonCompleted())
-            if (auto* button = summonButton.Get())
-                button->RegisterClick(GameAction::SummoningSequence, {}, SoundClipType::Btn_Click);
-    } else {
-        if (auto* button = summonButton.Get())
-            button->RegisterClick(GameAction::FloatingInfoLine, std::string(kNotEnoughSouls), SoundClipType::Btn_Click);
-    }
+    summonAffordable = isActive;
+    BindSummonButton();
     engine::Label* text = soulCountText.Get();
     if (!text) return;
     text->color = isActive ? engine::Color::White() : engine::Color{1.f, 0.f, 0.f, 1.f};
@@ -277,6 +297,7 @@ void InventoryController::ResetAnimations() {
     if (engine::Image* light = circularLight.Get()) light->GetTransform().SetLocalScale(engine::Vector3::One());
     if (engine::Image* shine = patternShine.Get()) shine->GetTransform().SetLocalScale(engine::Vector3::One());
     SetOpenPanelInteractable(false);
+    SetCardWaits(false);
     SetSummonButtonOn(true);
 }
 
@@ -470,11 +491,17 @@ void InventoryController::DisableAutoSummon() {
 }
 
 void InventoryController::DisableShowItem() {
-    SetSummonButtonOn(true);
     SetOpenPanelInteractable(false);
+    SetCardWaits(false);
+    SetSummonButtonOn(true);
 }
 
 void InventoryController::MoveItemToSlot(engine::Transform*, float, const std::function<void()>& callback) {
+    // The card's window is open: the card no longer waits, and summoning waits for its answer.
+    if (cardWaits) {
+        SetCardWaits(false);
+        SetSummonButtonOn(false);
+    }
     if (InventoryItemUI* item = summonedItem.Get()) item->SetInventoryItemSummonedState();
     StopWaitingCue();
     Show(itemBgVfx, false);
@@ -513,6 +540,13 @@ void InventoryController::OnEvent(Code::Core::IEvent& event) {
 void InventoryController::SummonTutorial() {
     Code::Core::Main* main = Game();
     if (!main || !main->TutorialManager() || main->TutorialManager()->IsSummonCompleted()) return;
+    // Not over a window (an announcement, the idle claim) nor the developer menu: the step
+    // waits for the page.
+    if (!Code::StateManagement::TutorialStepGate::PageIsFree() ||
+        !Code::StateManagement::TutorialStepGate::Pressable(summonButtonObject.Get())) {
+        Code::StateManagement::TutorialStepGate::TryAgainLater(*this, "SummonTutorial");
+        return;
+    }
     TutorialLayer::Lift(summonButtonObject.Get(), true);
     if (auto* button = summonButton.Get())
         button->RegisterClick(GameAction::SummoningSequence, {}, SoundClipType::Btn_Click);

@@ -108,6 +108,11 @@ private:
     // The one switch of the summon button: its interactable look and its hit test together.
     void SetSummonButtonOn(bool on);
     void SetOpenPanelInteractable(bool interactable);
+    // A card waits on the altar: the summon button is lit and bound to open its window.
+    void SetCardWaits(bool waits);
+    // Binds the summon button to what it does now: open the waiting card, summon, or tell that
+    // souls are short.
+    void BindSummonButton();
     void ApplySummonedItemColor();
     void ParkWaitingItem();
     void StartWaitingCue();
@@ -127,6 +132,9 @@ private:
     bool soulCountHanded = false;
     bool summoning = false;
     bool summonButtonOn = true;
+    bool cardWaits = false;
+    // The wallet held the summon's price at the last ToggleSummonState.
+    bool summonAffordable = false;
     engine::Color summonedItemColor = engine::Color::White();
     engine::Ref<engine::Transform> summonedItemStartParent;
     engine::Vector2 summonedItemStartLocalPos;

@@ -22,6 +22,7 @@
 #include "src/progression/TalentManager.h"
 #include "src/progression/TutorialManager.h"
 #include "src/widgets/GameActionButton.h"
+#include "src/screens/TutorialStepGate.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/UIHelper.h"
@@ -465,6 +466,13 @@ void TalentsController::CheckTutorial() {
     if (!tutorial || tutorial->IsTalentsCompleted()) return;
     engine::RectTransform* target = upgradeButtonRect.Get();
     if (!target) return;
+    // The buy button must buy: with no talent selected, none that can be raised or no token
+    // to pay with, it only says why not, and the darkened page would hold the tab bar with it.
+    // The step waits for a button that buys, and for the page (no window open).
+    if (!TutorialStepGate::PageIsFree() || !TutorialStepGate::Answers(buyTalentButton.Get(), GameAction::BuyTalent)) {
+        TutorialStepGate::TryAgainLater(*this, "CheckTutorial");
+        return;
+    }
     if (!target->GetObject().GetComponent<engine::Canvas>()) Code::UI::TutorialLayer::Lift(&target->GetObject(), true);
     if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get()) {
         if (engine::SceneObject* darken = ui->TutorialDarken.Get()) darken->SetActive(true);

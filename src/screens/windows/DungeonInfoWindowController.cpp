@@ -11,6 +11,7 @@
 #include "src/progression/TutorialManager.h"
 #include "src/progression/UnlockManager.h"
 #include "src/widgets/WindowActionButton.h"
+#include "src/screens/TutorialStepGate.h"
 #include "src/screens/windows/ItemWindowTutorial.h"
 #include "src/screens/windows/RewardCells.h"
 #include "src/widgets/TutorialHandController.h"
@@ -45,6 +46,7 @@ void DungeonInfoWindowController::OnInitialized() {
 }
 
 void DungeonInfoWindowController::SetData(const DungeonInfoStateData& data) {
+    shownLine = data.dungeonType;
     if (engine::Label* label = dungeonName.Get()) label->SetText(data.dungeonName + " " + data.dungeonLevel);
     if (engine::Image* image = dungeonBG.Get()) image->sprite = data.dungeonImage;
     if (engine::Label* label = dungeonRequirements.Get()) label->SetText(data.dungeonRequirement);
@@ -108,8 +110,13 @@ void DungeonInfoWindowController::CheckTutorials() {
     auto* tutorial = main ? main->TutorialManager() : nullptr;
     auto* unlocks = main ? main->UnlockManager() : nullptr;
     if (!tutorial) return;
+    // The step points at Enter only where Enter starts the dungeon it asks for: with no key
+    // left the button only says so, and the heroes step is ended by a heroes dungeon alone
+    // (entering another line under it would carry the darkening into that dungeon).
+    if (!TutorialStepGate::Answers(openButton.Get(), WindowAction::Start)) return;
     if (!tutorial->IsDungeonCompleted()) EnableEnterButtonTutorial();
-    else if (unlocks && unlocks->IsDungeonUnlocked("Heroes") && !tutorial->IsDungeonHeroCompletedFirstStep())
+    else if (unlocks && unlocks->IsDungeonUnlocked("Heroes") && !tutorial->IsDungeonHeroCompletedFirstStep() &&
+             shownLine == Code::Data::GameplayData::DungeonType::Heroes)
         EnableEnterButtonTutorial();
 }
 

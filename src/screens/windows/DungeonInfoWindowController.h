@@ -43,6 +43,8 @@ public:
 
 private:
     void FillRewards(engine::SceneObject* parent, const Code::Data::GameplayData::RewardPack* pack);
+    // The line shown by the last SetData.
+    Code::Data::GameplayData::DungeonType shownLine{};
 };
 
 }  // namespace Code::StateManagement
