@@ -195,11 +195,12 @@ TEST_F(TutorialStepsWait, TheDungeonsLessonWaitsForAnOpenLineAndThenLeadsIntoThe
     Press(Menu().debugButton.Get());
     PressMenuTab("Unlock");
     PressMenuRow(DebugMenuPageType::Unlock, "Unlock all");
-    // The announcement's Open leads to the dungeon page; the menu is closed by its button.
+    // The announcement waits under the open menu; once the menu is closed by its button, the
+    // announcement's Open leads to the dungeon page.
     ASSERT_TRUE(RunUntil([] { return OpenWindow() == WindowStateType::Unlock; }, 300)) << "no Dungeons announcement";
-    TakeAnnouncements();
     if (Menu().IsOpen()) Press(Menu().debugButton.Get());
     ASSERT_FALSE(Menu().IsOpen());
+    TakeAnnouncements();
     ASSERT_TRUE(RunUntil([] { return Page() == GameStateType::DungeonsSelection; }, 300));
     ASSERT_FALSE(Game().UnlockManager()->IsDungeonUnlocked("Resources"));
 
