@@ -227,9 +227,10 @@ void ScriptedPlayer::Decide() {
     // the battle until it is made.
     const auto* tutorial = main->TutorialManager();
     if (!options_.summon && tutorial && tutorial->IsSummonCompleted()) return;
-    if (TrySummon()) return;
-    if (!options_.summon) return;
-    TryAltarUpgrade();
+    // The altar's upgrade comes before another summon: with summons first, each card would be
+    // followed by the next one at once and the upgrade would wait until the souls run out.
+    if (options_.summon && TryAltarUpgrade()) return;
+    TrySummon();
 }
 
 bool ScriptedPlayer::FollowTutorialHand() {
@@ -396,10 +397,14 @@ bool ScriptedPlayer::TryAltarUpgrade() {
     const Code::Data::GameplayData::AltarStatsInstance* next = altar.GetNextData();
     if (!next || !main.CurrencyManager()->HasCurrency(next->upgradePrice, CurrencyType::Coins)) return false;
     Code::StateManagement::GameplayController* view = View();
-    // The card on its way up is decided first: the altar's window would leave it waiting.
+    // The card on its way up is decided first (the altar's window would leave it waiting), and
+    // no other summon is made meanwhile.
     if (auto* panel = view ? view->inventoryController.Get() : nullptr;
-        panel && (panel->IsSummoning() || panel->IsItemWaiting() || panel->IsItemShowPending()))
-        return false;
+        panel && (panel->IsSummoning() || panel->IsItemWaiting() || panel->IsItemShowPending())) {
+        if (panel->IsItemWaiting() && !panel->IsItemShowPending() && panel->openPanelButton)
+            PressCounted(panel->openPanelButton.Get(), "the card waiting on the altar");
+        return true;
+    }
     PressCounted(view ? view->summonPanelButton.Get() : nullptr, "the altar level button");
     return true;
 }

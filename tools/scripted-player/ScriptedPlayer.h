@@ -29,8 +29,8 @@ namespace tools {
 // as a person would. Where a tutorial's hand points, it presses there. It presses Summon
 // whenever the button is armed, keeps a summoned card whose combat power beats the equipped one
 // and sells the rest, opens the altar's upgrade window and presses its button whenever the
-// wallet holds the price, and closes every other window with its X (or the back key when it has
-// none). With summoning switched off it makes only the opening tutorial's summon and then
+// wallet holds the price (before another summon, once the card on its way up is decided), and
+// closes every other window with its X (or the back key when it has none). With summoning switched off it makes only the opening tutorial's summon and then
 // watches the army fight.
 //
 // A press that its control does not take (something else lies on top, the control does not
