@@ -10,6 +10,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "src/core/Main.h"
+#include "src/data/instances/AltarStatsInstance.h"
+#include "src/progression/AltarManager.h"
+#include "src/progression/CurrencyManager.h"
 #include "src/progression/TutorialManager.h"
 #include "src/widgets/UIHelper.h"
 #include "tests/support/TestEnvironment.h"
@@ -31,6 +34,16 @@ bool TutorialsOfTheAltarDone() {
     auto* tutorial = main && main->IsInitialised() ? main->TutorialManager() : nullptr;
     return tutorial && tutorial->IsSummonCompleted() && tutorial->IsEquipCompleted() && tutorial->IsSellCompleted() &&
            tutorial->IsAltarUpgradeCompleted();
+}
+
+// The wallet holds the next altar level and an upgrade may start.
+bool AltarUpgradeAffordable() {
+    auto* main = Code::Core::Main::Instance.Get();
+    if (!main || !main->IsInitialised()) return false;
+    Code::Managers::AltarManager& altar = *main->AltarManager();
+    const auto* next = altar.GetNextData();
+    return altar.CanStartUpgrade() && altar.IsUpgradeable() && next &&
+           main->CurrencyManager()->HasCurrency(next->upgradePrice, Code::Data::GameplayData::CurrencyType::Coins);
 }
 
 TEST(ScriptedPlayerScenario, ThePlayerWinsTheFirstStageAndUpgradesTheAltarWithinFourMinutes) {
@@ -66,6 +79,28 @@ TEST(ScriptedPlayerScenario, APressThatSomethingOnTopTakesIsReportedWithWhatTook
     EXPECT_NE(player.Faults().front().find("did not take the press"), std::string::npos) << player.Faults().front();
     EXPECT_NE(player.Faults().front().find("TutorialDarken"), std::string::npos) << player.Faults().front();
     EXPECT_EQ(player.Summons(), summons) << "a press not taken was counted as made";
+}
+
+// Once the wallet holds the altar's next level, the upgrade is the player's next step: the card
+// on its way up is decided, and no other summon is made before the altar's window. A player who
+// summoned again after each card would put the upgrade off until the souls ran out.
+TEST(ScriptedPlayerScenario, TheAltarUpgradeComesBeforeAnotherSummon) {
+    const testsupport::TestEnvironment env({.label = "scenario_player_altar_first", .openStore = false});
+    tools::ScriptedPlayer player(Fresh(env, 3, true));
+    // Past the altar's lesson, at the first moment the next level is affordable.
+    ASSERT_TRUE(player.PlayUntil(
+        [](const tools::ScriptedPlayer& p) {
+            return TutorialsOfTheAltarDone() && p.AltarUpgrades() > 0 && AltarUpgradeAffordable();
+        },
+        6.0))
+        << player.Describe();
+    const int32_t summons = player.Summons();
+    const int32_t upgrades = player.AltarUpgrades();
+    ASSERT_TRUE(player.PlayUntil([upgrades](const tools::ScriptedPlayer& p) { return p.AltarUpgrades() > upgrades; },
+                                 player.Minutes() + 1.0))
+        << player.Describe();
+    EXPECT_EQ(player.Summons(), summons) << player.Describe();
+    EXPECT_TRUE(player.Faults().empty()) << player.Describe();
 }
 
 }  // namespace
