@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "src/core/IRoutineRunner.h"
 #include "src/progression/SavedRecord.h"
@@ -87,6 +88,9 @@ void PopUpManager::OnWindowStateChanged(bool windowIsCurrent) {
 
 void PopUpManager::OnUpdate() {
     if (!isCurrentStateAllowed || LockUnlocks) return;
+    // A press under way is left to end first: an announcement opened between the pointer's down
+    // and its release would take the release and swallow the press begun on what lies beneath.
+    if (engine::Input::GetPointer() || engine::Input::GetPointerUp()) return;
     for (size_t i = 0; i < queueableStates.size(); ++i) {
         auto& [type, state] = *(queueableStates.begin() + static_cast<std::ptrdiff_t>(i));
         const WindowStateType kind = type;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/FrameTime.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/store/Prefs.h"
@@ -114,6 +115,20 @@ TEST_F(PopUpQueueTest, QueueWorksOnTheMainPageOnlyAndNotWhileLocked) {
     EXPECT_EQ(announcement.asked, 0);
 
     queue->LockUnlocks = false;
+    Frame();
+    EXPECT_EQ(Current(), WindowStateType::Unlock);
+}
+
+TEST_F(PopUpQueueTest, AnAnnouncementWaitsForAPressUnderWayToEnd) {
+    EnterPage(GameStateType::MainGameplay);
+    engine::Input::FeedPointerDown({270.f, 279.f});
+    Frame();
+    announcement.hasSomething = true;
+    Frames(4);
+    EXPECT_EQ(Current(), WindowStateType::None) << "opened under a held pointer";
+    engine::Input::FeedPointerUp({270.f, 279.f});
+    Frame();
+    EXPECT_EQ(Current(), WindowStateType::None) << "opened on the release's frame, taking it";
     Frame();
     EXPECT_EQ(Current(), WindowStateType::Unlock);
 }
