@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/AnalyticsService.h"
@@ -191,6 +192,39 @@ TEST_F(WindowsStayClosed, TheSecondClickOfADoubleClickOnSellIsNotTakenByWhatTheW
     PressAt(sell);
     RunFrames(10);
     EXPECT_EQ(OpenWindow(), WindowStateType::InventoryItemInfo) << "a later press on the slot was not taken";
+}
+
+TEST_F(WindowsStayClosed, CardWindowsCloseWithTheClickAndOtherWindowsWithTheBackSound) {
+    using Code::Data::GameplayData::SoundClipType;
+    SeedProgress(300, true);
+    Boot();
+    RunSeconds(1.f);
+    const auto closeSounds = [](BaseWindowStateController* view) {
+        std::vector<SoundClipType> sounds;
+        for (const auto& close : view->CloseButtons)
+            if (WindowActionButton* button = close.Get()) sounds.push_back(button->ClickSound());
+        return sounds;
+    };
+    // A summoned card's window, whichever of the two it is.
+    Game().CurrencyManager()->AddCurrency(5, CurrencyType::Souls);
+    ASSERT_TRUE(RunUntil([] { return Panel().IsSummonButtonOn(); }, 240));
+    Press(Panel().summonButton.Get());
+    ASSERT_TRUE(RunUntil([this] { return ItemWindowOpen(); }, 240));
+    RunSeconds(0.7f);
+    BaseWindowStateController* card = Game().WindowStateManager->CurrentState->View();
+    ASSERT_FALSE(closeSounds(card).empty());
+    for (SoundClipType sound : closeSounds(card)) EXPECT_EQ(sound, SoundClipType::Btn_Click);
+    if (auto* compare = Window<ItemInfoCompareWindowState>()) Press(compare->WindowController->sellButton.Get());
+    else Press(Window<ItemInfoWindowState>()->WindowController->equipButton.Get());
+    ASSERT_EQ(OpenWindow(), WindowStateType::None);
+    RunSeconds(0.6f);
+
+    // The altar's window closes with the back sound.
+    Press(View()->summonPanelButton.Get());
+    ASSERT_EQ(OpenWindow(), WindowStateType::SummonUpgrade);
+    BaseWindowStateController* altar = Game().WindowStateManager->CurrentState->View();
+    ASSERT_FALSE(closeSounds(altar).empty());
+    for (SoundClipType sound : closeSounds(altar)) EXPECT_EQ(sound, SoundClipType::Btn_Back);
 }
 
 TEST_F(WindowsStayClosed, TheWaveBarShowsTheWaveReachedWhileAWaveIsLost) {

@@ -75,8 +75,6 @@ void DungeonEndWindowController::SetData(const DungeonEndStateData& data) {
         if (WindowActionButton* b = button.Get()) b->RegisterClick(WindowAction::Exit, data.dungeonData, click);
     if (WindowActionButton* b = BtnTryAgain.Get()) b->RegisterClick(WindowAction::Restart, data.dungeonData, click);
     if (WindowActionButton* b = BtnUpgrade.Get()) b->RegisterClick(WindowAction::Upgrade, data.dungeonData, click);
-    for (const auto& close : CloseButtons)
-        if (WindowActionButton* b = close.Get()) b->RegisterClick(WindowAction::Exit, {}, click);
 }
 
 }  // namespace Code::StateManagement

@@ -80,8 +80,6 @@ void DungeonInfoWindowController::SetData(const DungeonInfoStateData& data) {
                                                                  : "You should enter dungeon first"),
                                  click);
     }
-    for (const auto& close : CloseButtons)
-        if (auto* button = close.Get()) button->RegisterClick(WindowAction::Exit, {}, click);
     Invoke("CheckTutorials", kTutorialCheckDelay);
 }
 

@@ -74,8 +74,6 @@ void HeroInfoWindowStateController::SetData(const HeroInfoWindowInitialisationDa
         button->SetButtonType(data.isDeckData ? ButtonType::RedButton : ButtonType::BlueButton, false);
         button->RegisterClick(data.isDeckData ? WindowAction::Unequip : WindowAction::Equip, {}, SoundClipType::Btn_Click);
     }
-    for (const auto& close : CloseButtons)
-        if (auto* button = close.Get()) button->RegisterClick(WindowAction::Exit, {}, SoundClipType::Btn_Click);
     Invoke("CheckTutorials", 0.1f);
 }
 

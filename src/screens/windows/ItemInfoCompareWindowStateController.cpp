@@ -73,6 +73,9 @@ void ItemInfoCompareWindowStateController::SetData(
     if (auto* button = sellButton.Get()) button->RegisterClick(WindowAction::Sell, stateData->lowerItemData, SoundClipType::Btn_Click);
     if (auto* button = equipButton.Get())
         button->RegisterClick(WindowAction::Equip, stateData->lowerItemData, SoundClipType::Btn_Click);
+    // The card windows close with the plain click, not the back sound of other windows.
+    for (const auto& close : CloseButtons)
+        if (auto* button = close.Get()) button->RegisterClick(WindowAction::Exit, {}, SoundClipType::Btn_Click);
     slide.CachePositionsIfNeeded(Container.Get());
     StartSwapIconIdle();
 }

@@ -34,6 +34,9 @@ void ItemInfoWindowStateController::SetData(std::shared_ptr<Code::StateManagemen
         header->SetText(item ? Code::Core::TextHelper::SplitCamelCase(engine::EnumToName(item->type)) : std::string());
     }
     if (auto* button = equipButton.Get()) button->RegisterClick(WindowAction::Equip, stateData->newItemData, SoundClipType::Btn_Click);
+    // The card windows close with the plain click, not the back sound of other windows.
+    for (const auto& close : CloseButtons)
+        if (auto* button = close.Get()) button->RegisterClick(WindowAction::Exit, {}, SoundClipType::Btn_Click);
     slide.CachePositionsIfNeeded(Container.Get());
     if (Code::Core::Main* main = Code::Core::Main::Instance.Get(); main && main->EventBus)
         main->EventBus->Raise(Code::Events::OnItemInfoWindowOpened({itemInfoUI}, {}, engine::Ref<ItemInfoWindowStateController>(this),

@@ -13,8 +13,6 @@ void SettingsWindowStateController::OnInitialized() {
     if (auto* button = muteMusicBtn.Get()) button->RegisterClick(WindowAction::MuteMusic, {}, SoundClipType::Btn_Click);
     if (auto* button = muteSfxBtn.Get()) button->RegisterClick(WindowAction::MuteSfx, {}, SoundClipType::Btn_Click);
     if (auto* button = promoCodeBtn.Get()) button->RegisterClick(WindowAction::PromoCode, {}, SoundClipType::Btn_Click);
-    for (const auto& close : CloseButtons)
-        if (auto* button = close.Get()) button->RegisterClick(WindowAction::Exit, {}, SoundClipType::Btn_Click);
 }
 
 void SettingsWindowStateController::SetSettingsIcons() {
