@@ -31,6 +31,7 @@
 #include "src/widgets/InfoTextPopup.h"
 #include "src/widgets/UIHelper.h"
 #include "src/widgets/UnitCardItemUI.h"
+#include "tests/scenario/DeveloperMenuGame.h"
 #include "tests/scenario/PlayedGame.h"
 #include "tests/scenario/TabBar.h"
 #include "tests/scenario/TutorialHand.h"
@@ -50,21 +51,8 @@ struct Lessons {
     bool dungeonHeroFirstStep = false;
 };
 
-class StatesThePlayerLeaves : public scenario::PlayedGame {
+class StatesThePlayerLeaves : public scenario::DeveloperMenuGame {
 protected:
-    void TearDown() override {
-        scenario::PlayedGame::TearDown();
-        engine::AnalyticsService::ClearRemoteConfig();
-    }
-
-    // The developer menu is offered, as the host offers it from the data folder.
-    void OfferDeveloperMenu() {
-        std::filesystem::create_directories(folder_);
-        const std::filesystem::path file = folder_ / engine::AnalyticsService::RemoteConfigFileName;
-        std::ofstream(file) << R"({"EnableDebug": true})";
-        std::string error;
-        ASSERT_TRUE(engine::AnalyticsService::LoadRemoteConfig(file, &error)) << error;
-    }
     // A saved game as far as a stage, before the game starts on it.
     void SeedProgress(int32_t stage, Lessons lessons, bool unlocksTaken) {
         engine::Prefs::SetCurrent(engine::Prefs::Open(folder_));
@@ -94,18 +82,6 @@ protected:
         ASSERT_EQ(OpenWindow(), WindowStateType::None);
     }
 
-    static Code::DebugTools::DebugMenu& Menu() { return *Code::Core::UIHelper::Instance->debugMenu.Get(); }
-    void PressMenuTab(const std::string& label) {
-        auto it = Menu().createdButtons.find(label);
-        ASSERT_NE(it, Menu().createdButtons.end()) << label;
-        Press(it->second.Get());
-    }
-    void PressMenuRow(DebugMenuPageType page, const std::string& label) {
-        auto* rows = Menu().Page(page);
-        ASSERT_NE(rows, nullptr);
-        RunFrames(1);
-        Press(rows->Button(label));
-    }
 
     static HeroController* HeroPage() {
         auto* page = Game().GameStateManager->CurrentState;

@@ -47,6 +47,7 @@
 #include "src/widgets/GameActionButton.h"
 #include "src/widgets/UIHelper.h"
 #include "src/widgets/UnitCardItemUI.h"
+#include "tests/scenario/DeveloperMenuGame.h"
 #include "tests/scenario/PlayedGame.h"
 #include "tests/scenario/TabBar.h"
 #include "tests/scenario/TutorialHand.h"
@@ -70,13 +71,8 @@ TutorialSaveState EveryLessonLearnt() {
     return lessons;
 }
 
-class TutorialStepsWait : public scenario::PlayedGame {
+class TutorialStepsWait : public scenario::DeveloperMenuGame {
 protected:
-    void TearDown() override {
-        scenario::PlayedGame::TearDown();
-        engine::AnalyticsService::ClearRemoteConfig();
-    }
-
     // A saved game as far as a stage, before the game starts on it; every unlock announcement
     // taken but those named.
     void Seed(int32_t stage, const TutorialSaveState& lessons, std::initializer_list<const char*> notAnnounced = {},
@@ -98,25 +94,6 @@ protected:
         engine::Prefs::Current().SetString(key, text);
         engine::Prefs::Current().Flush();
         engine::Prefs::SetCurrent(nullptr);
-    }
-    void OfferDeveloperMenu() {
-        std::filesystem::create_directories(folder_);
-        const std::filesystem::path file = folder_ / engine::AnalyticsService::RemoteConfigFileName;
-        std::ofstream(file) << R"({"EnableDebug": true})";
-        std::string error;
-        ASSERT_TRUE(engine::AnalyticsService::LoadRemoteConfig(file, &error)) << error;
-    }
-    static Code::DebugTools::DebugMenu& Menu() { return *Code::Core::UIHelper::Instance->debugMenu.Get(); }
-    void PressMenuTab(const std::string& label) {
-        auto it = Menu().createdButtons.find(label);
-        ASSERT_NE(it, Menu().createdButtons.end()) << label;
-        Press(it->second.Get());
-    }
-    void PressMenuRow(DebugMenuPageType page, const std::string& label) {
-        auto* rows = Menu().Page(page);
-        ASSERT_NE(rows, nullptr);
-        RunFrames(1);
-        Press(rows->Button(label));
     }
 
     static GameStateType Page() {

@@ -38,6 +38,7 @@
 #include "src/widgets/InfoTextPopup.h"
 #include "src/widgets/InventorySlotItemUI.h"
 #include "src/widgets/WaveProgressBarUI.h"
+#include "tests/scenario/DeveloperMenuGame.h"
 #include "tests/scenario/PlayedGame.h"
 #include "tests/scenario/TabBar.h"
 #include "tests/scenario/UnlocksTaken.h"
@@ -48,12 +49,8 @@ using Code::Data::GameplayData::CurrencyType;
 using Code::DebugTools::DebugMenuPageType;
 using namespace Code::StateManagement;
 
-class WindowsStayClosed : public scenario::PlayedGame {
+class WindowsStayClosed : public scenario::DeveloperMenuGame {
 protected:
-    void TearDown() override {
-        scenario::PlayedGame::TearDown();
-        engine::AnalyticsService::ClearRemoteConfig();
-    }
     // A saved game as far as a stage with every lesson learnt; the unlock announcements of the
     // stages won are taken or still to come.
     void SeedProgress(int32_t stage, bool unlocksTaken) {
@@ -69,14 +66,6 @@ protected:
         if (unlocksTaken) scenario::TakeEveryUnlock(store);
         store.Flush();
         engine::Prefs::SetCurrent(nullptr);
-    }
-    // The developer menu is offered, as the host offers it from the data folder.
-    void OfferDeveloperMenu() {
-        std::filesystem::create_directories(folder_);
-        const std::filesystem::path file = folder_ / engine::AnalyticsService::RemoteConfigFileName;
-        std::ofstream(file) << R"({"EnableDebug": true})";
-        std::string error;
-        ASSERT_TRUE(engine::AnalyticsService::LoadRemoteConfig(file, &error)) << error;
     }
     static Code::UI::Panels::InventoryController& Panel() { return *View()->inventoryController.Get(); }
     bool ItemWindowOpen() const {
