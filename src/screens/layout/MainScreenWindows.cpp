@@ -235,7 +235,8 @@ void BuildUnlockWindow(SceneObject& root) {
     view->metaIcons[UnlockMetaFeature::AutoSummon] = "Altar_Gold";
     view->metaIcons[UnlockMetaFeature::IdleRewards] = "Icon_Coin";
     view->metaIcons[UnlockMetaFeature::Dungeons] = "Icon_Reward_KeyGolden";
-    view->metaIcons[UnlockMetaFeature::Heroes] = "Icon_Knight";
+    // A page's feature shows its tab's icon.
+    view->metaIcons[UnlockMetaFeature::Heroes] = "Icon_Hunter";
     view->metaIcons[UnlockMetaFeature::Talents] = "Icon_Reward_TalentToken";
 }
 

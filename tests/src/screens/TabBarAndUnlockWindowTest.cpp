@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/store/Prefs.h"
@@ -33,6 +35,7 @@
 #include "src/screens/views/BottomPanelUIController.h"
 #include "src/screens/views/TabItem.h"
 #include "src/screens/windows/UnlockWindowState.h"
+#include "src/screens/windows/UnlockWindowStateController.h"
 #include "src/widgets/UIHelper.h"
 #include "tests/src/widgets/WidgetFixture.h"
 
@@ -248,6 +251,21 @@ TEST(UnlockMetaFeatureNames, MatchTheItemTypesFeaturesAndWindowsByName) {
     EXPECT_EQ(engine::EnumFromName<WindowStateType>("AutoSummon"), WindowStateType::AutoSummon);
     EXPECT_EQ(engine::EnumFromName<WindowStateType>("IdleRewards"), WindowStateType::IdleRewards);
     EXPECT_FALSE(engine::EnumFromName<WindowStateType>("Talents").has_value());
+}
+
+TEST_F(TabBarTest, APageFeatureIsAnnouncedWithItsTabsIcon) {
+    engine::SceneObject* window = engine::Templates::Instantiate("UI/Windows/win_FeatureUnlock", ui->windowParent.Get());
+    ASSERT_NE(window, nullptr);
+    auto* view = window->GetComponent<UnlockWindowStateController>();
+    ASSERT_NE(view, nullptr);
+    const std::pair<UnlockMetaFeature, TabItem*> tabs[] = {{UnlockMetaFeature::Dungeons, bar->dungeonTab.Get()},
+                                                           {UnlockMetaFeature::Heroes, bar->heroTab.Get()},
+                                                           {UnlockMetaFeature::Talents, bar->talentsTab.Get()}};
+    for (const auto& [feature, tab] : tabs) {
+        ASSERT_TRUE(tab && view->metaIcons.count(feature)) << static_cast<int>(feature);
+        EXPECT_EQ(view->metaIcons.at(feature), tab->tabIcon->sprite) << "feature " << static_cast<int>(feature);
+    }
+    engine::Destroy(window);
 }
 
 TEST_F(TabBarTest, TheWindowAnnouncesSlotsInOrderAndSettlesSilentContentOnTheWay) {
