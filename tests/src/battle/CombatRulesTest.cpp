@@ -177,6 +177,20 @@ INSTANTIATE_TEST_SUITE_P(
         // The box behind the target takes the unit right behind it, not the one further on.
         HitCase{"Pierce", false, false, {{5.1f, 0.f}, {8.f, 0.f}}, nullptr,
                 [](F& f, Bus& b) { b.Raise(Hit(f, 10.f, 0.f, false, 1)); }, 200.f, 90.f, {90.f, 100.f}, {}},
+        // The first reflection kills the giver: the next unit struck reflects nothing more, and
+        // the area's life steal heals no dead giver back.
+        HitCase{"AGiverKilledByAReflectionIsNeitherStruckAgainNorHealed", false, false, {{5.5f, 0.f}, {-4.f, 0.f}},
+                [](F& f) {
+                    for (UnitController* other : f.others) Stat(other, SkillStat::DamageReduction, 0.2f);
+                    Stat(f.giver, SkillStat::Lifesteal, 0.1f);
+                    f.giver->statsState->SetAoeMultiplier(0.5f);
+                    f.giver->statsState->TakeSelfDamage(185.f);
+                },
+                [](F& f, Bus& b) {
+                    b.Raise(Hit(f, 10.f, 5.f));
+                    EXPECT_TRUE(f.giver->IsDead());
+                },
+                0.f, 90.f, {96.f, 96.f}, {}},
         HitCase{"PushGoesAlongPlusX", false, false, {}, [](F& f) {
                     Stat(f.giver, SkillStat::Push, 1.f);
                     Stat(f.giver, SkillStat::PushPower, 3.f);
