@@ -132,16 +132,8 @@ TEST_F(PrefsMachineTest, AReadOnlyStoreIsNamedLeavesNoSideFilesAndWorksOnceWrita
 
 TEST_F(PrefsMachineTest, WhatCannotBeWrittenBesideTheStoreIsNamed) {
     // A run killed with its journal in place.
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        auto store = Prefs::Open(folder.path());
-        store->SetInt("coins", 925);
-        raise(SIGKILL);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const int status = storetest::KilledAfter(folder.path(), [](Prefs& store) { store.SetInt("coins", 925); });
+    ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_TRUE(std::filesystem::exists(Side("-wal")));
     ASSERT_TRUE(std::filesystem::exists(Side("-shm")));
 

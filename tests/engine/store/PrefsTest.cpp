@@ -117,20 +117,13 @@ TEST_F(PrefsTest, EntriesComeSortedByKey) {
 
 TEST_F(PrefsTest, KilledProcessLosesNothingWritten) {
     constexpr int kCount = 200;
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        auto store = Prefs::Open(folder.path());
+    const int status = storetest::KilledAfter(folder.path(), [](Prefs& store) {
         for (int i = 0; i < kCount; ++i) {
-            store->SetInt("int" + std::to_string(i), i * 1000003LL);
-            store->SetString("text" + std::to_string(i), "value \"" + std::to_string(i) + "\"");
+            store.SetInt("int" + std::to_string(i), i * 1000003LL);
+            store.SetString("text" + std::to_string(i), "value \"" + std::to_string(i) + "\"");
         }
-        store->SetInt("int0", -1);  // an overwrite must survive too
-        raise(SIGKILL);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+        store.SetInt("int0", -1);  // an overwrite must survive too
+    });
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_EQ(WTERMSIG(status), SIGKILL);
 
@@ -149,24 +142,17 @@ TEST_F(PrefsTest, KilledProcessLosesNothingWritten) {
 
 TEST_F(PrefsTest, ATransactionKeepsAllOrNoneOfItsWrites) {
     // Killed inside a transaction: none of its writes, nested ones included, survive.
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        auto store = Prefs::Open(folder.path());
-        store->SetInt("before", 1);
-        store->BeginTransaction();
-        store->SetInt("a", 1);
+    const int status = storetest::KilledAfter(folder.path(), [](Prefs& store) {
+        store.SetInt("before", 1);
+        store.BeginTransaction();
+        store.SetInt("a", 1);
         {
-            engine::PrefsTransaction inner(*store);
-            store->SetString("b", "two");
-            store->Flush();
+            engine::PrefsTransaction inner(store);
+            store.SetString("b", "two");
+            store.Flush();
         }
-        store->SetInt("before", 2);
-        raise(SIGKILL);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+        store.SetInt("before", 2);
+    });
     ASSERT_TRUE(WIFSIGNALED(status));
     {
         auto store = Prefs::Open(folder.path());
@@ -391,16 +377,8 @@ TEST_F(PrefsTest, RefusesDamagedFilesAndLeavesThemUntouched) {
 // opening folds none of the journal into the file.
 TEST_F(PrefsTest, ADamagedStoreKeepsTheJournalAKilledRunLeft) {
     MakeGameLikeStore(StoreFile());
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        auto store = Prefs::Open(folder.path());
-        store->SetInt("coins", 925);
-        raise(SIGKILL);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const int status = storetest::KilledAfter(folder.path(), [](Prefs& store) { store.SetInt("coins", 925); });
+    ASSERT_TRUE(WIFSIGNALED(status));
     const auto wal = StoreFile().string() + "-wal";
     ASSERT_GT(std::filesystem::file_size(wal), 0u);
     std::string bytes = ReadBytes(StoreFile());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <grp.h>
+#include <signal.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -18,7 +19,25 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/store/Prefs.h"
+
 namespace storetest {
+
+// Opens the store of a folder in a child process, makes the writes and dies by SIGKILL with the
+// store still open, as a killed game would; gives back the child's wait status (-1 when no child
+// could be made).
+inline int KilledAfter(const std::filesystem::path& folder, const std::function<void(engine::Prefs&)>& writes) {
+    const pid_t child = fork();
+    if (child == -1) return -1;
+    if (child == 0) {
+        auto store = engine::Prefs::Open(folder);
+        writes(*store);
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child ? status : -1;
+}
 
 inline std::string ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
