@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/platform/TimeSpan.h"
 #include "engine/ui/Label.h"
@@ -13,6 +14,7 @@
 #include "src/battle/MainGameplaySystem.h"
 #include "src/core/EventBus.h"
 #include "src/core/IBaseEventReceiver.h"
+#include "src/core/events/ProgressionEvents.h"
 #include "src/core/events/UnitEvents.h"
 #include "src/battle/units/UnitController.h"
 #include "src/data/instances/Reward.h"
@@ -40,6 +42,7 @@
 #include "src/widgets/UIHelper.h"
 #include "src/screens/views/InventoryController.h"
 #include "tests/scenario/PlayedGame.h"
+#include "tests/src/core/DeliveryOrder.h"
 #include "tests/scenario/UnlocksTaken.h"
 
 namespace {
@@ -153,6 +156,24 @@ protected:
         EXPECT_GT(engine::FrameTime::TimeScale(), 0.f);
     }
 };
+
+// The main screen listens for the record that would fly idle icons out of a point, which nothing
+// raises, and leaves it alone: nothing opens, flies or is paid.
+TEST_F(MainScreenPlay, TheMainScreenHearsTheIdleIconRecordAndLeavesItAlone) {
+    Boot();
+    RunSeconds(1.f);
+    Code::Tests::DeliveryWatch watch(*Game().EventBus);
+    watch.Name(View(), "GameplayController");
+    watch.NameType<Code::Events::OnSpawnRewardFromIdleIncome>();
+    const WindowStateType open = OpenWindow();
+    const int32_t coins = Count(CurrencyType::Coins);
+    Game().EventBus->Raise(Code::Events::OnSpawnRewardFromIdleIncome({}, Code::Data::GameplayData::RewardType::Coins));
+    EXPECT_EQ(watch.Entries(), (std::vector<Code::Tests::Delivery>{
+                                   Code::Tests::Got<Code::Events::OnSpawnRewardFromIdleIncome>("GameplayController")}));
+    RunFrames(5);
+    EXPECT_EQ(OpenWindow(), open);
+    EXPECT_EQ(Count(CurrencyType::Coins), coins);
+}
 
 TEST_F(MainScreenPlay, ItemWindowsAnswerEveryPressAfterTheTutorialAndAPendingCardComesBackAfterARestart) {
     // The slots the stages won on the way unlock are taken as announced, so that only item

@@ -24,6 +24,7 @@
 #include "src/battle/systems/IPassiveAbilitySystem.h"
 #include "src/battle/units/UnitController.h"
 #include "src/core/events/AbilityEvents.h"
+#include "src/core/events/ApplicationEvents.h"
 #include "src/core/events/StageEvents.h"
 #include "src/core/events/StatusEvents.h"
 #include "src/core/events/UnitEvents.h"
@@ -72,6 +73,8 @@ void UnitStateSystem::SubscribeEvents() {
     bus.Register<OnPassiveAbilityDone>(this, 0);
     bus.Register<OnSummonerSpecial>(this, 0);
     bus.Register<OnSpecialSummonDone>(this, 0);
+    // Heard while a battle runs; the unit states have nothing to do when the main screen loads.
+    bus.Register<OnGameplayStateLoaded>(this, 0);
 }
 
 void UnitStateSystem::UnsubscribeEvents() {
@@ -93,6 +96,7 @@ void UnitStateSystem::UnsubscribeEvents() {
     bus->Unregister<OnPassiveAbilityDone>(this);
     bus->Unregister<OnSummonerSpecial>(this);
     bus->Unregister<OnSpecialSummonDone>(this);
+    bus->Unregister<OnGameplayStateLoaded>(this);
 }
 
 namespace {

@@ -23,6 +23,7 @@
 #include "src/core/EventBus.h"
 #include "src/core/Main.h"
 #include "src/core/TextPrettifier.h"
+#include "src/core/events/ProgressionEvents.h"
 #include "src/core/events/ProjectileEvents.h"
 #include "src/core/events/StageEvents.h"
 #include "src/core/events/UnitEvents.h"
@@ -61,6 +62,7 @@ using Code::Data::GameplayData::CurrencyType;
 using Code::Data::GameplayData::RewardType;
 using Code::Data::GameplayData::SoundClipType;
 using Code::Events::OnCameraShaked;
+using Code::Events::OnSpawnRewardFromIdleIncome;
 using Code::Events::OnStageFinished;
 using Code::Events::OnUnitDeath;
 
@@ -98,6 +100,8 @@ void GameplayController::RegisterEvents() {
     main->EventBus->Register<OnCameraShaked>(this, 0);
     main->EventBus->Register<OnUnitDeath>(this, 0);
     main->EventBus->Register<OnStageFinished>(this, 0);
+    // Heard and left alone: idle income sends its icons through the currency panel instead.
+    main->EventBus->Register<OnSpawnRewardFromIdleIncome>(this, 0);
 }
 
 void GameplayController::UnregisterEvents() {
@@ -106,6 +110,7 @@ void GameplayController::UnregisterEvents() {
     main->EventBus->Unregister<OnCameraShaked>(this);
     main->EventBus->Unregister<OnUnitDeath>(this);
     main->EventBus->Unregister<OnStageFinished>(this);
+    main->EventBus->Unregister<OnSpawnRewardFromIdleIncome>(this);
 }
 
 void GameplayController::InitState(const GameplayStateInitData& d) {

@@ -17,6 +17,9 @@
 #include "src/core/events/StatusEvents.h"
 #include "src/battle/systems/UnitStateSystem.h"
 #include "src/core/events/AnalyticsEvents.h"
+#include "src/core/GameStateType.h"
+#include "src/core/events/ApplicationEvents.h"
+#include "src/battle/effects/SpawnSystem.h"
 #include "src/data/enums/UnitCategory.h"
 #include "src/data/enums/UnitProjectileType.h"
 #include "src/data/enums/UnitType.h"
@@ -225,6 +228,28 @@ TEST_F(ArmyBattleTest, ABomberExplodesOnceAndDiesOnce) {
     EXPECT_EQ(bomberDeaths, 1);
     EXPECT_TRUE(deaths_.seen.front().instantKilling);
     EXPECT_GE(hitsAtBlast, 1);
+    FinishBattle();
+}
+
+// The main screen's load reaches the battle systems at their priorities: the unit states (which
+// do nothing with it) and the scene's transition first, the spawner last.
+TEST_F(ArmyBattleTest, TheMainScreensLoadReachesTheBattleSystemsBeforeTheSpawner) {
+    MakeStage({{kEnemy}});
+    army_.army = {kAlly};
+    StartBattle();
+    EnterBattle();
+    Code::Tests::DeliveryWatch watch(Bus());
+    watch.Name(host_->UnitStateSystem, "UnitStateSystem");
+    watch.Name(host_->SceneTransitionSystem, "SceneTransitionSystem");
+    watch.Name(host_->SpawnSystem, "SpawnSystem");
+    watch.NameType<OnGameplayStateLoaded>();
+    Bus().Raise(OnGameplayStateLoaded(Code::StateManagement::GameStateType::MainGameplay));
+    std::vector<Delivery> seen;
+    for (const auto& d : watch.Entries())
+        if (d.receiver != "?") seen.push_back(d);
+    EXPECT_EQ(seen, (std::vector<Delivery>{Got<OnGameplayStateLoaded>("UnitStateSystem"),
+                                           Got<OnGameplayStateLoaded>("SceneTransitionSystem"),
+                                           Got<OnGameplayStateLoaded>("SpawnSystem")}));
     FinishBattle();
 }
 
