@@ -51,8 +51,9 @@ void UIHelper::Init() {
     TextCollection = Code::Data::GameplayData::ProjectTextCollection::Load();
     ColorCollection = Code::Data::GameplayData::ProjectColorCollection::Load();
     DungeonEndBackgroundCollection = Code::Data::GameplayData::DungeonEndBackgroundCollection::Load();
-    if (auto* panel = dynamic_cast<Code::UI::ICurrencyPanel*>(CurrencyPanelComponent.Get())) panel->Init();
+    // The tab bar, then the currency panel: a wallet change reaches the bar's red dots first.
     if (IBottomPanel* bar = BottomPanel()) bar->Init();
+    if (auto* panel = dynamic_cast<Code::UI::ICurrencyPanel*>(CurrencyPanelComponent.Get())) panel->Init();
 }
 
 IBottomPanel* UIHelper::BottomPanel() const { return dynamic_cast<IBottomPanel*>(BottomPanelComponent.Get()); }
