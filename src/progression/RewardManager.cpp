@@ -55,12 +55,6 @@ bool RefersToRows(RewardManager::RewardType type) {
 
 CurrencyType CurrencyOf(int32_t number) { return static_cast<CurrencyType>(number); }
 
-// The cards of one named hero, as a dealt hero pack holds them.
-bool IsHeroCardKind(RewardManager::RewardType type) {
-    const int32_t n = static_cast<int32_t>(type);
-    return n > static_cast<int32_t>(RewardManager::RewardType::Hero) && n < static_cast<int32_t>(RewardManager::RewardType::KeyGolden);
-}
-
 }  // namespace
 
 void RewardManager::Init() {
@@ -139,7 +133,7 @@ bool RewardManager::DealHeroPacks(RewardPack& pack) {
 }
 
 std::string RewardManager::RewardIconOf(RewardType type) const {
-    if (IsHeroCardKind(type)) return IconOf(engine::EnumToName(static_cast<UnitType>(static_cast<int32_t>(type))));
+    if (Code::Data::GameplayData::IsHeroCardReward(type)) return IconOf(engine::EnumToName(static_cast<UnitType>(static_cast<int32_t>(type))));
     return IconOf(engine::EnumToName(type));
 }
 
@@ -212,7 +206,7 @@ void RewardManager::ApplyRewards(const RewardPack* rewardPack) {
     std::vector<std::shared_ptr<Reward>> dealtPacks;
     Tally namedCards;
     for (const auto& [type, reward] : entries) {
-        if (IsHeroCardKind(type)) {
+        if (Code::Data::GameplayData::IsHeroCardReward(type)) {
             // Cards already dealt to a hero (a hero pack a window showed): paid to that hero.
             const int32_t n = Floor(reward->count);
             if (n >= 1) namedCards[static_cast<UnitType>(static_cast<int32_t>(type))] += n;

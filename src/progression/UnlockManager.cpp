@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
 #include "src/data/collections/UnlockableCollection.h"
+#include "src/data/enums/HeroType.h"
 #include "src/progression/StageManager.h"
 
 namespace Code::Managers {
@@ -116,11 +117,8 @@ bool UnlockManager::IsSpecialUnitUnlocked() const {
 
 bool UnlockManager::CanHeroesTakeCards() const {
     if (!IsMetaFeatureUnlocked(MetaFeatureType::Heroes)) return false;
-    constexpr int32_t kFirstHero = 610, kLastHero = 750;
-    for (const auto& [type, condition] : unitUnlockConditions) {
-        const int32_t number = static_cast<int32_t>(type);
-        if (number >= kFirstHero && number <= kLastHero && UnitRule(&condition)) return true;
-    }
+    for (const auto& hero : engine::EnumNames<Code::Data::GameplayData::HeroType>::entries)
+        if (IsHeroUnlocked(hero.name)) return true;
     return false;
 }
 

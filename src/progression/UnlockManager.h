@@ -48,7 +48,7 @@ public:
     // Whether any unit condition other than the Archer's is met.
     bool IsSpecialUnitUnlocked() const;
     // Whether hero cards earned now have a hero to go to: the heroes feature is open and at least
-    // one hero (Hunter to Pirate) is unlocked. The feature can open before the first hero does.
+    // one of the heroes is unlocked. The feature can open before the first hero does.
     bool CanHeroesTakeCards() const;
     // The progress comparison of the feature rule alone.
     bool IsConditionSatisfied(UnlockType type, int32_t value) const;

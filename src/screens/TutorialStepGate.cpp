@@ -8,6 +8,8 @@
 #include "src/screens/WindowStateManager.h"
 #include "src/screens/debug/DebugMenu.h"
 #include "src/screens/states/GameplayState.h"
+#include "src/screens/views/BottomPanelUIController.h"
+#include "src/screens/views/TabItem.h"
 #include "src/screens/views/GameplayController.h"
 #include "src/screens/views/InventoryController.h"
 #include "src/widgets/GameActionButton.h"
@@ -56,6 +58,13 @@ bool TutorialStepGate::Answers(const GameActionButton* button, GameAction asked)
 
 bool TutorialStepGate::Answers(const WindowActionButton* button, WindowAction asked) {
     return button && Shown(&button->GetObject()) && button->IsInteractable() && button->ClickAction() == asked;
+}
+
+bool TutorialStepGate::HeroesTabLeadsOn() {
+    Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get();
+    auto* bar = ui ? dynamic_cast<Code::UI::BottomPanelUIController*>(ui->BottomPanelComponent.Get()) : nullptr;
+    Code::UI::TabItem* tab = bar ? bar->heroTab.Get() : nullptr;
+    return tab && Answers(tab->gameActionButton.Get(), GameAction::Hero);
 }
 
 void TutorialStepGate::TryAgainLater(engine::Component& owner, const std::string& operation) {

@@ -34,6 +34,8 @@ public:
     // The button is shown, takes presses and is bound to the action the step asks for.
     static bool Answers(const GameActionButton* button, GameAction asked);
     static bool Answers(const WindowActionButton* button, WindowAction asked);
+    // The heroes tab leads to the hero page (its announcement taken, it is no longer locked).
+    static bool HeroesTabLeadsOn();
     // Runs the owner's operation by name again after RetrySeconds, once: calls already
     // scheduled under that name make way for it.
     static void TryAgainLater(engine::Component& owner, const std::string& operation);

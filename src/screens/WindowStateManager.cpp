@@ -52,8 +52,7 @@ void WindowStateManager::OnUpdate() {
     WindowStateMachine::OnUpdate();
     if (!CurrentState || !engine::Input::GetKeyDown(engine::Key::Escape)) return;
     // A tutorial step holds every press back but its own control's, the back key too.
-    if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get())
-        if (engine::SceneObject* darken = ui->TutorialDarken.Get(); darken && darken->IsActiveSelf()) return;
+    if (Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get(); ui && ui->IsTutorialStepShown()) return;
     // The back key does what the window's own close button does, as a press on it would; a
     // window whose only way out is another button (an announcement's Open, a result's
     // Continue) stays open.

@@ -56,6 +56,11 @@ void UIHelper::Init() {
     if (auto* panel = dynamic_cast<Code::UI::ICurrencyPanel*>(CurrencyPanelComponent.Get())) panel->Init();
 }
 
+bool UIHelper::IsTutorialStepShown() const {
+    const engine::SceneObject* darken = TutorialDarken.Get();
+    return darken && darken->IsActiveSelf();
+}
+
 IBottomPanel* UIHelper::BottomPanel() const { return dynamic_cast<IBottomPanel*>(BottomPanelComponent.Get()); }
 
 void UIHelper::InitCamera() {

@@ -100,6 +100,8 @@ public:
     // Shows the text in one tutorial label and hides the others; throws std::out_of_range
     // naming "textType" for a value outside the four.
     void SetTutorialText(const std::string& text, TutorialTextType textType);
+    // A tutorial step darkens the screen: it holds every press back but its own control's.
+    bool IsTutorialStepShown() const;
     // Shows a message on the floating info line, hidden one second of real time after the latest.
     void SetFloatingText(const std::string& message);
     void EnableProgressBar(bool enable);

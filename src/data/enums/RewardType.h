@@ -34,6 +34,12 @@ enum class RewardType : int32_t {
     KeyRed = 820,
 };
 
+// The cards of one named hero (Hunter to Pirate), as a hero pack is dealt into them.
+constexpr bool IsHeroCardReward(RewardType type) {
+    const int32_t n = static_cast<int32_t>(type);
+    return n > static_cast<int32_t>(RewardType::Hero) && n < static_cast<int32_t>(RewardType::KeyGolden);
+}
+
 }  // namespace Code::Data::GameplayData
 
 template <>

@@ -438,9 +438,8 @@ bool GameplayState::NextAltarLevelAffordable() const {
 bool GameplayState::IsWindowOpen() const { return windowStateManager && windowStateManager->CurrentState; }
 
 bool GameplayState::IsTutorialStepShown() {
-    Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get();
-    engine::SceneObject* darken = ui ? ui->TutorialDarken.Get() : nullptr;
-    return darken && darken->IsActiveSelf();
+    const Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get();
+    return ui && ui->IsTutorialStepShown();
 }
 
 void GameplayState::OpenWindow(WindowStateType type, const Payload& data) {

@@ -11,8 +11,6 @@
 #include "src/progression/UnlockManager.h"
 #include "src/screens/TutorialStepGate.h"
 #include "src/screens/views/DungeonItemUI.h"
-#include "src/screens/views/TabItem.h"
-#include "src/screens/views/BottomPanelUIController.h"
 #include "src/widgets/GameActionButton.h"
 #include "src/widgets/TutorialHandController.h"
 #include "src/widgets/UIHelper.h"
@@ -51,14 +49,6 @@ bool CardLeadsIn(const engine::Ref<Code::UI::DungeonItemUI>& card, const Code::U
     const Code::UI::DungeonItemUI* item = card.Get();
     return item && data.isUnlocked && data.remainingKeyCount > 0 &&
            TutorialStepGate::Answers(item->gameActionButton.Get(), GameAction::Dungeon);
-}
-
-// The heroes tab leads to the hero page (its announcement taken, it is no longer locked).
-bool HeroesTabLeadsOn() {
-    Code::Core::UIHelper* ui = Code::Core::UIHelper::Instance.Get();
-    auto* bar = ui ? dynamic_cast<Code::UI::BottomPanelUIController*>(ui->BottomPanelComponent.Get()) : nullptr;
-    Code::UI::TabItem* tab = bar ? bar->heroTab.Get() : nullptr;
-    return tab && TutorialStepGate::Answers(tab->gameActionButton.Get(), GameAction::Hero);
 }
 
 }  // namespace
@@ -148,7 +138,7 @@ void DungeonsSelectionController::CheckForHeroUpgradeTutorial() {
     if (!tutorial || !tutorial->IsDungeonHeroCompletedFirstStep() || tutorial->IsDungeonHeroCompletedSecondStep()) return;
     // The window that just closed may still be current, or another (a sweep's result) opens in
     // its place: the step waits for the page, and for a heroes tab that leads on.
-    if (!TutorialStepGate::PageIsFree() || !HeroesTabLeadsOn()) {
+    if (!TutorialStepGate::PageIsFree() || !TutorialStepGate::HeroesTabLeadsOn()) {
         TutorialStepGate::TryAgainLater(*this, "CheckForHeroUpgradeTutorial");
         return;
     }

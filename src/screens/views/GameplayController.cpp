@@ -41,8 +41,6 @@
 #include "src/screens/GameStateManager.h"
 #include "src/screens/TutorialStepGate.h"
 #include "src/screens/WindowStateManager.h"
-#include "src/screens/views/BottomPanelUIController.h"
-#include "src/screens/views/TabItem.h"
 #include "src/screens/windows/IdleRewardUIData.h"
 #include "src/widgets/AltarLevelButtonVisualController.h"
 #include "src/widgets/AltarVisualsController.h"
@@ -297,11 +295,7 @@ void GameplayController::CheckHeroUpgradeTutorial() {
     if (!tutorial || !tutorial->IsDungeonHeroCompletedFirstStep() || tutorial->IsDungeonHeroCompletedSecondStep()) return;
     // The step waits for the page (no window, no card undecided) and for a heroes tab that
     // leads to the hero page.
-    Code::Core::UIHelper* helper = Code::Core::UIHelper::Instance.Get();
-    auto* tabs = helper ? dynamic_cast<Code::UI::BottomPanelUIController*>(helper->BottomPanelComponent.Get()) : nullptr;
-    Code::UI::TabItem* heroes = tabs ? tabs->heroTab.Get() : nullptr;
-    if (!TutorialStepGate::PageIsFree() || !heroes ||
-        !TutorialStepGate::Answers(heroes->gameActionButton.Get(), GameAction::Hero)) {
+    if (!TutorialStepGate::PageIsFree() || !TutorialStepGate::HeroesTabLeadsOn()) {
         TutorialStepGate::TryAgainLater(*this, "CheckHeroUpgradeTutorial");
         return;
     }

@@ -33,9 +33,8 @@ engine::Color RewardBackground(RewardType type) {
     if (!ui) return engine::Color::White();
     // The colour table has no colour per hero; a hero's dealt cards take the colour of the hero
     // pack they come from, as on the end window, so their count stays readable.
-    const int32_t n = static_cast<int32_t>(type);
-    const bool heroCards = n > static_cast<int32_t>(RewardType::Hero) && n < static_cast<int32_t>(RewardType::KeyGolden);
-    if (heroCards && !ui->ColorCollection.rewardBgColors.contains(type)) type = RewardType::HeroPack;
+    if (Code::Data::GameplayData::IsHeroCardReward(type) && !ui->ColorCollection.rewardBgColors.contains(type))
+        type = RewardType::HeroPack;
     return ui->ColorCollection.GetRewardBgColor(type);
 }
 
