@@ -61,6 +61,17 @@ using Code::DebugTools::DebugMenuPageType;
 using Code::Managers::TutorialSaveState;
 using namespace Code::StateManagement;
 
+// The three dungeon lines open at their first dungeon, the resources and heroes lines holding
+// the keys given (the talents line holds both), the keys refilled just now.
+std::string OpenLines(int resourceKeys, int heroKeys) {
+    return "{\"resourceDungeonProgress\":0,\"resourceRemainingCount\":" + std::to_string(resourceKeys) +
+           ",\"isResourceUnlocked\":true,\"heroDungeonProgress\":0,\"heroRemainingCount\":" +
+           std::to_string(heroKeys) +
+           ",\"isHeroUnlocked\":true,\"talentDungeonProgress\":0,\"talentRemainingCount\":2,"
+           "\"isTalentUnlocked\":true,\"lastResetTimeTicks\":" +
+           std::to_string(engine::Clock::UtcNow().Ticks()) + "}";
+}
+
 // Every tutorial step done; a test clears the ones it plays.
 TutorialSaveState EveryLessonLearnt() {
     TutorialSaveState lessons;
@@ -211,10 +222,7 @@ TEST_F(TutorialStepsWait, TheDungeonsLessonWaitsWhileTheLineHasNoKey) {
     TutorialSaveState lessons = EveryLessonLearnt();
     lessons.isDungeonCompleted = false;
     Seed(110, lessons, {},
-         "{\"resourceDungeonProgress\":0,\"resourceRemainingCount\":0,\"isResourceUnlocked\":true,"
-         "\"heroDungeonProgress\":0,\"heroRemainingCount\":2,\"isHeroUnlocked\":true,\"talentDungeonProgress\":0,"
-         "\"talentRemainingCount\":2,\"isTalentUnlocked\":true,\"lastResetTimeTicks\":" +
-             std::to_string(engine::Clock::UtcNow().Ticks()) + "}");
+         OpenLines(0, 2));
     Boot();
     TakeAnnouncements();
     ASSERT_EQ(Game().DungeonManager()->GetRemainingCount(DungeonType::Resources), 0);
@@ -314,10 +322,7 @@ TEST_F(TutorialStepsWait, TheHeroDungeonLessonIsNotShownOnAnotherLinesWindow) {
     TutorialSaveState lessons = EveryLessonLearnt();
     lessons.isDungeonHeroCompletedFirstStep = lessons.isDungeonHeroCompletedSecondStep = false;
     Seed(206, lessons, {},
-         "{\"resourceDungeonProgress\":0,\"resourceRemainingCount\":2,\"isResourceUnlocked\":true,"
-         "\"heroDungeonProgress\":0,\"heroRemainingCount\":0,\"isHeroUnlocked\":true,\"talentDungeonProgress\":0,"
-         "\"talentRemainingCount\":2,\"isTalentUnlocked\":true,\"lastResetTimeTicks\":" +
-             std::to_string(engine::Clock::UtcNow().Ticks()) + "}");
+         OpenLines(2, 0));
     Boot();
     TakeAnnouncements();
     ASSERT_TRUE(TabLeadsTo(GameStateType::DungeonsSelection));
