@@ -194,8 +194,7 @@ TEST_F(WindowsStayClosed, CardWindowsCloseWithTheClickAndOtherWindowsWithTheBack
             if (WindowActionButton* button = close.Get()) sounds.push_back(button->ClickSound());
         return sounds;
     };
-    // A summoned card's window, whichever of the two it is.
-    Game().CurrencyManager()->AddCurrency(5, CurrencyType::Souls);
+    // A summoned card's window, whichever of the two it is, from the souls a new game holds.
     ASSERT_TRUE(RunUntil([] { return Panel().IsSummonButtonOn(); }, 240));
     Press(Panel().summonButton.Get());
     ASSERT_TRUE(RunUntil([this] { return ItemWindowOpen(); }, 240));
